@@ -1,0 +1,262 @@
+#include "CodeLibrary.h"
+
+#include "Errors.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace halverd::codelibrary {
+
+namespace {
+
+std::optional<std::vector<std::string>> listEntries(const fs::path& folder)
+{
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            return std::nullopt;
+        names.push_back(it->path().filename().string());
+    }
+    if (ec)
+        return std::nullopt;
+    return names;
+}
+
+std::string stripBlanks(std::string_view s)
+{
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Compares two digit strings as whole numbers of any size.
+int compareWhole(std::string_view a, std::string_view b)
+{
+    auto strip = [](std::string_view s) {
+        while (s.size() > 1 && s.front() == '0')
+            s.remove_prefix(1);
+        return s;
+    };
+    a = strip(a);
+    b = strip(b);
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b) < 0 ? -1 : (a.compare(b) > 0 ? 1 : 0);
+}
+
+std::string lowerExtension(const std::string& name)
+{
+    std::string ext = fs::path(name).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext;
+}
+
+fs::path newestRevision(const fs::path& suiteFolder)
+{
+    auto entries = listEntries(suiteFolder);
+    if (!entries)
+        throw WizardError("The met program folder \"" + suiteFolder.string() + "\" cannot be read.");
+    std::string major = "0";
+    std::string minor = "0";
+    for (const auto& name : *entries) {
+        auto dot = name.find('.');
+        std::string first = name.substr(0, dot);
+        std::string second;
+        if (dot != std::string::npos) {
+            auto next = name.find('.', dot + 1);
+            second = name.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
+        }
+        if (!allDigits(first) || !allDigits(second))
+            throw WizardError("The met program folder \"" + suiteFolder.string() + "\" holds \"" + name
+                              + "\", which is not a revision folder named {major}.{minor}. "
+                                "Remove it so that the newest revision can be chosen.");
+        if (compareWhole(first, major) > 0) {
+            major = first;
+            minor = second;
+        } else if (compareWhole(first, major) == 0 && compareWhole(second, minor) > 0) {
+            minor = second;
+        }
+    }
+    return suiteFolder / (major + "." + minor);
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> showprofversion(const WizState& state)
+{
+    auto entries = listEntries(state.codeLibrary() / "Profiler");
+    if (!entries)
+        return std::nullopt;
+    entries->insert(entries->begin(), "Import");
+    return entries;
+}
+
+std::optional<std::vector<std::string>> showcustmetversion(const WizState& state)
+{
+    auto entries = listEntries(state.codeLibrary() / "MET" / "Custom");
+    if (!entries)
+        return std::nullopt;
+    entries->insert(entries->begin(), {"", "Import"});
+    return entries;
+}
+
+fs::path showmetversion(const WizState& state, std::string_view suite)
+{
+    fs::path met = fs::absolute(state.codeLibrary() / "MET");
+    if (suite == "Custom") {
+        const std::string& name = state.WIZARDDEFS.at("CustomMetSuite");
+        if (!isSafeFolderName(name))
+            throw WizardError("The custom program name \"" + name
+                              + "\" is not a plain folder name under roredidezovo/MET/Custom.");
+        return met / "Custom" / name;
+    }
+    if (suite == "SpComms")
+        return met / "SpComms";
+    if (!isSafeFolderName(suite))
+        throw WizardError("The met suite name \"" + std::string(suite) + "\" is not a plain folder name.");
+    return newestRevision(met / std::string(suite));
+}
+
+std::optional<std::string> getversion(const fs::path& templateFile)
+{
+    std::ifstream in(templateFile, std::ios::binary);
+    if (!in)
+        throw WizardError("The template \"" + templateFile.string() + "\" cannot be read.");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("Const") == std::string::npos || line.find("progVersion") == std::string::npos)
+            continue;
+        auto eq = line.find('=');
+        std::string value;
+        if (eq != std::string::npos) {
+            auto next = line.find('=', eq + 1);
+            value = line.substr(eq + 1, next == std::string::npos ? std::string::npos : next - eq - 1);
+        }
+        auto mark = value.find("'#");
+        if (mark != std::string::npos)
+            value.erase(mark);
+        if (value.find('"') != std::string::npos) {
+            std::size_t start = 0;
+            while (start <= value.size()) {
+                auto q = value.find('"', start);
+                std::string piece = value.substr(start, q == std::string::npos ? std::string::npos : q - start);
+                if (piece.find('.') != std::string::npos)
+                    return piece;
+                if (q == std::string::npos)
+                    break;
+                start = q + 1;
+            }
+            // A quoted version without a point names no version.
+            return std::nullopt;
+        }
+        return stripBlanks(value);
+    }
+    if (in.bad())
+        throw WizardError("The template \"" + templateFile.string() + "\" cannot be read.");
+    return std::nullopt;
+}
+
+bool isSafeFolderName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (char c : name) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 32 || c == '/' || c == '\\' || c == ':' || c == '<' || c == '>' || c == '"' || c == '|' || c == '?'
+            || c == '*')
+            return false;
+    }
+    return true;
+}
+
+ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, const fs::path& chosenFolder)
+{
+    ImportOutcome out;
+    fs::path base = state.codeLibrary() / (kind == "MET" ? fs::path("MET") / "Custom" : fs::path("Profiler"));
+
+    auto entries = listEntries(chosenFolder);
+    if (!entries) {
+        out.title = "Import Failed";
+        out.message = "The folder \"" + chosenFolder.string() + "\" cannot be read.";
+        return out;
+    }
+    if (entries->size() > 2) {
+        out.title = "Too Many Files Present";
+        out.message = "Folder should only contain a single .dlt and .dld file";
+        return out;
+    }
+    if (entries->size() < 2) {
+        out.title = "Not Enough Files Present";
+        out.message = "Folder should contain a single .dlt and .dld file";
+        return out;
+    }
+    std::string ext0 = lowerExtension((*entries)[0]);
+    std::string ext1 = lowerExtension((*entries)[1]);
+    std::string templateName;
+    if (ext0 == ".dlt" && ext1 == ".dld")
+        templateName = (*entries)[0];
+    else if (ext0 == ".dld" && ext1 == ".dlt")
+        templateName = (*entries)[1];
+    else {
+        out.title = "Incorrect Files";
+        out.message = "Folder should only contain a single .dlt and .dld file";
+        return out;
+    }
+
+    std::optional<std::string> version;
+    try {
+        version = getversion(chosenFolder / templateName);
+    } catch (const WizardError& e) {
+        out.title = "Import Failed";
+        out.message = e.what();
+        return out;
+    }
+    // A version that is not a plain folder name would place the copy
+    // elsewhere; the folder's own name is used then, as for a template
+    // without a version line.
+    std::string name;
+    if (version && isSafeFolderName(*version))
+        name = *version;
+    else
+        name = chosenFolder.lexically_normal().filename().string();
+    if (name.empty())
+        name = chosenFolder.lexically_normal().parent_path().filename().string();
+    if (!isSafeFolderName(name)) {
+        out.title = "Import Failed";
+        out.message = "The folder \"" + chosenFolder.string() + "\" has no name that can be used as a version.";
+        return out;
+    }
+
+    fs::path destination = base / name;
+    std::error_code ec;
+    fs::create_directories(destination, ec);
+    if (!ec)
+        fs::copy(chosenFolder, destination, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        out.title = "Import Failed";
+        out.message = "The folder \"" + chosenFolder.string() + "\" could not be copied to \""
+                      + destination.string() + "\": " + ec.message();
+        return out;
+    }
+    out.ok = true;
+    out.destination = destination;
+    return out;
+}
+
+} // namespace halverd::codelibrary

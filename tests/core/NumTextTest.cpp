@@ -1,0 +1,128 @@
+#include "NumText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace halverd;
+
+namespace {
+
+struct ShortestCase {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class Shortest : public ::testing::TestWithParam<ShortestCase> {};
+
+TEST_P(Shortest, GivesRoundTripTextWithPointZero)
+{
+    EXPECT_EQ(numtext::shortest(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumText, Shortest,
+    ::testing::Values(ShortestCase{"Subtraction", 10.0 - 0.3, "9.7"},
+                      ShortestCase{"TinyDifference", 1.1 - 1.0, "0.10000000000000009"},
+                      ShortestCase{"Division", 1440.0 / 60.0, "24.0"},
+                      ShortestCase{"Whole", 2.0, "2.0"},
+                      ShortestCase{"Percent", 0.01 * 70, "0.7000000000000001"},
+                      ShortestCase{"Half", 0.5, "0.5"},
+                      ShortestCase{"Zero", 0.0, "0.0"},
+                      ShortestCase{"NegativeZero", -0.0, "-0.0"},
+                      ShortestCase{"Negative", -12.5, "-12.5"},
+                      ShortestCase{"Large", 1e15, "1000000000000000.0"},
+                      ShortestCase{"Huge", 1e16, "1e+16"},
+                      ShortestCase{"Small", 0.0001, "0.0001"},
+                      ShortestCase{"Tiny", 0.00001, "1e-05"},
+                      ShortestCase{"TinyDigits", 1.5e-7, "1.5e-07"},
+                      ShortestCase{"Max", 1.7976931348623157e308, "1.7976931348623157e+308"},
+                      ShortestCase{"Infinity", std::numeric_limits<double>::infinity(), "inf"},
+                      ShortestCase{"NegInfinity", -std::numeric_limits<double>::infinity(), "-inf"},
+                      ShortestCase{"NaN", std::numeric_limits<double>::quiet_NaN(), "nan"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EntryCase {
+    const char* name;
+    const char* text;
+    bool accepted;
+};
+
+class CheckEntry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(CheckEntry, AcceptsNumbersNotBelowZero)
+{
+    EXPECT_EQ(numtext::checkentry(GetParam().text), GetParam().accepted) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumText, CheckEntry,
+    ::testing::Values(EntryCase{"Zero", "0", true}, EntryCase{"Exponent", "1e3", true},
+                      EntryCase{"Infinity", "inf", true}, EntryCase{"InfinityWord", "Infinity", true},
+                      EntryCase{"Blanks", " 2.5 ", true}, EntryCase{"TabsAndNewline", "\t3\n", true},
+                      EntryCase{"NegativeZero", "-0", true}, EntryCase{"NaN", "nan", true},
+                      EntryCase{"PlusSign", "+4", true}, EntryCase{"TrailingPoint", "5.", true},
+                      EntryCase{"LeadingPoint", ".5", true}, EntryCase{"UpperExponent", "2E-2", true},
+                      EntryCase{"Empty", "", false}, EntryCase{"Blank", "   ", false},
+                      EntryCase{"Word", "abc", false}, EntryCase{"Negative", "-1", false},
+                      EntryCase{"NegativeInfinity", "-inf", false}, EntryCase{"PointOnly", ".", false},
+                      EntryCase{"Comma", "2,5", false}, EntryCase{"TwoPoints", "1.2.3", false},
+                      EntryCase{"BareExponent", "1e", false}, EntryCase{"Hex", "0x10", false},
+                      EntryCase{"InnerBlank", "1 2", false}, EntryCase{"TwoSigns", "+-1", false},
+                      EntryCase{"Unit", "12m", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumTextRead, DecimalValuesAndOverflow)
+{
+    EXPECT_EQ(numtext::readDecimal(" 2.5 "), 2.5);
+    EXPECT_EQ(numtext::readDecimal("-1.5e1"), -15.0);
+    EXPECT_EQ(numtext::readDecimal("1e999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numtext::readDecimal("1e-999"), 0.0);
+    EXPECT_TRUE(std::isnan(*numtext::readDecimal("NaN")));
+    EXPECT_TRUE(std::signbit(*numtext::readDecimal("-0")));
+}
+
+TEST(NumTextRead, WholeNumbersCutTowardZero)
+{
+    EXPECT_EQ(numtext::readWhole("2.9"), 2);
+    EXPECT_EQ(numtext::readWhole("-0.5"), 0);
+    EXPECT_EQ(numtext::readWhole("-2.9"), -2);
+    EXPECT_EQ(numtext::readWhole(" 60 "), 60);
+    EXPECT_EQ(numtext::readWhole("1e3"), 1000);
+    EXPECT_EQ(numtext::readWhole(""), std::nullopt);
+    EXPECT_EQ(numtext::readWhole("abc"), std::nullopt);
+    EXPECT_EQ(numtext::readWhole("inf"), std::nullopt);
+    EXPECT_EQ(numtext::readWhole("nan"), std::nullopt);
+    EXPECT_EQ(numtext::readWhole("1e30"), std::nullopt);
+}
+
+TEST(NumTextRead, IntegerTextOnly)
+{
+    EXPECT_EQ(numtext::readInteger("68"), 68);
+    EXPECT_EQ(numtext::readInteger(" -2 "), -2);
+    EXPECT_EQ(numtext::readInteger("+1"), 1);
+    EXPECT_EQ(numtext::readInteger("-9223372036854775808"), std::numeric_limits<long long>::min());
+    EXPECT_EQ(numtext::readInteger("9223372036854775808"), std::nullopt);
+    EXPECT_EQ(numtext::readInteger("1.0"), std::nullopt);
+    EXPECT_EQ(numtext::readInteger("&H0000"), std::nullopt);
+    EXPECT_EQ(numtext::readInteger(""), std::nullopt);
+    EXPECT_EQ(numtext::readInteger("-"), std::nullopt);
+}
+
+TEST(NumTextRound, HalfToEvenOnTheExactBinaryValue)
+{
+    EXPECT_EQ(numtext::roundHalfEven(2.5), 2.0);
+    EXPECT_EQ(numtext::roundHalfEven(3.5), 4.0);
+    EXPECT_EQ(numtext::roundHalfEven(-2.5), -2.0);
+    EXPECT_EQ(numtext::roundHalfEven(0.125, 2), 0.12);
+    EXPECT_EQ(numtext::roundHalfEven(0.375, 2), 0.38);
+    EXPECT_EQ(numtext::roundHalfEven(2.675, 2), 2.67);  // 2.67499999... in binary
+    EXPECT_EQ(numtext::roundHalfEven(1.005, 2), 1.0);   // 1.00499999...
+    EXPECT_EQ(numtext::fixed(50.0, 2), "50.00");
+    EXPECT_EQ(numtext::fixed(0.125, 2), "0.12");
+    EXPECT_EQ(numtext::whole(-1), "-1");
+}
+
+} // namespace
