@@ -1,0 +1,91 @@
+#include "HalverdApp.h"
+
+#include "PageFrm.h"
+#include "Resources.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+HalverdApp::HalverdApp(Prompter& prompter, halverd::WizState state, QWidget* parent)
+    : QWidget(parent), prompter_(prompter), state_(std::move(state))
+{
+    setWindowTitle(QStringLiteral("Vantrel Halverd 6.3"));
+    setWindowIcon(QIcon(resource_path(QStringLiteral("images\\water-wave.ico"))));
+    setFixedSize(720, 546);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    container = new QWidget(this);
+    container->setObjectName(QStringLiteral("container"));
+    outer->addWidget(container);
+    stack_ = new QStackedLayout(container);
+    stack_->setContentsMargins(0, 0, 0, 0);
+}
+
+HalverdApp::~HalverdApp() = default;
+
+void HalverdApp::showFrame(const PageFactory& make)
+{
+    const int n = state_.pages.nextpage;
+    auto it = frames.find(n);
+    if (it == frames.end() || n == halverd::Pages::Review) {
+        if (it != frames.end()) {
+            // The earlier Review page is replaced by a fresh one.
+            stack_->removeWidget(it->second);
+            it->second->hide();
+            it->second->deleteLater();
+            frames.erase(it);
+        }
+        PageFrm* page = make(container, *this);
+        frames[n] = page;
+        stack_->addWidget(page);
+        raise(page);
+    } else {
+        raise(it->second);
+    }
+}
+
+void HalverdApp::show_frame_back(int page)
+{
+    auto& history = state_.pages.prevpage;
+    if (frames.find(page) == frames.end() && page > 1 && !history.empty()) {
+        // A page that was never built (the press that pushed it failed on the
+        // way) is skipped: one step further back, once.
+        history.pop_back();
+        if (history.empty())
+            return;
+        page = history.back();
+    }
+    auto it = frames.find(page);
+    if (it == frames.end())
+        return;
+    raise(it->second);
+    state_.pages.currpage = page;
+    if (!history.empty())
+        history.pop_back();
+}
+
+void HalverdApp::cancel()
+{
+    close();
+    QApplication::quit();
+}
+
+PageFrm* HalverdApp::frame(int page) const
+{
+    auto it = frames.find(page);
+    return it == frames.end() ? nullptr : it->second;
+}
+
+PageFrm* HalverdApp::currentFrame() const
+{
+    return qobject_cast<PageFrm*>(stack_->currentWidget());
+}
+
+void HalverdApp::raise(PageFrm* page)
+{
+    stack_->setCurrentWidget(page);
+    page->on_show_frame();
+}

@@ -1,0 +1,115 @@
+#include "PageFrm.h"
+
+#include "HalverdApp.h"
+#include "NumText.h"
+#include "Prompter.h"
+#include "Resources.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+PageFrm::PageFrm(QWidget* parent, HalverdApp& controller_) : QFrame(parent), controller(controller_)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    container = new QFrame(this);
+    outer->addWidget(container);
+    auto* grid = new QGridLayout(container);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setSpacing(2);
+    grid->setRowStretch(0, 95);
+    grid->setRowMinimumHeight(0, 480);
+    grid->setRowStretch(1, 5);
+    grid->setRowMinimumHeight(1, 10);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(1, 560);
+
+    pg_frm = new QFrame(container);
+    pg_frm->setObjectName(QStringLiteral("pg_frm"));
+    pg_frm->setFrameShape(QFrame::Box);
+    pg_frm->setLineWidth(2);
+    grid->addWidget(pg_frm, 0, 1);
+
+    banner_imglbl = new QLabel(container);
+    banner_imglbl->setObjectName(QStringLiteral("banner_imglbl"));
+    banner_imglbl->setPixmap(QPixmap(resource_path(QStringLiteral("images/stdpflbg.png"))));
+    banner_imglbl->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    grid->addWidget(banner_imglbl, 0, 0);
+
+    navframe = new QFrame(container);
+    navframe->setObjectName(QStringLiteral("navframe"));
+    navframe->setFrameShape(QFrame::Panel);
+    navframe->setFrameShadow(QFrame::Raised);
+    navframe->setLineWidth(2);
+    grid->addWidget(navframe, 1, 0, 1, 2);
+
+    auto* bar = new QHBoxLayout(navframe);
+    bar->setContentsMargins(6, 4, 6, 4);
+    bar->addStretch(1);
+    btn_back = new QPushButton(QStringLiteral("< Back"), navframe);
+    btn_next = new QPushButton(QStringLiteral("Next >"), navframe);
+    btn_cancel = new QPushButton(QStringLiteral("Cancel"), navframe);
+    btn_back->setObjectName(QStringLiteral("btn_back"));
+    btn_next->setObjectName(QStringLiteral("btn_next"));
+    btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
+    btn_next->setDefault(true);
+    bar->addWidget(btn_back);
+    bar->addWidget(btn_next);
+    bar->addWidget(btn_cancel);
+
+    connect(btn_back, &QPushButton::clicked, this, &PageFrm::goBack);
+    connect(btn_next, &QPushButton::clicked, this, [this] { NextPage(); });
+    connect(btn_cancel, &QPushButton::clicked, this, [this] { controller.cancel(); });
+
+    // Enter anywhere on the page acts as "Next >", the default button, as in
+    // a dialog; Escape cancels.
+    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* next = new QShortcut(QKeySequence(key), this);
+        next->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(next, &QShortcut::activated, this, [this] {
+            if (btn_next->isEnabled())
+                btn_next->click();
+        });
+    }
+}
+
+PageFrm::~PageFrm() = default;
+
+void PageFrm::goBack()
+{
+    const auto& history = controller.state().pages.prevpage;
+    if (!history.empty())
+        controller.show_frame_back(history.back());
+}
+
+bool PageFrm::checkentry(const QString& value)
+{
+    return halverd::numtext::checkentry(value.toLocal8Bit().toStdString());
+}
+
+void PageFrm::errorwindow(const QString& title, const QString& message)
+{
+    controller.prompter().error(this, title, message);
+}
+
+QFont PageFrm::DfltFont()
+{
+    return QFont(QStringLiteral("Verdana"), 16);
+}
+
+halverd::WizState& PageFrm::state()
+{
+    return controller.state();
+}
+
+Prompter& PageFrm::prompter()
+{
+    return controller.prompter();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+class HalverdApp;
+class Prompter;
+class QLabel;
+class QPushButton;
+namespace halverd {
+struct WizState;
+}
+
+// The frame every wizard page is built in: the banner picture on the left,
+// the page area on the right and the navigation bar ("< Back", "Next >",
+// "Cancel") along the bottom. A page fills `pg_frm` with its own widgets and
+// implements the page protocol: nav, updatevars and NextPage.
+class PageFrm : public QFrame {
+    Q_OBJECT
+public:
+    PageFrm(QWidget* parent, HalverdApp& controller);
+    ~PageFrm() override;
+
+    // Called at the end of a page's constructor: sets up the navigation bar.
+    virtual void nav() {}
+    // Called every time the page is shown, built or raised.
+    virtual void updatevars() {}
+    // "Next >": validates, stores and asks the shell for the next page.
+    virtual void NextPage() {}
+
+    // The "<<ShowFrame>>" event: the page was just built or raised.
+    void on_show_frame() { updatevars(); }
+
+    // "< Back": shows the last page of the history. (Not named show(), which
+    // would hide QWidget::show.)
+    void goBack();
+
+    // True when the text reads as a decimal number that is not below zero.
+    static bool checkentry(const QString& value);
+    // A modal error box; returns when the user has closed it.
+    void errorwindow(const QString& title, const QString& message);
+
+    // The page title font.
+    static QFont DfltFont();
+
+    QFrame* container = nullptr;
+    QFrame* pg_frm = nullptr;
+    QLabel* banner_imglbl = nullptr;
+    QFrame* navframe = nullptr;
+    QPushButton* btn_back = nullptr;
+    QPushButton* btn_next = nullptr;
+    QPushButton* btn_cancel = nullptr;
+
+protected:
+    halverd::WizState& state();
+    Prompter& prompter();
+
+    // Records this page in the history and shows the page numbered `number`.
+    template <class Next>
+    void moveTo(int number);
+
+    HalverdApp& controller;
+};
+
+#include "HalverdApp.h"
+
+template <class Next>
+void PageFrm::moveTo(int number)
+{
+    auto& pages = controller.state().pages;
+    pages.nextpage = number;
+    pages.prevpage.push_back(pages.currpage);
+    controller.show_frame<Next>();
+}

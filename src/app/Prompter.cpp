@@ -1,0 +1,91 @@
+#include "Prompter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+std::optional<QString> Prompter::saveFile(QWidget* parent, const QString& title, const QStringList& filters,
+                                          const QString& defaultSuffix)
+{
+    return remember(askSaveFile(parent, title, startFolder(), filters, defaultSuffix), false);
+}
+
+std::optional<QString> Prompter::openFile(QWidget* parent, const QString& title, const QStringList& filters)
+{
+    return remember(askOpenFile(parent, title, startFolder(), filters), false);
+}
+
+std::optional<QString> Prompter::chooseFolder(QWidget* parent, const QString& title)
+{
+    return remember(askFolder(parent, title, startFolder()), true);
+}
+
+QString Prompter::startFolder() const
+{
+    return lastFolder_.isEmpty() ? QDir::homePath() : lastFolder_;
+}
+
+std::optional<QString> Prompter::remember(std::optional<QString> chosen, bool isFolder)
+{
+    if (chosen && !chosen->isEmpty()) {
+        QFileInfo info(*chosen);
+        lastFolder_ = isFolder ? info.absoluteFilePath() : info.absolutePath();
+    }
+    if (chosen && chosen->isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
+void QtPrompter::error(QWidget* parent, const QString& title, const QString& message)
+{
+    QMessageBox::critical(parent, title, message);
+}
+
+void QtPrompter::warning(QWidget* parent, const QString& title, const QString& message)
+{
+    QMessageBox::warning(parent, title, message);
+}
+
+bool QtPrompter::askOkCancel(QWidget* parent, const QString& title, const QString& message)
+{
+    return QMessageBox::question(parent, title, message, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+           == QMessageBox::Ok;
+}
+
+bool QtPrompter::askYesNo(QWidget* parent, const QString& title, const QString& message)
+{
+    return QMessageBox::question(parent, title, message, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+std::optional<QString> QtPrompter::askSaveFile(QWidget* parent, const QString& title, const QString& folder,
+                                               const QStringList& filters, const QString& defaultSuffix)
+{
+    QFileDialog dialog(parent, title, folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // QFileDialog asks before an existing file is replaced in save mode.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtPrompter::askOpenFile(QWidget* parent, const QString& title, const QString& folder,
+                                               const QStringList& filters)
+{
+    QString file = QFileDialog::getOpenFileName(parent, title, folder, filters.join(QStringLiteral(";;")));
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
+}
+
+std::optional<QString> QtPrompter::askFolder(QWidget* parent, const QString& title, const QString& folder)
+{
+    QString dir = QFileDialog::getExistingDirectory(parent, title, folder);
+    if (dir.isEmpty())
+        return std::nullopt;
+    return dir;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+// The one door to modal UI: every message box and file or folder dialog of
+// the wizard goes through a Prompter. The desktop uses QtPrompter; tests use a
+// scripted one that records each box and answers from a queue, so that every
+// validation path can be driven without a person at the keyboard.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    virtual void error(QWidget* parent, const QString& title, const QString& message) = 0;
+    virtual void warning(QWidget* parent, const QString& title, const QString& message) = 0;
+    // True for "OK" / "Yes".
+    virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& message) = 0;
+    virtual bool askYesNo(QWidget* parent, const QString& title, const QString& message) = 0;
+
+    // A file or folder the user chose, or nothing when the dialog was
+    // cancelled. Dialogs open in the folder last used in this run, or in the
+    // user's home folder at first. A save dialog asks before it overwrites.
+    std::optional<QString> saveFile(QWidget* parent, const QString& title, const QStringList& filters,
+                                    const QString& defaultSuffix);
+    std::optional<QString> openFile(QWidget* parent, const QString& title, const QStringList& filters);
+    std::optional<QString> chooseFolder(QWidget* parent, const QString& title);
+
+    QString startFolder() const;
+
+protected:
+    virtual std::optional<QString> askSaveFile(QWidget* parent, const QString& title, const QString& folder,
+                                               const QStringList& filters, const QString& defaultSuffix) = 0;
+    virtual std::optional<QString> askOpenFile(QWidget* parent, const QString& title, const QString& folder,
+                                               const QStringList& filters) = 0;
+    virtual std::optional<QString> askFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
+
+private:
+    std::optional<QString> remember(std::optional<QString> chosen, bool isFolder);
+    QString lastFolder_;
+};
+
+// Message boxes and file dialogs of the desktop.
+class QtPrompter final : public Prompter {
+public:
+    void error(QWidget* parent, const QString& title, const QString& message) override;
+    void warning(QWidget* parent, const QString& title, const QString& message) override;
+    bool askOkCancel(QWidget* parent, const QString& title, const QString& message) override;
+    bool askYesNo(QWidget* parent, const QString& title, const QString& message) override;
+
+protected:
+    std::optional<QString> askSaveFile(QWidget* parent, const QString& title, const QString& folder,
+                                       const QStringList& filters, const QString& defaultSuffix) override;
+    std::optional<QString> askOpenFile(QWidget* parent, const QString& title, const QString& folder,
+                                       const QStringList& filters) override;
+    std::optional<QString> askFolder(QWidget* parent, const QString& title, const QString& folder) override;
+};

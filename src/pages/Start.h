@@ -1,0 +1,7 @@
+#pragma once
+#include "PageFrm.h"
+class Start : public PageFrm {
+    Q_OBJECT
+public:
+    Start(QWidget* parent, HalverdApp& controller);
+};

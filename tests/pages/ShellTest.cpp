@@ -1,0 +1,224 @@
+#include "PageFixture.h"
+#include "PageTestMain.h"
+#include "Resources.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// Small pages that live only here, to drive the shell on its own.
+namespace {
+
+int builds = 0;
+QStringList shown;
+
+class TestPage : public PageFrm {
+public:
+    TestPage(QWidget* parent, HalverdApp& c, int number) : PageFrm(parent, c), number_(number)
+    {
+        ++builds;
+        state().pages.currpage = number;
+        entry = new QLineEdit(pg_frm);
+        entry->setObjectName(QStringLiteral("entry%1").arg(number));
+        nav();
+    }
+    void updatevars() override
+    {
+        state().pages.currpage = number_;
+        shown << QString::number(number_);
+    }
+    QLineEdit* entry;
+
+private:
+    int number_;
+};
+
+class Page40;
+class Page10 : public TestPage {
+public:
+    Page10(QWidget* p, HalverdApp& c) : TestPage(p, c, 10) {}
+    void NextPage() override;
+};
+class Page3 : public TestPage {
+public:
+    Page3(QWidget* p, HalverdApp& c) : TestPage(p, c, 3) {}
+    void NextPage() override { moveTo<Page10>(10); }
+};
+class Page1 : public TestPage {
+public:
+    Page1(QWidget* p, HalverdApp& c) : TestPage(p, c, 1) {}
+    void nav() override { btn_back->setEnabled(false); }
+    void NextPage() override { moveTo<Page3>(3); }
+};
+class Page40 : public TestPage {
+public:
+    Page40(QWidget* p, HalverdApp& c) : TestPage(p, c, 40)
+    {
+        // What a summary page would show: the store as it is now.
+        summary = QString::fromStdString(state().WIZARDDEFS.at("waterCol"));
+    }
+    QString summary;
+};
+void Page10::NextPage()
+{
+    moveTo<Page40>(40);
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        builds = 0;
+        shown.clear();
+        fx = std::make_unique<PageFixture>(false);
+        fx->app->show_frame<Page1>();
+    }
+    void cleanup()
+    {
+        QVERIFY2(fx->prompter.unexpected.isEmpty(), qPrintable(fx->prompter.unexpected.join("; ")));
+        fx.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+    }
+
+    void windowLooksRight()
+    {
+        QCOMPARE(fx->app->windowTitle(), QStringLiteral("Vantrel Halverd 6.3"));
+        QCOMPARE(fx->app->size(), QSize(720, 546));
+        QCOMPARE(fx->app->minimumSize(), fx->app->maximumSize());
+        QVERIFY(!fx->app->windowIcon().isNull());
+        auto* page = fx->page();
+        QVERIFY(!page->banner_imglbl->pixmap().isNull());
+        // "< Back", "Next >", "Cancel" from left to right, at the right end.
+        QCOMPARE(page->btn_back->text(), QStringLiteral("< Back"));
+        QCOMPARE(page->btn_next->text(), QStringLiteral("Next >"));
+        QCOMPARE(page->btn_cancel->text(), QStringLiteral("Cancel"));
+        QVERIFY(page->btn_back->x() < page->btn_next->x());
+        QVERIFY(page->btn_next->x() < page->btn_cancel->x());
+        QVERIFY(page->btn_cancel->geometry().right() > page->navframe->width() - 20);
+        QVERIFY(page->banner_imglbl->x() < page->pg_frm->x());
+        QVERIFY(page->pg_frm->width() >= 560);
+        QVERIFY(page->pg_frm->height() >= 480);
+    }
+
+    void picturesLoadByTheirNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"images/stdpflbg.png", "images\\water-wave.ico", "images/water-wave.ico",
+                              "images/usrdpthdiag.png", "images/usrdpthdiag_wdatum.png", "images/fixedrefdiag.png",
+                              "images/fixedrefdiag_wdatum.png", "images/radardiag.png",
+                              "images/radardiag_wdatum.png"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void picturesLoadByTheirNames()
+    {
+        QFETCH(QString, name);
+        QVERIFY(!QImage(resource_path(name)).isNull());
+    }
+
+    void forwardAndBackWalksTheHistory()
+    {
+        auto& pages = fx->state().pages;
+        QCOMPARE(pages.currpage, 1);
+        dynamic_cast<TestPage*>(fx->page())->entry->setText(QStringLiteral("one"));
+        fx->next();
+        QCOMPARE(pages.currpage, 3);
+        fx->find<QLineEdit>("entry3")->setText(QStringLiteral("typed on 3"));
+        fx->next();
+        QCOMPARE(pages.currpage, 10);
+        QCOMPARE(pages.prevpage, (std::vector<int>{1, 3}));
+        QCOMPARE(builds, 3);
+
+        fx->back();
+        QCOMPARE(pages.currpage, 3);
+        QCOMPARE(pages.prevpage, (std::vector<int>{1}));
+        fx->back();
+        QCOMPARE(pages.currpage, 1);
+        QVERIFY(pages.prevpage.empty());
+        QCOMPARE(shown, QStringList({"1", "3", "10", "3", "1"}));
+
+        // Pages are kept: going forward again raises them with what was typed.
+        fx->next();
+        QCOMPARE(builds, 3);
+        QCOMPARE(fx->find<QLineEdit>("entry3")->text(), QStringLiteral("typed on 3"));
+        QCOMPARE(shown.last(), QStringLiteral("3"));
+    }
+
+    void reviewIsBuiltAfreshOnEveryShowing()
+    {
+        fx->next();
+        fx->next();
+        fx->state().WIZARDDEFS.set("waterCol", "12.0");
+        fx->next();
+        auto* first = dynamic_cast<Page40*>(fx->page());
+        QVERIFY(first);
+        QCOMPARE(first->summary, QStringLiteral("12.0"));
+        fx->back();
+        fx->state().WIZARDDEFS.set("waterCol", "30.5");
+        fx->next();
+        auto* second = dynamic_cast<Page40*>(fx->page());
+        QCOMPARE(second->summary, QStringLiteral("30.5"));
+        QCOMPARE(builds, 5);
+        QCOMPARE(fx->app->frames.size(), size_t(4));
+    }
+
+    void backSkipsAPageThatWasNeverBuilt()
+    {
+        fx->next();
+        fx->next();
+        auto& pages = fx->state().pages;
+        // A press that pushed 10 failed before page 11 was built, then the
+        // user pressed it again from 10: the history holds 1, 3, 10, 11.
+        pages.prevpage = {1, 3, 11};
+        fx->back();
+        QCOMPARE(pages.currpage, 3);
+        QCOMPARE(pages.prevpage, (std::vector<int>{1}));
+    }
+
+    void cancelClosesWithoutQuestion()
+    {
+        fx->page()->btn_cancel->click();
+        QVERIFY(!fx->app->isVisible());
+        QVERIFY(fx->prompter.boxes.isEmpty());
+    }
+
+    void enterPressesNext()
+    {
+        fx->app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        auto* entry = dynamic_cast<TestPage*>(fx->page())->entry;
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(fx->state().pages.currpage, 3);
+    }
+
+    void checkentryAndErrorwindow()
+    {
+        QVERIFY(PageFrm::checkentry(QStringLiteral(" 2.5 ")));
+        QVERIFY(!PageFrm::checkentry(QStringLiteral("-1")));
+        fx->page()->errorwindow(QStringLiteral("Invalid Entry"), QStringLiteral("bad"));
+        QCOMPARE(fx->prompter.messages(), QStringList{QStringLiteral("Invalid Entry: bad")});
+    }
+
+    void dialogsStartAtHomeThenTheLastFolder()
+    {
+        fx->prompter.answerFile(fx->path(QStringLiteral("sub/site.hvd")));
+        fx->prompter.answerCancel();
+        fx->prompter.saveFile(nullptr, QStringLiteral("Save"), {QStringLiteral("Halverd (*.hvd)")},
+                              QStringLiteral("hvd"));
+        fx->prompter.openFile(nullptr, QStringLiteral("Select File"), {});
+        QCOMPARE(fx->prompter.boxes[0].message, QDir::homePath());
+        QCOMPARE(fx->prompter.boxes[1].message, fx->path(QStringLiteral("sub")));
+    }
+
+private:
+    std::unique_ptr<PageFixture> fx;
+};
+
+HALVERD_PAGE_TEST(ShellTest)
+#include "ShellTest.moc"
