@@ -1,5 +1,320 @@
 #include "Start.h"
-Start::Start(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
+
+#include "CodeLibrary.h"
+#include "Depth.h"
+#include "Errors.h"
+#include "ProfileProgram.h"
+#include "Prompter.h"
+#include "StationFile.h"
+#include "VersionImport.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace halverd;
+
+namespace {
+
+QString local(const std::string& text)
 {
-    state().pages.currpage = 1;
+    return QString::fromLocal8Bit(text.c_str(), static_cast<qsizetype>(text.size()));
+}
+
+std::string bytes(const QString& text)
+{
+    return text.toLocal8Bit().toStdString();
+}
+
+QString view(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QStringList kStationFilters{QStringLiteral("Halverd (*.hvd)"), QStringLiteral("All Files (*.*)")};
+
+} // namespace
+
+Start::Start(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, controller_)
+{
+    state().pages.currpage = Pages::Start;
+
+    auto* layout = new QVBoxLayout(pg_frm);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(10);
+
+    auto* title = new QLabel(QStringLiteral("Welcome to the Vantrel Halverd"), pg_frm);
+    title->setFont(DfltFont());
+    layout->addWidget(title);
+    layout->addWidget(new QLabel(
+        QStringLiteral("This wizard will guide you through the creation or\nmodification of a profiling station"),
+        pg_frm));
+
+    setfile();
+    setlogger();
+    setversion();
+
+    locationLabel = new QLabel(pg_frm);
+    locationLabel->setObjectName(QStringLiteral("locationLabel"));
+    locationLabel->setWordWrap(true);
+    locationLabel->setMaximumWidth(520);
+    locationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(locationLabel);
+    layout->addStretch(1);
+
+    setTabOrder(newStation, modifyStation);
+    setTabOrder(modifyStation, fileButton);
+    nav();
+}
+
+void Start::setfile()
+{
+    auto* group = new QGroupBox(QStringLiteral("Wizard Operation"), pg_frm);
+    auto* grid = new QGridLayout(group);
+    newStation = new QRadioButton(QStringLiteral("Create new station"), group);
+    modifyStation = new QRadioButton(QStringLiteral("Modify existing station"), group);
+    newStation->setObjectName(QStringLiteral("newStation"));
+    modifyStation->setObjectName(QStringLiteral("modifyStation"));
+    auto* ops = new QButtonGroup(this);
+    ops->addButton(newStation, 0);
+    ops->addButton(modifyStation, 1);
+    newStation->setChecked(true);
+    fileButton = new QPushButton(view(wizdefs::WIZOPS[0]), group);
+    fileButton->setObjectName(QStringLiteral("fileButton"));
+    fileButton->setMinimumWidth(90);
+    grid->addWidget(newStation, 0, 0);
+    grid->addWidget(modifyStation, 1, 0);
+    grid->addWidget(fileButton, 0, 1, 2, 1, Qt::AlignVCenter);
+    grid->setColumnStretch(2, 1);
+    pg_frm->layout()->addWidget(group);
+
+    connect(ops, &QButtonGroup::idClicked, this, &Start::setwizop);
+    connect(fileButton, &QPushButton::clicked, this, &Start::setfileloc);
+}
+
+void Start::setwizop(int op)
+{
+    wizop_ = op;
+    fileButton->setText(view(wizdefs::WIZOPS[static_cast<std::size_t>(op)]));
+}
+
+void Start::setlogger()
+{
+    auto* group = new QGroupBox(QStringLiteral("Logger Type"), pg_frm);
+    auto* row = new QHBoxLayout(group);
+    loggerGroup = new QButtonGroup(this);
+    for (const auto& logger : wizdefs::LOGGERS) {
+        auto* button = new QRadioButton(view(logger.name), group);
+        button->setObjectName(QStringLiteral("logger") + view(logger.name));
+        loggerGroup->addButton(button, logger.index);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    loggerGroup->button(2)->setChecked(true);
+    pg_frm->layout()->addWidget(group);
+}
+
+void Start::setversion()
+{
+    auto* group = new QGroupBox(QStringLiteral("Profile Code Version"), pg_frm);
+    auto* row = new QHBoxLayout(group);
+    versionMenu = new QComboBox(group);
+    versionMenu->setObjectName(QStringLiteral("versionMenu"));
+    versionMenu->setMinimumWidth(160);
+    loadDefaults = new QCheckBox(QStringLiteral("Load Defaults from File"), group);
+    loadDefaults->setObjectName(QStringLiteral("loadDefaults"));
+    row->addWidget(versionMenu);
+    row->addSpacing(20);
+    row->addWidget(loadDefaults);
+    row->addStretch(1);
+    pg_frm->layout()->addWidget(group);
+
+    auto versions = codelibrary::showprofversion(state());
+    QStringList entries;
+    if (versions) {
+        for (const auto& v : *versions)
+            entries << local(v);
+    } else {
+        errorwindow(QStringLiteral("Missing Files"),
+                    QStringLiteral("The wizard cannot locate the folder \"\\roredidezovo\\Profiler\" containing the "
+                                   "system files. Verify the folder(s) are present in the same location as the "
+                                   "Vantrel Halverd.exe"));
+        // With no version list the user can still import a version; the
+        // import creates the folder.
+        entries << QStringLiteral("Import");
+    }
+    fillVersionMenu(entries);
+    // Only a pick by the user runs the selection action.
+    connect(versionMenu, &QComboBox::activated, this, &Start::makelist);
+}
+
+void Start::fillVersionMenu(const QStringList& versions)
+{
+    versionMenu->clear();
+    versionMenu->addItems(versions);
+    versionMenu->setCurrentIndex(versionMenu->count() - 1);
+}
+
+void Start::makelist(int index)
+{
+    if (versionMenu->itemText(index) != QStringLiteral("Import"))
+        return;
+    if (importnewversion(this, prompter(), state(), "Profiler") == ImportResult::Cancelled)
+        return;
+    auto versions = codelibrary::showprofversion(state());
+    QStringList entries{QStringLiteral("Import")};
+    if (versions) {
+        entries.clear();
+        for (const auto& v : *versions)
+            entries << local(v);
+    }
+    fillVersionMenu(entries);
+}
+
+void Start::nav()
+{
+    btn_back->setEnabled(false);
+    btn_next->setEnabled(!state().vars.fileloc.empty());
+}
+
+void Start::updatevars()
+{
+    state().pages.currpage = Pages::Start;
+}
+
+std::string Start::basePath(const std::string& location)
+{
+    // Only the file name is searched, so that a folder such as "data.hvd"
+    // never cuts the path short and sends the output elsewhere.
+    auto sep = location.find_last_of("/\\");
+    std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
+    auto hvd = location.find(".hvd", nameStart);
+    return hvd == std::string::npos ? location : location.substr(0, hvd);
+}
+
+void Start::setfileloc()
+{
+    if (wizop_ == 1) {
+        openStation();
+        return;
+    }
+    // A new station, or a loaded one saved under another name. A cancelled
+    // dialog changes nothing.
+    auto file = prompter().saveFile(this, QStringLiteral("Save Station File"), kStationFilters,
+                                    QStringLiteral("hvd"));
+    if (!file)
+        return;
+    auto& vars = state().vars;
+    vars.fileloc = bytes(*file);
+    vars.path = basePath(vars.fileloc);
+    if (wizop_ == 0)
+        state().WIZARDDEFS.set("loggertype", std::string(wizdefs::LOGGERS[2].ext));
+    afterFileChoice();
+}
+
+void Start::openStation()
+{
+    auto file = prompter().openFile(this, QStringLiteral("Select File"), kStationFilters);
+    if (!file)
+        return;
+    Status status;
+    try {
+        status = loadfile(state(), bytes(*file));
+    } catch (const WizardError& e) {
+        // A file that does not follow the station file layout loads nothing;
+        // the page and the store stay as they were.
+        errorwindow(QStringLiteral("File loading error"),
+                    QStringLiteral("The station file cannot be read:\n") + local(e.what()));
+        return;
+    }
+    if (status.legacy)
+        prompter().warning(
+            this, QStringLiteral("Legacy .hvd loaded"),
+            QStringLiteral(
+                "A wizard file from a previous version has been loaded.It is recommended that careful attention be "
+                "made to verify all settings are as expected as some updates have been implemented that may impact "
+                "prior settings. Once a file has been created by this version of wizard, a previous version of "
+                "Halverd will no longer be compatible. If using a CR1000 logger, verify the exisiting running "
+                "profile version is V33.1 or newer. If using an older version, it is recommended that an earlier "
+                "version of wizard is used"));
+    if (!status.msg.empty()) {
+        errorwindow(QStringLiteral("File loading error"), local(status.msg));
+        return;
+    }
+    auto& vars = state().vars;
+    vars.fileloc = bytes(*file);
+    vars.path = basePath(vars.fileloc);
+    newStation->setEnabled(false);
+    modifyStation->setEnabled(false);
+    loadDefaults->setEnabled(false);
+    setwizop(2);
+    afterFileChoice();
+}
+
+void Start::afterFileChoice()
+{
+    const auto& vars = state().vars;
+    if (vars.fileloc.empty())
+        return;
+    btn_next->setEnabled(true);
+    locationLabel->setText(local(vars.fileloc));
+    const std::string& ext = state().WIZARDDEFS.at("loggertype");
+    int row = 0;
+    for (const auto& logger : wizdefs::LOGGERS)
+        if (logger.ext == ext)
+            row = logger.index;
+    loggerGroup->button(row)->setChecked(true);
+}
+
+bool Start::checkver()
+{
+    QString version = versionMenu->currentText();
+    if (version.isEmpty() || version == QStringLiteral("Import")) {
+        errorwindow(QStringLiteral("Invalid Entry"), QStringLiteral("Invalid Choice for Profile Version"));
+        return false;
+    }
+    state().vars.PFLVer = bytes(version);
+    return true;
+}
+
+bool Start::loadTemplateDefaults(const std::string& version)
+{
+    try {
+        parsedlt(state(), version);
+    } catch (const WizardError& e) {
+        errorwindow(QStringLiteral("Load Defaults Failed"),
+                    QStringLiteral("The defaults of version %1 could not be loaded:\n").arg(local(version))
+                        + local(e.what()));
+        return false;
+    }
+    return true;
+}
+
+void Start::NextPage()
+{
+    auto& wiz = state().WIZARDDEFS;
+    // The wizard configures Tavro sondes only.
+    state().PROFILERDEFS.set("PFL_SondeType", "1");
+    const std::string ext(wizdefs::LOGGERS[static_cast<std::size_t>(loggerGroup->checkedId())].ext);
+    wiz.set("loggertype", ext);
+    if (wiz.at("metloggertype").empty())
+        wiz.set("metloggertype", ext);
+    state().PROFILERDEFS.set("file", state().vars.path + ext);
+
+    if (!checkver())
+        return;
+    if (wizop_ == 0 && loadDefaults->isChecked() && !defaultsLoaded_) {
+        if (!loadTemplateDefaults(state().vars.PFLVer))
+            return;
+        defaultsLoaded_ = true;
+    }
+    loadDefaults->setEnabled(false);
+    moveTo<Depth>(Pages::Depth);
 }

@@ -1,7 +1,60 @@
 #pragma once
+
 #include "PageFrm.h"
+
+#include <string>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+// The first page: create a new station or modify an existing one, choose
+// where the station file is written (every output file is named after it),
+// the logger of the profile program and the profile code version.
 class Start : public PageFrm {
     Q_OBJECT
 public:
     Start(QWidget* parent, HalverdApp& controller);
+
+    void nav() override;
+    void updatevars() override;
+    void NextPage() override;
+
+    // The file button, by the current wizard operation.
+    void setfileloc();
+    // The version menu's selection action: "Import" runs an import.
+    void makelist(int index);
+    // True when a real version is selected.
+    bool checkver();
+
+    // The base path of every output file: the location cut before the first
+    // ".hvd" of its file name, or the whole location when the name has none.
+    static std::string basePath(const std::string& location);
+
+    int wizop() const { return wizop_; }
+    bool defaultsLoaded() const { return defaultsLoaded_; }
+
+    QRadioButton* newStation = nullptr;
+    QRadioButton* modifyStation = nullptr;
+    QPushButton* fileButton = nullptr;
+    QButtonGroup* loggerGroup = nullptr;
+    QComboBox* versionMenu = nullptr;
+    QCheckBox* loadDefaults = nullptr;
+    QLabel* locationLabel = nullptr;
+
+private:
+    void setfile();
+    void setwizop(int op);
+    void setlogger();
+    void setversion();
+    void fillVersionMenu(const QStringList& versions);
+    void newLocation(bool setLogger);
+    void openStation();
+    void afterFileChoice();
+    bool loadTemplateDefaults(const std::string& version);
+
+    int wizop_ = 0;
+    bool defaultsLoaded_ = false;
 };

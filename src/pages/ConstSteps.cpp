@@ -1,0 +1,31 @@
+#include "ConstSteps.h"
+
+#include "WizDefs.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ConstSteps::ConstSteps(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
+{
+    state().pages.currpage = halverd::Pages::ConstSteps;
+    auto* layout = new QVBoxLayout(pg_frm);
+    auto* title = new QLabel(QStringLiteral("Constant Distance Steps"), pg_frm);
+    title->setFont(DfltFont());
+    layout->addWidget(title);
+    // The page's content (its steps, the profiling interval and the
+    // duration estimate) comes later.
+    layout->addStretch(1);
+    nav();
+}
+
+void ConstSteps::nav()
+{
+    // Nothing to move on to yet.
+    btn_next->setEnabled(false);
+}
+
+void ConstSteps::updatevars()
+{
+    state().pages.currpage = halverd::Pages::ConstSteps;
+}

@@ -1,0 +1,688 @@
+#include "Movement.h"
+
+#include "ConstSteps.h"
+#include "NumText.h"
+#include "Resources.h"
+#include "UserSteps.h"
+#include "WizDefs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+using namespace halverd;
+
+namespace {
+
+constexpr int kDiagramWidth = 230;
+constexpr int kDiagramHeight = 330;
+
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A length in a message: the shortest text that reads back to the same value.
+QString num(double value)
+{
+    return QString::fromStdString(numtext::shortest(value));
+}
+
+// A decimal from the store as its entry shows it: its shortest text, or the
+// text itself when it is no number, so the user sees what has to be fixed.
+QString entryText(const std::string& stored)
+{
+    auto v = numtext::readDecimal(stored);
+    return QString::fromLocal8Bit(v ? numtext::shortest(*v) : stored);
+}
+
+// A choice from the store when it is one of `count` rows, else the first row.
+// The General information page never lets an unknown type through.
+int storedType(const std::string& stored, int count)
+{
+    auto v = numtext::readWhole(stored);
+    return v && *v >= 0 && *v < count ? static_cast<int>(*v) : 0;
+}
+
+} // namespace
+
+Movement::Movement(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
+{
+    state().pages.currpage = Pages::Movement;
+    typesFromStore();
+
+    grid_ = new QGridLayout(pg_frm);
+    grid_->setContentsMargins(12, 8, 12, 8);
+    grid_->setHorizontalSpacing(10);
+    grid_->setVerticalSpacing(6);
+    grid_->setColumnStretch(0, 1);
+    grid_->setRowStretch(4, 1);
+    auto* title = new QLabel(QStringLiteral("Profiling Movement Setup"), pg_frm);
+    title->setFont(DfltFont());
+    grid_->addWidget(title, 0, 0, 1, 2);
+
+    datumn();
+    diagram = new QLabel(pg_frm);
+    diagram->setObjectName(QStringLiteral("siteDiagram"));
+    diagram->setFixedSize(kDiagramWidth, kDiagramHeight);
+    diagram->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    grid_->addWidget(diagram, 1, 1, 2, 1, Qt::AlignTop);
+    radarunits();
+    setlabels();
+    profdir();
+    depths();
+    setDatum();
+    typefields();
+    nav();
+}
+
+// ---- building -------------------------------------------------------------
+
+void Movement::datumn()
+{
+    auto* box = new QGroupBox(QStringLiteral("Datum Reference"), pg_frm);
+    auto* row = new QHBoxLayout(box);
+    datumBox = new QCheckBox(QStringLiteral("Bottom"), box);
+    datumBox->setObjectName(QStringLiteral("datumBottom"));
+    datumBox->setChecked(numtext::readWhole(state().PROFILERDEFS.at("PFL_DatumRefType")) == 1);
+    auto* caption = new QLabel(QStringLiteral("Datum Distance:"), box);
+    datumDistance = new QLineEdit(entryText(state().PROFILERDEFS.at("PFL_DatumDistance")), box);
+    datumDistance->setObjectName(QStringLiteral("datumDistance"));
+    datumDistance->setFixedWidth(datumDistance->fontMetrics().horizontalAdvance(QString(7, QLatin1Char('0'))) + 14);
+    caption->setBuddy(datumDistance);
+    row->addWidget(datumBox);
+    row->addSpacing(12);
+    row->addWidget(caption);
+    row->addWidget(datumDistance);
+    row->addWidget(new QLabel(QStringLiteral("meters"), box));
+    row->addStretch(1);
+    grid_->addWidget(box, 3, 0);
+    connect(datumBox, &QCheckBox::toggled, this, &Movement::setDatum);
+}
+
+void Movement::radarunits()
+{
+    unitsGroup = new QGroupBox(QStringLiteral(" Radar Output Units "), pg_frm);
+    unitsGroup->setObjectName(QStringLiteral("radarUnits"));
+    auto* row = new QHBoxLayout(unitsGroup);
+    units = new QButtonGroup(this);
+    for (const auto& unit : wizdefs::UNITS) {
+        auto* button = new QRadioButton(text(unit.label), unitsGroup);
+        button->setObjectName(unit.index == 0 ? QStringLiteral("radarMeters") : QStringLiteral("radarFeet"));
+        units->addButton(button, unit.index);
+        row->addWidget(button);
+    }
+    grid_->addWidget(unitsGroup, 3, 1);
+    unitsGroup->hide();
+    connect(units, &QButtonGroup::idClicked, this,
+            [this](int id) { radarMultiplier_ = wizdefs::UNITS.at(id).multiplier; });
+}
+
+void Movement::profdir()
+{
+    auto* box = new QGroupBox(QStringLiteral("Profiling Direction"), pg_frm);
+    auto* row = new QHBoxLayout(box);
+    direction = new QButtonGroup(this);
+    const char* names[] = {"dirBottomToTop", "dirTopToBottom"};
+    for (int i = 0; i < int(wizdefs::DIRS.size()); ++i) {
+        auto* button = new QRadioButton(text(wizdefs::DIRS[i]), box);
+        button->setObjectName(QString::fromLatin1(names[i]));
+        direction->addButton(button, i);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    grid_->addWidget(box, 1, 0);
+    auto dir = numtext::readWhole(state().PROFILERDEFS.at("PFL_Direction"));
+    state().vars.ProfDir = dir ? static_cast<int>(*dir) : -1;
+    showDirection();
+}
+
+// The "Depth Information" group: D and P, then the type's own fields.
+void Movement::depths()
+{
+    depthGroup = new QGroupBox(QStringLiteral("Depth Information"), pg_frm);
+    depthGroup->setObjectName(QStringLiteral("depthInformation"));
+    auto* layout = new QVBoxLayout(depthGroup);
+    layout->setSpacing(2);
+    maxDepth = addField(depthGroup, layout, QStringLiteral("Maximum water depth this site will reach (a)"),
+                        QStringLiteral("Maximum water depth:"), "wMaxDepth", "waterCol");
+    parkDepth = addField(depthGroup, layout, text(labels().btitle), text(labels().blabel), "parkDepth",
+                         "PFL_Park_Depth_X", &parkTitle_);
+    // typefields() adds the type's own fields below these two.
+    grid_->addWidget(depthGroup, 2, 0);
+}
+
+// The fields that belong to the bottom detection type, always built afresh
+// from the store: what was typed into them and not stored is dropped.
+void Movement::typefields()
+{
+    delete typeFields_;
+    safety = fixedRef = radarHeight = winchHeight = nullptr;
+    cTitle_ = cCaption_ = dTitle_ = dCaption_ = nullptr;
+    typeFields_ = new QWidget(depthGroup);
+    typeLayout_ = new QVBoxLayout(typeFields_);
+    typeLayout_->setContentsMargins(0, 0, 0, 0);
+    typeLayout_->setSpacing(2);
+    depthGroup->layout()->addWidget(typeFields_);
+
+    switch (type()) {
+    case 1:
+        safedist();
+        break;
+    case 2:
+        fixref();
+        winchheight();
+        safedist();
+        break;
+    case 3:
+        radar();
+        winchheight();
+        safedist();
+        break;
+    default:
+        break;
+    }
+    unitsGroup->setVisible(type() == 3);
+    settaborder();
+}
+
+void Movement::safedist()
+{
+    safety = addField(typeFields_, typeLayout_, QStringLiteral("How far to stay off bottom"),
+                      QStringLiteral("Safety Distance:"), "safetyDistance", "PFL_Safety_Distance");
+}
+
+void Movement::fixref()
+{
+    fixedRef = addField(typeFields_, typeLayout_, text(labels().ctitle), text(labels().clabel), "refSondeDistance",
+                        "PFL_FixedRefDistFromBottom", &cTitle_, &cCaption_);
+}
+
+void Movement::radar()
+{
+    radarHeight = addField(typeFields_, typeLayout_, text(labels().ctitle), text(labels().clabel), "radarHeight",
+                           "RADAR_Height", &cTitle_, &cCaption_);
+    // The multiplier turns the radar's reading into metres. A stored value
+    // that is no number starts as metres; another number keeps its value and
+    // shows no button until the user picks one.
+    auto stored = numtext::readDecimal(state().PROFILERDEFS.at("RADAR_Multiplyer"));
+    radarMultiplier_ = stored && std::isfinite(*stored) ? *stored : wizdefs::UNITS[0].multiplier;
+    units->setExclusive(false);
+    for (const auto& unit : wizdefs::UNITS)
+        units->button(unit.index)->setChecked(unit.multiplier == radarMultiplier_);
+    units->setExclusive(true);
+}
+
+void Movement::winchheight()
+{
+    winchHeight = addField(typeFields_, typeLayout_, text(labels().dtitle), text(labels().dlabel), "winchHeight",
+                           "PFL_WinchHeight", &dTitle_, &dCaption_);
+}
+
+// A title line, then the caption, the entry with the stored value and "meters".
+QLineEdit* Movement::addField(QWidget* parent, QVBoxLayout* layout, const QString& title, const QString& caption,
+                              const char* name, const char* key, QLabel** titleLabel, QLabel** captionLabel)
+{
+    auto* head = new QLabel(title, parent);
+    head->setWordWrap(true);
+    auto* row = new QHBoxLayout;
+    auto* cap = new QLabel(caption, parent);
+    cap->setMinimumWidth(cap->fontMetrics().horizontalAdvance(QStringLiteral("Reference sonde distance:")) + 4);
+    auto* entry = new QLineEdit(entryText(state().PROFILERDEFS.find(key).value_or(state().WIZARDDEFS.at(key))),
+                                parent);
+    entry->setObjectName(QString::fromLatin1(name));
+    entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QString(7, QLatin1Char('0'))) + 14);
+    cap->setBuddy(entry);
+    row->addSpacing(8);
+    row->addWidget(cap);
+    row->addWidget(entry);
+    row->addWidget(new QLabel(QStringLiteral("meters"), parent));
+    row->addStretch(1);
+    layout->addSpacing(layout->count() ? 4 : 0);
+    layout->addWidget(head);
+    layout->addLayout(row);
+    if (titleLabel)
+        *titleLabel = head;
+    if (captionLabel)
+        *captionLabel = cap;
+    return entry;
+}
+
+void Movement::settaborder()
+{
+    QList<QWidget*> chain;
+    for (auto* b : direction->buttons())
+        chain << b;
+    for (QWidget* w : {static_cast<QWidget*>(maxDepth), static_cast<QWidget*>(parkDepth),
+                       static_cast<QWidget*>(fixedRef), static_cast<QWidget*>(radarHeight),
+                       static_cast<QWidget*>(winchHeight), static_cast<QWidget*>(safety),
+                       static_cast<QWidget*>(datumBox), static_cast<QWidget*>(datumDistance)})
+        if (w)
+            chain << w;
+    if (type() == 3)
+        for (auto* b : units->buttons())
+            chain << b;
+    chain << btn_back << btn_next << btn_cancel;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+// ---- labels, datum, refresh -----------------------------------------------
+
+const wizdefs::SiteInfoLabels& Movement::labels()
+{
+    const int row = type() * 2 + (datum() ? 1 : 0);
+    return wizdefs::siteinfolbl.at(std::clamp(row, 0, int(wizdefs::siteinfolbl.size()) - 1));
+}
+
+bool Movement::datum() const
+{
+    return datumBox && datumBox->isChecked();
+}
+
+int Movement::type()
+{
+    return std::clamp(state().vars.BotDepthType, 0, int(wizdefs::DEPTHS.size()) - 1);
+}
+
+void Movement::setlabels()
+{
+    const auto& row = labels();
+    diagram->setPixmap(QPixmap(resource_path(text(row.img_path))));
+    diagram->setAccessibleName(text(row.img_path));
+    if (parkTitle_)
+        parkTitle_->setText(text(row.btitle));
+    if (cTitle_) {
+        cTitle_->setText(text(row.ctitle));
+        cCaption_->setText(text(row.clabel));
+    }
+    if (dTitle_) {
+        dTitle_->setText(text(row.dtitle));
+        dCaption_->setText(text(row.dlabel));
+    }
+}
+
+void Movement::setDatum()
+{
+    setlabels();
+    datumDistance->setEnabled(datum());
+}
+
+void Movement::typesFromStore()
+{
+    auto& vars = state().vars;
+    vars.BotDepthType = storedType(state().PROFILERDEFS.at("PFL_BottomDepthType"), int(wizdefs::DEPTHS.size()));
+    vars.StepType = storedType(state().PROFILERDEFS.at("PFL_StepType"), 2);
+}
+
+void Movement::showDirection()
+{
+    const int dir = state().vars.ProfDir;
+    direction->setExclusive(false);
+    for (auto* b : direction->buttons())
+        b->setChecked(direction->id(b) == dir);
+    direction->setExclusive(true);
+}
+
+void Movement::nav()
+{
+    // "Next >" already runs NextPage through the page frame.
+    btn_back->setEnabled(true);
+    btn_next->setEnabled(true);
+}
+
+void Movement::updatevars()
+{
+    const auto& defs = state().PROFILERDEFS;
+    const auto& vars = state().vars;
+    const bool changed =
+        storedType(defs.at("PFL_BottomDepthType"), int(wizdefs::DEPTHS.size())) != vars.BotDepthType
+        || storedType(defs.at("PFL_StepType"), 2) != vars.StepType;
+    if (changed) {
+        // Another type asks for other fields: the depth group is built
+        // again, and D and P are read from the store again.
+        typesFromStore();
+        delete depthGroup;
+        maxDepth = parkDepth = nullptr;
+        parkTitle_ = nullptr;
+        typeFields_ = nullptr;
+        depths();
+    }
+    typefields();
+    setlabels();
+    showDirection();
+    state().pages.currpage = Pages::Movement;
+    state().pages.updateparams = true;
+}
+
+// ---- checks ---------------------------------------------------------------
+
+std::optional<double> Movement::number(const QLineEdit* entry) const
+{
+    if (!entry)
+        return std::nullopt;
+    auto v = numtext::readDecimal(entry->text().toLocal8Bit().toStdString());
+    // Infinity and not-a-number would pass every comparison below and reach
+    // the logger program as such: they are no site length.
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return v;
+}
+
+bool Movement::validNumber(const QLineEdit* entry, const QString& what)
+{
+    auto v = number(entry);
+    if (v && *v >= 0.0)
+        return true;
+    messageBox("Invalid Entry", QStringLiteral("Entered Value for %1 is not a valid Number").arg(what));
+    return false;
+}
+
+// The cable length chosen on the General information page.
+std::optional<double> Movement::cable()
+{
+    auto c = numtext::readDecimal(state().PROFILERDEFS.at("PFL_Cable_length"));
+    if (c && std::isfinite(*c))
+        return c;
+    messageBox("Invalid Cable Length",
+               QStringLiteral("The stored cable length is not a valid Number; choose the cable length on the "
+                              "General Information page"));
+    return std::nullopt;
+}
+
+void Movement::store(const char* key, double value)
+{
+    state().PROFILERDEFS.set(key, numtext::shortest(value));
+}
+
+bool Movement::ended()
+{
+    ended_ = true;
+    return false;
+}
+
+void Movement::messageBox(const char* title, const QString& message)
+{
+    errorwindow(QString::fromLatin1(title), message);
+}
+
+bool Movement::checkmax()
+{
+    ended_ = false;
+    if (!validNumber(maxDepth, QStringLiteral("Max Depth")))
+        return false;
+    // The water depth is kept twice, for the station file and for the program.
+    const std::string d = numtext::shortest(*number(maxDepth));
+    state().WIZARDDEFS.set("waterCol", d);
+    state().PROFILERDEFS.set("DF_MaxWaterDepth", d);
+    return true;
+}
+
+bool Movement::checkparkcable()
+{
+    ended_ = false;
+    bool ok = validNumber(parkDepth, QStringLiteral("Park Depth"));
+    auto p = number(parkDepth);
+    if (!p)
+        return ended();
+    auto c = cable();
+    if (!c)
+        return ended();
+    if (datum()) {
+        // Counted up from the bottom, the park position lies D - P below
+        // the surface, and that is what the cable has to reach.
+        auto d = number(maxDepth);
+        if (!d)
+            return ended();
+        if (*p < *d - *c) {
+            messageBox("Invalid Park Depth", QStringLiteral("%1 meter cable is not long enough to reach park depth "
+                                                            "of %2 meter(s)")
+                                                 .arg(num(*c), num(*d - *p)));
+            ok = false;
+        }
+    } else if (*p > *c) {
+        messageBox("Invalid Park Depth",
+                   QStringLiteral("%1 meter cable is not long enough to reach park depth of %2 meter(s)")
+                       .arg(num(*c), num(*p)));
+        ok = false;
+    }
+    return ok;
+}
+
+bool Movement::checkparkmax()
+{
+    ended_ = false;
+    auto d = number(maxDepth);
+    auto p = number(parkDepth);
+    if (!d || !p)
+        return ended();
+    if (*p > *d) {
+        messageBox("Invalid Park Depth",
+                   QStringLiteral("Park depth of %1 meter(s) cannot exceed water maximum depth of %2 meter(s)")
+                       .arg(num(*p), num(*d)));
+        return false;
+    }
+    return true;
+}
+
+bool Movement::checkdatum()
+{
+    ended_ = false;
+    state().PROFILERDEFS.set("PFL_DatumRefType", datum() ? "1" : "0");
+    if (!datum()) {
+        state().PROFILERDEFS.set("PFL_DatumDistance", "0.00");
+        return true;
+    }
+    // The datum may lie below or above the reference: any finite number.
+    auto v = number(datumDistance);
+    if (!v) {
+        messageBox("Invalid Entry", QStringLiteral("Entered Value for Datum Distance is not a valid Number"));
+        return false;
+    }
+    store("PFL_DatumDistance", *v);
+    return true;
+}
+
+bool Movement::checksafemax()
+{
+    ended_ = false;
+    bool ok = validNumber(safety, QStringLiteral("Safety Distance"));
+    auto s = number(safety);
+    auto d = number(maxDepth);
+    if (!s || !d)
+        return ended();
+    if (*s > *d) {
+        messageBox("Invalid Safety Distance",
+                   QStringLiteral("Safety distance of %1 meter(s) must be less than the maximum depth of %2 meter(s)")
+                       .arg(num(*s), num(*d)));
+        ok = false;
+    }
+    return ok;
+}
+
+bool Movement::checkdistances()
+{
+    ended_ = false;
+    auto s = number(safety);
+    auto d = number(maxDepth);
+    auto p = number(parkDepth);
+    if (!s || !d || !p)
+        return ended();
+    // The sonde must park at least S above the bottom. Counted from the
+    // surface that is P <= D - S; counted up from the bottom the park
+    // position lies D - P below the surface.
+    const double limit = *d - *s;
+    const double park = datum() ? *d - *p : *p;
+    if (limit < park) {
+        messageBox("Invalid Distances", QStringLiteral("Safety distance from Max Depth %1 meter(s) must be greater "
+                                                       "than the Park depth of %2 meter(s)")
+                                            .arg(num(limit), num(park)));
+        return false;
+    }
+    return true;
+}
+
+bool Movement::checkwinchcable()
+{
+    ended_ = false;
+    bool ok = validNumber(winchHeight, QStringLiteral("Winch Height"));
+    auto h = number(winchHeight);
+    auto d = number(maxDepth);
+    auto p = number(parkDepth);
+    if (!h || !d || !p)
+        return ended();
+    auto c = cable();
+    if (!c)
+        return ended();
+    // H - D of cable hangs above the water at its highest; the rest has to
+    // reach the park position below the surface.
+    const double reach = *c - (*h - *d);
+    const double park = datum() ? *d - *p : *p;
+    if (park > reach) {
+        messageBox("Invalid Park Depth", QStringLiteral("Cable length of %1 meters is not long enough to reach park "
+                                                        "depth of %2 meter(s) when winch height is %3 meters")
+                                             .arg(num(*c), num(park), num(*h)));
+        ok = false;
+    }
+    return ok;
+}
+
+bool Movement::checkwinchmax()
+{
+    ended_ = false;
+    auto h = number(winchHeight);
+    auto d = number(maxDepth);
+    if (!h || !d)
+        return ended();
+    if (*d > *h) {
+        messageBox("Invalid Winch Height",
+                   QStringLiteral("Winch Height of %1 meter(s) must be greater than the maximum depth of %2 meter(s)")
+                       .arg(num(*h), num(*d)));
+        return false;
+    }
+    return true;
+}
+
+bool Movement::checkfixedmax()
+{
+    ended_ = false;
+    bool ok = validNumber(fixedRef, QStringLiteral("Reference Sonde Distance"));
+    auto f = number(fixedRef);
+    auto d = number(maxDepth);
+    if (!f || !d)
+        return ended();
+    if (*f > *d) {
+        messageBox("Invalid Fixed Reference Position",
+                   QStringLiteral("Fixed Reference Sonde Position of %1 meter(s) must be less than the maximum "
+                                  "depth of %2 meter(s)")
+                       .arg(num(*f), num(*d)));
+        ok = false;
+    }
+    return ok;
+}
+
+bool Movement::checkradarmax()
+{
+    ended_ = false;
+    bool ok = validNumber(radarHeight, QStringLiteral("Radar Height"));
+    auto r = number(radarHeight);
+    auto d = number(maxDepth);
+    if (!r || !d)
+        return ended();
+    if (*d > *r) {
+        messageBox("Invalid Radar Height",
+                   QStringLiteral("Radar Height of %1 meter(s) must be greater than the maximum depth of %2 meter(s)")
+                       .arg(num(*r), num(*d)));
+        ok = false;
+    }
+    return ok;
+}
+
+// A direction the store does not know (a damaged station file) shows no
+// button; the user has to pick one before it is stored.
+bool Movement::checkdirection()
+{
+    ended_ = false;
+    if (direction->checkedId() >= 0)
+        return true;
+    messageBox("Missing Choice", QStringLiteral("Choose the profiling direction"));
+    return false;
+}
+
+// ---- "Next >" -------------------------------------------------------------
+
+void Movement::NextPage()
+{
+    // Stage 1: every station. Each check shows its own box; a comparison
+    // with a value that is no number ends the press where it stands.
+    bool ok = checkmax();
+    ok = checkparkcable() && ok;
+    if (ended_)
+        return;
+    ok = checkparkmax() && ok;
+    if (ended_ || !ok)
+        return;
+
+    // Stage 2: datum and the type's own fields.
+    ok = checkdatum();
+    if (type() >= 1) {
+        ok = checksafemax() && ok;
+        if (ended_)
+            return;
+        ok = checkdistances() && ok;
+        if (ended_)
+            return;
+        if (ok)
+            store("PFL_Safety_Distance", *number(safety));
+    }
+    if (type() >= 2) {
+        ok = checkwinchcable() && ok;
+        if (ended_)
+            return;
+        ok = checkwinchmax() && ok;
+        if (ended_)
+            return;
+        if (type() == 2) {
+            ok = checkfixedmax() && ok;
+            if (ended_)
+                return;
+            if (ok) {
+                store("PFL_WinchHeight", *number(winchHeight));
+                store("PFL_FixedRefDistFromBottom", *number(fixedRef));
+            }
+        } else {
+            ok = checkradarmax() && ok;
+            if (ended_)
+                return;
+            if (ok) {
+                store("PFL_WinchHeight", *number(winchHeight));
+                store("RADAR_Height", *number(radarHeight));
+                store("RADAR_Multiplyer", radarMultiplier_);
+            }
+        }
+    }
+    ok = checkdirection() && ok;
+    if (!ok)
+        return;
+
+    // Stage 3: everything holds together; store the rest and move on.
+    state().PROFILERDEFS.set("PFL_Direction", std::to_string(direction->checkedId()));
+    store("PFL_Park_Depth_X", *number(parkDepth));
+    state().vars.hasDatum = datum() ? 1 : 0;
+    if (state().vars.StepType == 1)
+        moveTo<UserSteps>(Pages::UserSteps);
+    else
+        moveTo<ConstSteps>(Pages::ConstSteps);
+}

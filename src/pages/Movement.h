@@ -1,0 +1,113 @@
+#pragma once
+
+#include "PageFrm.h"
+
+#include <optional>
+
+class QButtonGroup;
+class QCheckBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+namespace halverd::wizdefs {
+struct SiteInfoLabels;
+}
+
+// The Movement page: the site as the winch sees it. The user gives the
+// profiling direction, the maximum water depth, where the sonde parks between
+// profiles, whether depths count up from a datum at the bottom, and, by the
+// bottom detection type, the safety distance off the bottom, the position of
+// the fixed reference sonde, the radar height and units and the height of the
+// winch. "Next >" checks them against each other and against the cable length
+// before anything reaches the steps pages.
+class Movement : public PageFrm {
+    Q_OBJECT
+public:
+    Movement(QWidget* parent, HalverdApp& controller);
+
+    void nav() override;
+    void updatevars() override;
+    void NextPage() override;
+
+    // The titles and picture for the current type and datum box.
+    void setlabels();
+    // The datum box was ticked or cleared.
+    void setDatum();
+
+    // Stage 1: the depths every station has.
+    bool checkmax();
+    bool checkparkcable();
+    bool checkparkmax();
+    // Stage 2: datum, safety distance, winch, reference sonde and radar.
+    bool checkdatum();
+    bool checksafemax();
+    bool checkdistances();
+    bool checkwinchcable();
+    bool checkwinchmax();
+    bool checkfixedmax();
+    bool checkradarmax();
+    bool checkdirection();
+
+    // True when the last check could not compare because a value it needs is
+    // no number: the press of "Next >" ends there.
+    bool pressEnded() const { return ended_; }
+
+    // The bottom detection type the page is showing (0 to 3).
+    int type();
+
+    QButtonGroup* direction = nullptr;
+    QGroupBox* depthGroup = nullptr;
+    QLineEdit* maxDepth = nullptr;
+    QLineEdit* parkDepth = nullptr;
+    QLineEdit* safety = nullptr;
+    QLineEdit* fixedRef = nullptr;
+    QLineEdit* radarHeight = nullptr;
+    QLineEdit* winchHeight = nullptr;
+    QCheckBox* datumBox = nullptr;
+    QLineEdit* datumDistance = nullptr;
+    QGroupBox* unitsGroup = nullptr;
+    QButtonGroup* units = nullptr;
+    QLabel* diagram = nullptr;
+
+private:
+    // Builders, in the order the page is first put together.
+    void datumn();
+    void profdir();
+    void depths();
+    void typefields();
+    void safedist();
+    void fixref();
+    void radar();
+    void winchheight();
+    void radarunits();
+    void settaborder();
+
+    const halverd::wizdefs::SiteInfoLabels& labels();
+    bool datum() const;
+    QLineEdit* addField(QWidget* parent, QVBoxLayout* layout, const QString& title, const QString& caption,
+                        const char* name, const char* key, QLabel** titleLabel = nullptr,
+                        QLabel** captionLabel = nullptr);
+    void showDirection();
+    void typesFromStore();
+
+    // Reading an entry as a number; non-finite values count as no number.
+    std::optional<double> number(const QLineEdit* entry) const;
+    std::optional<double> cable();
+    bool validNumber(const QLineEdit* entry, const QString& what);
+    void store(const char* key, double value);
+    bool ended();
+    void messageBox(const char* title, const QString& message);
+
+    QGridLayout* grid_ = nullptr;
+    QWidget* typeFields_ = nullptr;
+    QVBoxLayout* typeLayout_ = nullptr;
+    QLabel* parkTitle_ = nullptr;
+    QLabel* cTitle_ = nullptr;
+    QLabel* cCaption_ = nullptr;
+    QLabel* dTitle_ = nullptr;
+    QLabel* dCaption_ = nullptr;
+    double radarMultiplier_ = 1.0;
+    bool ended_ = false;
+};

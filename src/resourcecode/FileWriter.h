@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halverd {
+
+// Writing the wizard's output files. Every file is written to a temporary file
+// in its own folder and then renamed over the target, so a failed write (full
+// disk, removed stick, no permission) never leaves a half-written program or
+// station file behind, and an existing file of that name stays as it was.
+
+// The line end of the system the wizard runs on.
+#ifdef _WIN32
+inline constexpr std::string_view kSystemLineEnd = "\r\n";
+#else
+inline constexpr std::string_view kSystemLineEnd = "\n";
+#endif
+
+// Writes lines (given without line ends) as a text file, each line followed
+// by the system's line end. Throws WizardError naming the file and the reason.
+void writeTextFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
+// Writes bytes exactly as given. Throws WizardError naming the file and the
+// reason.
+void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Copies a file byte for byte, replacing the target atomically. Throws
+// WizardError naming the source when it cannot be read, or the target and
+// the reason when it cannot be written.
+void copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The folder part of a base path (everything before its last separator), the
+// folder in which the library copies are placed next to the programs.
+std::filesystem::path folderOf(const std::filesystem::path& basePath);
+
+} // namespace halverd

@@ -1,0 +1,161 @@
+#include "MetProgram.h"
+
+#include "CodeLibrary.h"
+#include "Errors.h"
+#include "FileWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace halverd {
+
+namespace {
+
+// The new text of a marked constant line, or nothing when the line is to
+// lose its marker. Values are written as stored, without conversions.
+std::optional<std::string> filledConstant(const WizState& state, const std::string& line, const std::string& key,
+                                          const std::string& head)
+{
+    const OrderedDict* dict = &state.PROFILERDEFS;
+    bool quoted = false;
+    if (has(key, "MET")) {
+        dict = &state.METDEFS;
+    } else if (has(key, "MB")) {
+        dict = &state.MODBUSDEFS;
+    } else if (has(key, "GOES")) {
+        dict = &state.GOESDEFS;
+        // GOES interval, offset and platform ID are text constants.
+        quoted = has(key, "ntvl") || has(key, "ffset") || has(key, "GOES_ID");
+    } else if (key == "ProgVersion") {
+        return line;
+    }
+    auto value = dict->find(key);
+    if (!value)
+        return std::nullopt;
+    return quoted ? head + "= \"" + *value + "\"" : head + "= " + *value;
+}
+
+} // namespace
+
+std::string metLibraryName(const std::string& suite, const std::string& revision)
+{
+    std::string name = "Vantrel_MET_" + suite + "_" + revision + ".dld";
+    if (!codelibrary::isSafeFolderName(suite) || !codelibrary::isSafeFolderName(revision)
+        || !codelibrary::isSafeFolderName(name))
+        throw WizardError("The met library name \"" + name
+                          + "\" is not a plain file name (the suite or the template's progVersion holds a path "
+                            "separator, \"..\" or a character a file name cannot hold); no library is written.");
+    return name;
+}
+
+MetProgram fillMetProgram(const WizState& state, const TemplateText& tpl, const std::string& templateName,
+                          const std::string& suite, const Vars& vars)
+{
+    const bool cr1000 = state.WIZARDDEFS.at("metloggertype") == ".cr1";
+    MetProgram result;
+    ProgramLines out;
+    bool hasInclude = false;
+    bool revisionFound = false;
+
+    auto include = [&] {
+        if (!revisionFound)
+            throw WizardError("The met template \"" + templateName
+                              + "\" has no progVersion constant before its Include line, so its library "
+                                "cannot be named. No met program was written.");
+        return "Include \"CPU:" + metLibraryName(suite, result.revision) + "\"";
+    };
+
+    for (std::size_t i = 0; i < tpl.lines.size(); ++i) {
+        const std::string& line = tpl.lines[i];
+        const bool openLast = i + 1 == tpl.lines.size() && !tpl.finalLineEnd;
+        auto passThrough = [&] {
+            if (openLast)
+                out.addUnterminated(line);
+            else
+                out.add(line);
+        };
+        const LineKind kind = classifyLine(line);
+        switch (kind) {
+        case LineKind::MarkedConstant: {
+            auto key = markedKey(line);
+            auto head = constantHead(line);
+            std::optional<std::string> filled;
+            if (key && head)
+                filled = filledConstant(state, line, *key, *head);
+            if (filled && *filled == line)
+                passThrough();
+            else
+                out.add(filled ? *filled : withoutMarker(line));
+            break;
+        }
+        case LineKind::SondeLabelConstant:
+            if (auto head = constantHead(line))
+                out.add(*head + "= \"" + vars.ParamNames + "\" ");
+            else
+                passThrough();
+            break;
+        case LineKind::OtherConstant:
+            passThrough();
+            break;
+        case LineKind::Include:
+            out.appendAfterLineEnd(include());
+            hasInclude = true;
+            break;
+        case LineKind::Time:
+        case LineKind::MarkerBearing:
+        case LineKind::Plain:
+            // The CR1000 keeps only the constants and the Include.
+            if (!cr1000)
+                passThrough();
+            break;
+        }
+        if (has(line, "Const") && has(line, "progVersion")) {
+            if (auto value = constantValue(line)) {
+                result.revision = *value;
+                revisionFound = true;
+            }
+        }
+    }
+    if (!hasInclude)
+        out.appendAfterLineEnd(include());
+    result.lines = out.take();
+    return result;
+}
+
+MetProgram createmetsettingsfile(const WizState& state, const std::string& suite, const Vars& vars)
+{
+    fs::path folder = codelibrary::showmetversion(state, suite);
+    fs::path file = firstEntryEndingWith(folder, ".dlt");
+    return fillMetProgram(state, readTemplate(file), file.string(), suite, vars);
+}
+
+void createmetdldfile(const WizState& state, const std::string& suite, const fs::path& usrpath,
+                      const std::string& revision)
+{
+    std::string name = metLibraryName(suite, revision);
+    fs::path folder = codelibrary::showmetversion(state, suite);
+    copyFileAtomically(firstEntryEndingWith(folder, ".dld"), folderOf(usrpath) / name);
+}
+
+std::optional<std::string> commModeOf(const TemplateText& tpl, const std::string& templateName)
+{
+    for (std::size_t i = 0; i < tpl.lines.size(); ++i) {
+        const std::string& line = tpl.lines[i];
+        if (!has(line, "CommMode"))
+            continue;
+        auto value = constantValue(line);
+        if (!value)
+            throw WizardError("The custom program \"" + templateName + "\" has a CommMode line without \"=\" (line "
+                              + std::to_string(i + 1) + " \"" + line + "\").");
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> getcommmode(const WizState& state, const std::string& /*suite*/)
+{
+    fs::path folder = codelibrary::showmetversion(state, "Custom");
+    fs::path file = firstEntryEndingWith(folder, ".dlt");
+    return commModeOf(readTemplate(file), file.string());
+}
+
+} // namespace halverd

@@ -1,0 +1,260 @@
+#include "ProfileProgram.h"
+
+#include "CodeLibrary.h"
+#include "Errors.h"
+#include "FileWriter.h"
+#include "NumText.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace fs = std::filesystem;
+
+namespace halverd {
+
+namespace {
+
+std::string includeLine(const std::string& version)
+{
+    return "Include \"CPU:Vantrel_Quarn_" + version + ".dld\"";
+}
+
+std::string timeLine(const std::string& timeText)
+{
+    return "'Time Created = " + timeText;
+}
+
+void requirePlainVersion(const std::string& version)
+{
+    if (!codelibrary::isSafeFolderName(version))
+        throw WizardError("The profile code version \"" + version
+                          + "\" is not a plain folder name under roredidezovo/Profiler; "
+                            "no file is read or written for it.");
+}
+
+std::vector<std::string> splitAtComma(const std::string& text)
+{
+    std::vector<std::string> pieces;
+    // No depths listed means an empty table, not one empty depth.
+    if (text.empty())
+        return pieces;
+    std::size_t start = 0;
+    while (true) {
+        auto comma = text.find(',', start);
+        pieces.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return pieces;
+}
+
+// The new text of a marked constant line, or nothing when the line is to
+// lose its marker and keep the template's value.
+std::optional<std::string> filledConstant(const WizState& state, const std::string& line, const std::string& key,
+                                          const std::string& head, int stepType,
+                                          const std::vector<std::string>& depths)
+{
+    const OrderedDict& defs = state.PROFILERDEFS;
+    if (has(line, "TBL_")) {
+        // Hand-listed steps go into the depth table by position; positions
+        // past the list (and any position below 1) are unused: -1.
+        if (stepType != 1)
+            return std::nullopt;
+        auto at = key.find("Depth_");
+        if (at == std::string::npos)
+            return std::nullopt;
+        auto n = numtext::readInteger(std::string_view(key).substr(at + 6));
+        if (!n)
+            return std::nullopt;
+        if (*n >= 1 && static_cast<unsigned long long>(*n) <= depths.size())
+            return head + "= " + depths[static_cast<std::size_t>(*n - 1)];
+        return head + "= -1";
+    }
+    if (key == "ProgVersion")
+        return line;
+    auto stored = defs.find(key);
+    if (!stored)
+        return std::nullopt;
+    if (key == "PFL_PercentCheckDepth") {
+        // The program takes the share of the profile as a fraction.
+        auto percent = numtext::readDecimal(*stored);
+        if (!percent)
+            return std::nullopt;
+        double fraction = *percent * 0.01;
+        if (!std::isfinite(fraction))
+            return std::nullopt;
+        return head + "= " + numtext::shortest(fraction);
+    }
+    if (key == "PFL_Direction") {
+        // The program counts bottom-to-top as -1.
+        return head + "= " + (*stored == "0" ? std::string("-1") : *stored);
+    }
+    if (key == "PFL_DatumRefType") {
+        // The program's datum flag is -1 for depths counted up from the bottom.
+        if (*stored == "1")
+            return head + "= -1";
+        if (*stored == "0")
+            return head + "= 1";
+        return head + "= " + *stored;
+    }
+    return head + "= " + *stored;
+}
+
+} // namespace
+
+std::string localTimeText()
+{
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &t);
+#else
+    localtime_r(&t, &local);
+#endif
+    char buf[32];
+    std::size_t n = std::strftime(buf, sizeof buf, "%Y/%m/%d %H:%M:%S", &local);
+    return std::string(buf, n);
+}
+
+fs::path profileTemplatePath(const WizState& state, const std::string& version)
+{
+    requirePlainVersion(version);
+    return state.codeLibrary() / "Profiler" / version / "Flt1000.dlt";
+}
+
+std::vector<std::string> fillProfileProgram(const WizState& state, const TemplateText& tpl,
+                                            const std::string& templateName, const std::string& version,
+                                            const Vars& vars, const std::string& timeText)
+{
+    requirePlainVersion(version);
+    if (tpl.lines.size() < 2)
+        throw WizardError("The template \"" + templateName
+                          + "\" has fewer than two lines; it is not a profile program template.");
+
+    const bool cr1000 = state.WIZARDDEFS.at("loggertype") == ".cr1";
+    std::vector<std::string> depths;
+    if (vars.StepType == 1)
+        depths = splitAtComma(state.PROFILERDEFS.at("depthList"));
+
+    ProgramLines out;
+    bool hasInclude = false;
+    const std::size_t count = tpl.lines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The second line always states when the program was made.
+        const std::string& line = i == 1 ? timeLine(timeText) : tpl.lines[i];
+        const bool last = i + 1 == count;
+        auto passThrough = [&] {
+            if (last && !tpl.finalLineEnd)
+                out.addUnterminated(line);
+            else
+                out.add(line);
+        };
+        switch (classifyLine(line)) {
+        case LineKind::MarkedConstant: {
+            auto key = markedKey(line);
+            auto head = constantHead(line);
+            std::optional<std::string> filled;
+            if (key && head)
+                filled = filledConstant(state, line, *key, *head, vars.StepType, depths);
+            if (filled && *filled == line)
+                passThrough();
+            else
+                out.add(filled ? *filled : withoutMarker(line));
+            break;
+        }
+        case LineKind::SondeLabelConstant:
+            if (auto head = constantHead(line))
+                out.add(*head + "= \"" + vars.ParamNames + "\" ");
+            else
+                passThrough();
+            break;
+        case LineKind::OtherConstant:
+            passThrough();
+            break;
+        case LineKind::Include:
+            out.add(includeLine(version));
+            hasInclude = true;
+            break;
+        case LineKind::Time:
+            out.add(timeLine(timeText));
+            break;
+        case LineKind::MarkerBearing:
+            passThrough();
+            break;
+        case LineKind::Plain:
+            // The CR1000 has little program memory: plain comments and
+            // blank lines are left out of its program.
+            if (!cr1000)
+                passThrough();
+            break;
+        }
+    }
+    if (!hasInclude)
+        out.appendAfterLineEnd(includeLine(version));
+    return out.take();
+}
+
+std::vector<std::string> createsettingsfile(const WizState& state, const std::string& version, const Vars& vars,
+                                            const TimeSource& now)
+{
+    fs::path file = profileTemplatePath(state, version);
+    TemplateText tpl = readTemplate(file);
+    return fillProfileProgram(state, tpl, file.string(), version, vars, now());
+}
+
+void createdldfile(const WizState& state, const std::string& version, const fs::path& path)
+{
+    requirePlainVersion(version);
+    fs::path library = state.codeLibrary() / "Profiler" / version / "Fltbin.dld";
+    copyFileAtomically(library, folderOf(path) / ("Vantrel_Quarn_" + version + ".dld"));
+}
+
+void readTemplateDefaults(WizState& state, const TemplateText& tpl, const std::string& templateName)
+{
+    for (std::size_t i = 0; i < tpl.lines.size(); ++i) {
+        const std::string& line = tpl.lines[i];
+        if (classifyLine(line) != LineKind::MarkedConstant)
+            continue;
+        auto stop = [&](const std::string& why) {
+            throw WizardError("The defaults of \"" + templateName + "\" cannot be loaded: line "
+                              + std::to_string(i + 1) + " \"" + line + "\" " + why + ".");
+        };
+        std::string key = markedKey(line).value_or("");
+        auto found = constantValue(line);
+        if (!found)
+            stop("has no \"=\" before its marker");
+        if (has(key, "TBL_"))
+            continue;
+        if (key.empty() || has(key, "="))
+            stop("marks no usable key");
+        std::string value = std::move(*found);
+        if (key == "PFL_PercentCheckDepth") {
+            auto fraction = numtext::readDecimal(value);
+            double percent = fraction ? std::trunc(*fraction * 100) : NAN;
+            if (!std::isfinite(percent) || std::fabs(percent) >= 9.2e18)
+                stop("gives a check percentage that is not a number");
+            value = numtext::whole(static_cast<long long>(percent));
+        } else if (key == "PFL_Direction") {
+            if (value == "-1")
+                value = std::string("0");
+        } else if (key == "PFL_DatumRefType") {
+            if (value == "-1")
+                value = std::string("1");
+            else if (value == "1")
+                value = std::string("0");
+        } else if (key == "PFL_SondeType") {
+            // The wizard configures Tavro sondes only.
+            value = std::string("1");
+        }
+        state.PROFILERDEFS.set(key, value);
+    }
+}
+
+void parsedlt(WizState& state, const std::string& version)
+{
+    fs::path file = profileTemplatePath(state, version);
+    readTemplateDefaults(state, readTemplate(file), file.string());
+}
+
+} // namespace halverd

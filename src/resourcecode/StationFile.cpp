@@ -1,0 +1,340 @@
+#include "StationFile.h"
+
+#include "Errors.h"
+#include "NumText.h"
+#include "ProfileProgram.h"
+#include "TemplateLine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace halverd {
+
+namespace {
+
+// Legacy pflType flags that still mean something on loading.
+constexpr long long kLogicDepth = 4;
+constexpr long long kLogicUser = 8;
+constexpr long long kLogicRef = 32;
+constexpr long long kStepCalcd = 64;
+constexpr long long kStepList = 128;
+constexpr long long kLogicRadar = 1024;
+
+void addPair(std::vector<std::string>& lines, const std::string& key, const std::string& value)
+{
+    // Every line written must read back as the same key and value.
+    auto lineEnd = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+    if (key.empty() || key.find('=') != std::string::npos || lineEnd(key))
+        throw WizardError("The station file cannot be written: the key \"" + key
+                          + "\" cannot be stored (it is empty or holds \"=\" or a line end).");
+    if (lineEnd(value))
+        throw WizardError("The station file cannot be written: the value of \"" + key
+                          + "\" holds a line end.");
+    lines.push_back(key + "=" + value);
+}
+
+void addAll(std::vector<std::string>& lines, const OrderedDict& dict, bool skipEmpty = false)
+{
+    for (const auto& [key, value] : dict)
+        if (!(skipEmpty && value.empty()))
+            addPair(lines, key, value);
+}
+
+std::string shown(std::string_view line)
+{
+    constexpr std::size_t limit = 80;
+    if (line.size() <= limit)
+        return std::string(line);
+    return std::string(line.substr(0, limit)) + "...";
+}
+
+OrderedDict& profilerTarget(WizState& state, const std::string& key)
+{
+    if (key.find("MET") != std::string::npos)
+        return state.METDEFS;
+    if (key.find("MB") != std::string::npos)
+        return state.MODBUSDEFS;
+    if (key.find("GOES") != std::string::npos)
+        return state.GOESDEFS;
+    return state.PROFILERDEFS;
+}
+
+// pflType must be "" or a whole number; nothing otherwise.
+std::optional<long long> legacyFlags(const std::string& pflType, bool& valid)
+{
+    valid = true;
+    if (pflType.empty())
+        return std::nullopt;
+    auto f = numtext::readInteger(pflType);
+    valid = f.has_value();
+    return f;
+}
+
+std::string_view trimBlanks(std::string_view s)
+{
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+std::vector<std::string> createhvdfile(const WizState& state, const std::string& version)
+{
+    const TemplateText tpl = readTemplate(profileTemplatePath(state, version));
+    const OrderedDict& prof = state.PROFILERDEFS;
+    std::vector<std::string> lines;
+
+    lines.emplace_back("[wizard]");
+    addAll(lines, state.WIZARDDEFS);
+
+    lines.emplace_back("[profiler]");
+    // The profile constants in the order in which the template marks them.
+    for (const auto& line : tpl.lines) {
+        if (classifyLine(line) != LineKind::MarkedConstant)
+            continue;
+        auto key = markedKey(line);
+        if (auto value = key ? prof.find(*key) : std::nullopt)
+            addPair(lines, *key, *value);
+    }
+    for (const char* key : {"PFL_BottomDepthType", "PFL_StepType", "depthList"})
+        addPair(lines, key, prof.at(key));
+    if (state.METDEFS.at("MET_Mode") == "1")
+        addAll(lines, state.METDEFS, /*skipEmpty=*/true);
+    auto comMode = numtext::readInteger(prof.at("COM_Mode"));
+    if (comMode && (*comMode == 1 || *comMode == -1))
+        addAll(lines, state.MODBUSDEFS);
+    else if (comMode && (*comMode == 2 || *comMode == -2))
+        addAll(lines, state.GOESDEFS);
+    addPair(lines, "file", prof.at("file"));
+
+    lines.emplace_back("[labview]");
+    addAll(lines, state.LABVIEWDEFS);
+    return lines;
+}
+
+StationFileContents parseStationText(std::string_view rawText, const std::string& fileName)
+{
+    std::string text;
+    text.reserve(rawText.size());
+    for (char c : rawText) {
+        if (c == '"')
+            continue;
+        text.push_back(c == '\\' ? '/' : c);
+    }
+
+    // Split into lines; every line, the last one too, must end with LF or CR LF.
+    std::vector<std::string_view> lines;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        auto lf = rest.find('\n');
+        if (lf == std::string_view::npos) {
+            lines.push_back(rest);
+            break;
+        }
+        std::string_view line = rest.substr(0, lf);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        rest.remove_prefix(lf + 1);
+    }
+    const bool lastLineEnded = !text.empty() && text.back() == '\n';
+
+    auto refuse = [&](std::size_t index, const std::string& why) -> void {
+        throw WizardError("The station file \"" + fileName + "\" cannot be loaded: line " + std::to_string(index + 1)
+                          + " \"" + shown(lines[index]) + "\" " + why + ". Nothing was loaded.");
+    };
+    auto refuseFile = [&](const std::string& why) -> void {
+        throw WizardError("The station file \"" + fileName + "\" cannot be loaded: " + why + ". Nothing was loaded.");
+    };
+
+    // Anything before the first [wizard] line is not part of the layout.
+    auto first = std::find(lines.begin(), lines.end(), std::string_view("[wizard]"));
+    if (first == lines.end())
+        refuseFile("it has no [wizard] section");
+    if (!lastLineEnded)
+        refuse(lines.size() - 1, "has no line end; the file is cut short");
+
+    StationFileContents out;
+    static const char* const kSections[] = {"[wizard]", "[profiler]", "[labview]"};
+    std::vector<OrderedDict::Entry>* targets[] = {&out.wizard, &out.profiler, &out.labview};
+    int section = 0;
+    for (std::size_t i = static_cast<std::size_t>(first - lines.begin()) + 1; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        auto& target = *targets[section];
+        if (section < 2 && line == kSections[section + 1]) {
+            if (target.empty())
+                refuse(i, std::string("begins a section, but the ") + kSections[section] + " section is empty");
+            ++section;
+            continue;
+        }
+        if (line.empty())
+            refuse(i, "is empty; empty lines are not allowed");
+        if (line.find('\r') != std::string_view::npos)
+            refuse(i, "holds a carriage return that ends no line (line ends are LF or CR LF)");
+        auto eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            std::string expected = section < 2 ? std::string(" or ") + kSections[section + 1] : std::string();
+            refuse(i, "is not a key=value line (expected a key=value line" + expected + ")");
+        }
+        if (eq == 0)
+            refuse(i, "has no key before its \"=\"");
+        target.emplace_back(std::string(line.substr(0, eq)), std::string(line.substr(eq + 1)));
+    }
+    if (section < 2)
+        refuseFile(std::string("it ends before the ") + kSections[section + 1] + " section");
+    if (out.labview.empty())
+        refuseFile("its [labview] section is empty");
+
+    // The last pflType of [wizard] is the one that counts.
+    for (auto it = out.wizard.rbegin(); it != out.wizard.rend(); ++it) {
+        if (it->first != "pflType")
+            continue;
+        bool valid = true;
+        legacyFlags(it->second, valid);
+        if (!valid)
+            refuseFile("its pflType \"" + shown(it->second) + "\" is not a whole number");
+        break;
+    }
+    return out;
+}
+
+void extractpfltype(WizState& state)
+{
+    bool valid = true;
+    auto flags = legacyFlags(state.WIZARDDEFS.at("pflType"), valid);
+    if (!valid)
+        throw WizardError("The legacy flags pflType \"" + state.WIZARDDEFS.at("pflType")
+                          + "\" are not a whole number.");
+    if (flags && *flags != 0) {
+        long long f = *flags;
+        using FlagValue = std::pair<long long, const char*>;
+        // The first flag held decides; none held leaves the key as loaded.
+        static const FlagValue bottom[] = {{kLogicDepth, "1"}, {kLogicUser, "0"}, {kLogicRef, "2"}, {kLogicRadar, "3"}};
+        static const FlagValue steps[] = {{kStepCalcd, "0"}, {kStepList, "1"}};
+        for (auto [flag, type] : bottom)
+            if (f & flag) {
+                state.PROFILERDEFS.set("PFL_BottomDepthType", type);
+                break;
+            }
+        for (auto [flag, type] : steps)
+            if (f & flag) {
+                state.PROFILERDEFS.set("PFL_StepType", type);
+                break;
+            }
+        state.status.legacy = true;
+    } else {
+        state.status.legacy = false;
+    }
+    state.WIZARDDEFS.set("pflType", "0");
+}
+
+void updatewizvars(WizState& state, const StationFileContents& contents)
+{
+    // Check the flags that will be in force before anything changes.
+    std::string pflType = state.WIZARDDEFS.at("pflType");
+    for (const auto& [key, value] : contents.wizard)
+        if (key == "pflType")
+            pflType = value;
+    bool valid = true;
+    legacyFlags(pflType, valid);
+    if (!valid)
+        throw WizardError("The legacy flags pflType \"" + pflType + "\" are not a whole number; nothing was loaded.");
+
+    state.WIZARDDEFS.setAll(contents.wizard);
+    for (const auto& [key, value] : contents.profiler)
+        profilerTarget(state, key).set(key, value);
+    extractpfltype(state);
+    state.LABVIEWDEFS.setAll(contents.labview);
+}
+
+void parsehvd(WizState& state, const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw WizardError("The station file \"" + file.string() + "\" cannot be opened.");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw WizardError("The station file \"" + file.string() + "\" cannot be read.");
+    StationFileContents contents = parseStationText(text, file.string());
+    updatewizvars(state, contents);
+}
+
+Status loadfile(WizState& state, const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        state.status.msg = "File cannot be opened";
+        return state.status;
+    }
+    std::string name = file.filename().string();
+    auto dot = name.rfind('.');
+    std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
+    std::string lower = ext;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower != ".hvd") {
+        state.status.msg = "File type not supported: " + ext;
+        return state.status;
+    }
+    parsehvd(state, file);
+    state.status.msg = "";
+    return state.status;
+}
+
+std::string StepDepth::text() const
+{
+    if (whole && std::fabs(value) < 9.0e15)
+        return numtext::whole(static_cast<long long>(value));
+    return numtext::shortest(value);
+}
+
+std::vector<StepDepth> parsedepth(std::string_view depthList)
+{
+    std::vector<StepDepth> out;
+    if (depthList.empty())
+        return out;
+    std::size_t start = 0;
+    while (true) {
+        auto comma = depthList.find(',', start);
+        std::string_view raw = depthList.substr(start, comma == std::string_view::npos ? std::string_view::npos
+                                                                                       : comma - start);
+        std::string_view piece = trimBlanks(raw);
+        std::string_view body = piece;
+        if (!body.empty() && (body.front() == '+' || body.front() == '-'))
+            body.remove_prefix(1);
+        bool decimal = body.find_first_of(".eE") != std::string_view::npos;
+        bool wholeForm = allDigits(body) && (body.size() == 1 || body.find_first_not_of('0') == std::string_view::npos
+                                             || body.front() != '0');
+        std::optional<double> value;
+        if (wholeForm || (decimal && body.find_first_not_of("0123456789.eE+-") == std::string_view::npos))
+            value = numtext::readDecimal(piece);
+        if (!value)
+            throw WizardError("The step depth \"" + std::string(raw) + "\" in the depth list \""
+                              + std::string(depthList) + "\" is not a number.");
+        out.push_back({*value, wholeForm});
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::vector<StepDepth> parsedepth(const WizState& state)
+{
+    return parsedepth(state.PROFILERDEFS.at("depthList"));
+}
+
+} // namespace halverd

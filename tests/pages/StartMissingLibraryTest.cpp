@@ -1,0 +1,39 @@
+#include "PageFixture.h"
+#include "PageTestMain.h"
+#include "Start.h"
+
+#include <QComboBox>
+
+// The Start page when the code library's Profiler folder is missing.
+class StartMissingLibraryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void missingFilesThenImport()
+    {
+        PageFixture fx(false);
+        fx.app->show_frame<Start>();
+        auto* start = dynamic_cast<Start*>(fx.page());
+        QCOMPARE(fx.prompter.messages(),
+                 QStringList{"Missing Files: The wizard cannot locate the folder \"\\roredidezovo\\Profiler\" "
+                             "containing the system files. Verify the folder(s) are present in the same location "
+                             "as the Vantrel Halverd.exe"});
+        QCOMPARE(start->versionMenu->count(), 1);
+        QCOMPARE(start->versionMenu->currentText(), QStringLiteral("Import"));
+
+        QDir(fx.path("pick")).mkpath(".");
+        {
+            QFile t(fx.path("pick/Flt1000.dlt"));
+            QVERIFY(t.open(QIODevice::WriteOnly));
+            t.write("'prog\n'Time\nConst progVersion = \"V40.1\" '#ProgVersion#\n");
+        }
+        QFile(fx.path("pick/Fltbin.dld")).open(QIODevice::WriteOnly);
+        fx.prompter.answerFile(fx.path("pick"));
+        emit start->versionMenu->activated(0);
+        QCOMPARE(start->versionMenu->count(), 2);
+        QCOMPARE(start->versionMenu->currentText(), QStringLiteral("V40.1"));
+        QVERIFY(fx.prompter.unexpected.isEmpty());
+    }
+};
+
+HALVERD_PAGE_TEST(StartMissingLibraryTest)
+#include "StartMissingLibraryTest.moc"

@@ -1,0 +1,314 @@
+#include "PageFixture.h"
+#include "PageTestMain.h"
+#include "Start.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <fstream>
+
+namespace {
+
+// A station file as the wizard writes it, with a few values that differ from
+// the defaults so that loading is visible.
+QByteArray stationText(const QByteArray& pflType, const QByteArray& loggertype)
+{
+    return "[wizard]\npflType=" + pflType + "\ncableLen=3\nwaterCol=12.5\nloggertype=" + loggertype
+           + "\n[profiler]\nPFL_Park_Depth_X=4.5\nPFL_BottomDepthType=0\nPFL_StepType=0\ndepthList=\n"
+             "file=D:/sites/lake.cr1\n[labview]\nProfileOrder=1,18,240\n";
+}
+
+struct Snapshot {
+    explicit Snapshot(PageFixture& fx)
+        : wizard(fx.state().WIZARDDEFS), profiler(fx.state().PROFILERDEFS), labview(fx.state().LABVIEWDEFS),
+          fileloc(fx.state().vars.fileloc), path(fx.state().vars.path)
+    {
+        auto* start = dynamic_cast<Start*>(fx.page());
+        op = start->wizop();
+        caption = start->fileButton->text();
+        next = start->btn_next->isEnabled();
+        location = start->locationLabel->text();
+        logger = start->loggerGroup->checkedId();
+        radios = start->newStation->isEnabled();
+    }
+    bool operator==(const Snapshot& o) const
+    {
+        return wizard == o.wizard && profiler == o.profiler && labview == o.labview && fileloc == o.fileloc
+               && path == o.path && op == o.op && caption == o.caption && next == o.next && location == o.location
+               && logger == o.logger && radios == o.radios;
+    }
+    halverd::OrderedDict wizard, profiler, labview;
+    std::string fileloc, path;
+    int op, logger;
+    QString caption, location;
+    bool next, radios;
+};
+
+} // namespace
+
+class StartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        fx = std::make_unique<PageFixture>();
+        fx->app->show_frame<Start>();
+        start = dynamic_cast<Start*>(fx->page());
+    }
+    void cleanup()
+    {
+        QVERIFY2(fx->prompter.unexpected.isEmpty(), qPrintable(fx->prompter.unexpected.join("; ")));
+        QCOMPARE(fx->prompter.pendingAnswers(), 0);
+        fx.reset();
+    }
+
+    void basePath_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("plain") << "D:/x/site.hvd" << "D:/x/site";
+        QTest::newRow("no extension") << "D:/x/site" << "D:/x/site";
+        QTest::newRow("folder named .hvd") << "D:/data.hvd/lake1.hvd" << "D:/data.hvd/lake1";
+        QTest::newRow("windows separators") << "C:\\a.hvd\\b.hvd" << "C:\\a.hvd\\b";
+        QTest::newRow("first .hvd of the name") << "/s/site.hvd.hvd" << "/s/site";
+        QTest::newRow("upper case is no match") << "/s/Site.HVD" << "/s/Site.HVD";
+        QTest::newRow("name only") << "lake.hvd" << "lake";
+    }
+    void basePath()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, base);
+        QCOMPARE(QString::fromStdString(Start::basePath(location.toStdString())), base);
+    }
+
+    void pageAsBuilt()
+    {
+        QVERIFY(!start->btn_back->isEnabled());
+        QVERIFY(!start->btn_next->isEnabled());
+        QCOMPARE(start->fileButton->text(), QStringLiteral(" New "));
+        QCOMPARE(start->loggerGroup->checkedId(), 2);
+        QCOMPARE(start->versionMenu->itemText(0), QStringLiteral("Import"));
+        QCOMPARE(start->versionMenu->count(), 3);
+        QCOMPARE(start->versionMenu->currentIndex(), 2);
+        QVERIFY(!start->loadDefaults->isChecked());
+        start->modifyStation->click();
+        QCOMPARE(start->fileButton->text(), QStringLiteral(" Open "));
+        start->newStation->click();
+        QCOMPARE(start->fileButton->text(), QStringLiteral(" New "));
+    }
+
+    void newStationLocationSetsBasePathAndCr6()
+    {
+        start->loggerGroup->button(0)->click();
+        fx->prompter.answerFile(QStringLiteral("D:/x/site.hvd"));
+        start->fileButton->click();
+        const auto& box = fx->prompter.boxes.last();
+        QCOMPARE(box.kind, ScriptedPrompter::Kind::SaveFile);
+        QCOMPARE(box.filters, QStringList({"Halverd (*.hvd)", "All Files (*.*)"}));
+        QCOMPARE(box.suffix, QStringLiteral("hvd"));
+        QCOMPARE(fx->state().vars.fileloc, std::string("D:/x/site.hvd"));
+        QCOMPARE(fx->state().vars.path, std::string("D:/x/site"));
+        QCOMPARE(fx->wiz("loggertype"), std::string(".cr6"));
+        QCOMPARE(start->loggerGroup->checkedId(), 2);  // the earlier CR1000 choice is reset
+        QVERIFY(start->btn_next->isEnabled());
+        QCOMPARE(start->locationLabel->text(), QStringLiteral("D:/x/site.hvd"));
+
+        // Choosing the logger after the location keeps it.
+        start->loggerGroup->button(1)->click();
+        fx->next();
+        QCOMPARE(fx->wiz("loggertype"), std::string(".cr1x"));
+        QCOMPARE(fx->wiz("metloggertype"), std::string(".cr1x"));
+        QCOMPARE(fx->prof("file"), std::string("D:/x/site.cr1x"));
+        QCOMPARE(fx->state().vars.PFLVer, start->versionMenu->itemText(2).toStdString());
+        QCOMPARE(fx->state().pages.currpage, 3);
+        QCOMPARE(fx->state().pages.prevpage, std::vector<int>{1});
+        QVERIFY(!start->loadDefaults->isEnabled());
+    }
+
+    void locationWithoutHvdIsItsOwnBasePath()
+    {
+        fx->prompter.answerFile(QStringLiteral("/data/lake1"));
+        start->fileButton->click();
+        fx->next();
+        QCOMPARE(fx->prof("file"), std::string("/data/lake1.cr6"));
+    }
+
+    void nextWithImportSelectedStillStoresTheLogger()
+    {
+        fx->prompter.answerFile(QStringLiteral("/data/site.hvd"));
+        start->fileButton->click();
+        start->versionMenu->setCurrentIndex(0);
+        fx->state().PROFILERDEFS.set("PFL_SondeType", "0");
+        fx->next();
+        QCOMPARE(fx->prompter.messages(), QStringList{"Invalid Entry: Invalid Choice for Profile Version"});
+        QCOMPARE(fx->wiz("loggertype"), std::string(".cr6"));
+        QCOMPARE(fx->wiz("metloggertype"), std::string(".cr6"));
+        QCOMPARE(fx->prof("file"), std::string("/data/site.cr6"));
+        QCOMPARE(fx->prof("PFL_SondeType"), std::string("1"));
+        QCOMPARE(fx->state().pages.currpage, 1);
+        QVERIFY(fx->state().vars.PFLVer.empty());
+    }
+
+    void openLegacyStation()
+    {
+        QFile f(fx->path("lake.hvd"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(stationText("68", ".cr1"));
+        f.close();
+        start->modifyStation->click();
+        fx->prompter.answerFile(f.fileName());
+        start->fileButton->click();
+        QCOMPARE(fx->prompter.boxes[0].title, QStringLiteral("Select File"));
+        QCOMPARE(fx->prompter.messages().size(), 1);
+        QVERIFY(fx->prompter.messages()[0].startsWith("Legacy .hvd loaded: A wizard file from a previous version"));
+        QCOMPARE(fx->prof("PFL_BottomDepthType"), std::string("1"));
+        QCOMPARE(fx->wiz("waterCol"), std::string("12.5"));
+        QCOMPARE(fx->state().vars.path, fx->path("lake").toStdString());
+        QVERIFY(!start->newStation->isEnabled());
+        QVERIFY(!start->modifyStation->isEnabled());
+        QVERIFY(!start->loadDefaults->isEnabled());
+        QCOMPARE(start->wizop(), 2);
+        QCOMPARE(start->fileButton->text(), QStringLiteral(" Save As "));
+        QCOMPARE(start->loggerGroup->checkedId(), 0);
+        QVERIFY(start->btn_next->isEnabled());
+
+        // Save As: a cancelled dialog keeps the opened location.
+        fx->prompter.answerCancel();
+        start->fileButton->click();
+        QCOMPARE(fx->state().vars.path, fx->path("lake").toStdString());
+        fx->prompter.answerFile(QStringLiteral("/new/copy.hvd"));
+        start->fileButton->click();
+        QCOMPARE(fx->state().vars.path, std::string("/new/copy"));
+        QCOMPARE(fx->wiz("loggertype"), std::string(".cr1"));
+    }
+
+    void unknownLoggerSelectsCr1000()
+    {
+        QFile f(fx->path("odd.hvd"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(stationText("0", ".cr9"));
+        f.close();
+        start->modifyStation->click();
+        fx->prompter.answerFile(f.fileName());
+        start->fileButton->click();
+        QVERIFY(fx->prompter.messages().isEmpty());
+        QCOMPARE(start->loggerGroup->checkedId(), 0);
+    }
+
+    void loadingFailuresLeavePageAndStoreUnchanged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "absent.hvd" << QByteArray() << "File loading error: File cannot be opened";
+        QTest::newRow("wrong type") << "lake.TXT" << stationText("0", ".cr6")
+                                    << "File loading error: File type not supported: .TXT";
+        QTest::newRow("no line end") << "cut.hvd" << stationText("0", ".cr6").chopped(1)
+                                     << "File loading error: The station file cannot be read:";
+        QTest::newRow("empty line") << "gap.hvd" << QByteArray("[wizard]\n\ncableLen=2\n[profiler]\na=1\n[labview]\nb=2\n")
+                                    << "File loading error: The station file cannot be read:";
+        QTest::newRow("bad pflType") << "flags.hvd" << stationText("x4", ".cr6")
+                                     << "File loading error: The station file cannot be read:";
+    }
+    void loadingFailuresLeavePageAndStoreUnchanged()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        fx->prompter.answerFile(QStringLiteral("/data/site.hvd"));
+        start->fileButton->click();
+        start->loggerGroup->button(1)->click();
+        if (!content.isNull()) {
+            QFile f(fx->path(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        Snapshot before(*fx);
+        start->modifyStation->click();
+        fx->prompter.answerFile(fx->path(name));
+        start->fileButton->click();
+        start->newStation->click();
+        QCOMPARE(fx->prompter.messages().size(), 1);
+        QVERIFY2(fx->prompter.messages()[0].startsWith(message), qPrintable(fx->prompter.messages()[0]));
+        QVERIFY(Snapshot(*fx) == before);
+    }
+
+    void malformedFileNamesTheLine()
+    {
+        QFile f(fx->path("bad.hvd"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[wizard]\ncableLen=2\n[profiler]\nno equals here\n[labview]\nb=2\n");
+        f.close();
+        start->modifyStation->click();
+        fx->prompter.answerFile(f.fileName());
+        start->fileButton->click();
+        QCOMPARE(fx->prompter.messages().size(), 1);
+        QVERIFY2(fx->prompter.messages()[0].contains("no equals here"), qPrintable(fx->prompter.messages()[0]));
+    }
+
+    void defaultsLoadedOnceOnly()
+    {
+        fx->prompter.answerFile(QStringLiteral("/data/site.hvd"));
+        start->fileButton->click();
+        start->versionMenu->setCurrentText(QStringLiteral("V34.2"));
+        start->loadDefaults->setChecked(true);
+        fx->next();
+        QVERIFY(start->defaultsLoaded());
+        QCOMPARE(fx->prof("PFL_PercentCheckDepth"), std::string("75"));
+        fx->state().PROFILERDEFS.set("PFL_PercentCheckDepth", "60");
+        fx->back();
+        QVERIFY(!start->loadDefaults->isEnabled());
+        fx->next();
+        QCOMPARE(fx->prof("PFL_PercentCheckDepth"), std::string("60"));
+    }
+
+    void failedDefaultsKeepThePageAndTheBox()
+    {
+        std::ofstream(fx->state().workdir / "roredidezovo/Profiler/V34.2/Flt1000.dlt", std::ios::app)
+            << "Const PFL_Broken '#PFL_Broken#\n";
+        fx->prompter.answerFile(QStringLiteral("/data/site.hvd"));
+        start->fileButton->click();
+        start->versionMenu->setCurrentText(QStringLiteral("V34.2"));
+        start->loadDefaults->setChecked(true);
+        fx->next();
+        QCOMPARE(fx->prompter.messages().size(), 1);
+        QVERIFY(fx->prompter.messages()[0].startsWith("Load Defaults Failed: "));
+        QVERIFY2(fx->prompter.messages()[0].contains("PFL_Broken"), qPrintable(fx->prompter.messages()[0]));
+        QCOMPARE(fx->state().pages.currpage, 1);
+        QVERIFY(start->loadDefaults->isEnabled());
+        QVERIFY(!start->defaultsLoaded());
+    }
+
+    void importFromTheMenu()
+    {
+        fx->prompter.answerCancel();
+        start->versionMenu->setCurrentIndex(0);
+        emit start->versionMenu->activated(0);
+        QCOMPARE(start->versionMenu->count(), 3);
+        QCOMPARE(start->versionMenu->currentText(), QStringLiteral("Import"));
+
+        QDir(fx->path("pick")).mkpath(".");
+        QFile::copy(QString::fromStdString((fx->state().workdir / "roredidezovo/Profiler/V35.0/Flt1000.dlt").string()),
+                    fx->path("pick/Flt1000.dlt"));
+        QFile::copy(QString::fromStdString((fx->state().workdir / "roredidezovo/Profiler/V35.0/Fltbin.dld").string()),
+                    fx->path("pick/Fltbin.dld"));
+        std::filesystem::remove_all(fx->state().workdir / "roredidezovo/Profiler/V35.0");
+        fx->prompter.answerFile(fx->path("pick"));
+        emit start->versionMenu->activated(0);
+        QVERIFY(fx->prompter.messages().isEmpty());
+        QCOMPARE(start->versionMenu->count(), 3);
+        QCOMPARE(start->versionMenu->currentIndex(), 2);
+        QVERIFY(std::filesystem::exists(fx->state().workdir / "roredidezovo/Profiler/V35.0/Fltbin.dld"));
+    }
+
+private:
+    std::unique_ptr<PageFixture> fx;
+    Start* start = nullptr;
+};
+
+HALVERD_PAGE_TEST(StartTest)
+#include "StartTest.moc"
