@@ -63,28 +63,38 @@ Movement::Movement(QWidget* parent, HalverdApp& controller) : PageFrm(parent, co
     state().pages.currpage = Pages::Movement;
     typesFromStore();
 
-    grid_ = new QGridLayout(pg_frm);
-    grid_->setContentsMargins(12, 8, 12, 8);
-    grid_->setHorizontalSpacing(10);
-    grid_->setVerticalSpacing(6);
-    grid_->setColumnStretch(0, 1);
-    grid_->setRowStretch(4, 1);
+    // Title across the top; the groups on the left, the site diagram and
+    // the radar units on the right.
+    auto* grid = new QGridLayout(pg_frm);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    left_ = new QVBoxLayout;
+    left_->setSpacing(4);
+    right_ = new QVBoxLayout;
+    right_->setSpacing(4);
+    grid->addLayout(left_, 1, 0);
+    grid->addLayout(right_, 1, 1);
     auto* title = new QLabel(QStringLiteral("Profiling Movement Setup"), pg_frm);
     title->setFont(DfltFont());
-    grid_->addWidget(title, 0, 0, 1, 2);
+    grid->addWidget(title, 0, 0, 1, 2);
 
     datumn();
     diagram = new QLabel(pg_frm);
     diagram->setObjectName(QStringLiteral("siteDiagram"));
     diagram->setFixedSize(kDiagramWidth, kDiagramHeight);
     diagram->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    grid_->addWidget(diagram, 1, 1, 2, 1, Qt::AlignTop);
+    right_->addWidget(diagram);
     radarunits();
     setlabels();
     profdir();
     depths();
     setDatum();
     typefields();
+    left_->addStretch(1);
+    right_->addStretch(1);
     nav();
 }
 
@@ -93,7 +103,8 @@ Movement::Movement(QWidget* parent, HalverdApp& controller) : PageFrm(parent, co
 void Movement::datumn()
 {
     auto* box = new QGroupBox(QStringLiteral("Datum Reference"), pg_frm);
-    auto* row = new QHBoxLayout(box);
+    auto* layout = new QVBoxLayout(box);
+    layout->setSpacing(4);
     datumBox = new QCheckBox(QStringLiteral("Bottom"), box);
     datumBox->setObjectName(QStringLiteral("datumBottom"));
     datumBox->setChecked(numtext::readWhole(state().PROFILERDEFS.at("PFL_DatumRefType")) == 1);
@@ -102,13 +113,16 @@ void Movement::datumn()
     datumDistance->setObjectName(QStringLiteral("datumDistance"));
     datumDistance->setFixedWidth(datumDistance->fontMetrics().horizontalAdvance(QString(7, QLatin1Char('0'))) + 14);
     caption->setBuddy(datumDistance);
-    row->addWidget(datumBox);
-    row->addSpacing(12);
+    caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("Reference sonde distance:")));
+    layout->addWidget(datumBox);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    layout->addLayout(row);
     row->addWidget(caption);
     row->addWidget(datumDistance);
     row->addWidget(new QLabel(QStringLiteral("meters"), box));
     row->addStretch(1);
-    grid_->addWidget(box, 3, 0);
+    left_->addWidget(box);
     connect(datumBox, &QCheckBox::toggled, this, &Movement::setDatum);
 }
 
@@ -124,7 +138,7 @@ void Movement::radarunits()
         units->addButton(button, unit.index);
         row->addWidget(button);
     }
-    grid_->addWidget(unitsGroup, 3, 1);
+    right_->addWidget(unitsGroup);
     unitsGroup->hide();
     connect(units, &QButtonGroup::idClicked, this,
             [this](int id) { radarMultiplier_ = wizdefs::UNITS.at(id).multiplier; });
@@ -143,7 +157,7 @@ void Movement::profdir()
         row->addWidget(button);
     }
     row->addStretch(1);
-    grid_->addWidget(box, 1, 0);
+    left_->insertWidget(0, box);
     auto dir = numtext::readWhole(state().PROFILERDEFS.at("PFL_Direction"));
     state().vars.ProfDir = dir ? static_cast<int>(*dir) : -1;
     showDirection();
@@ -161,7 +175,7 @@ void Movement::depths()
     parkDepth = addField(depthGroup, layout, text(labels().btitle), text(labels().blabel), "parkDepth",
                          "PFL_Park_Depth_X", &parkTitle_);
     // typefields() adds the type's own fields below these two.
-    grid_->addWidget(depthGroup, 2, 0);
+    left_->insertWidget(1, depthGroup);
 }
 
 // The fields that belong to the bottom detection type, always built afresh
@@ -238,19 +252,19 @@ QLineEdit* Movement::addField(QWidget* parent, QVBoxLayout* layout, const QStrin
     auto* head = new QLabel(title, parent);
     head->setWordWrap(true);
     auto* row = new QHBoxLayout;
+    row->setSpacing(4);
     auto* cap = new QLabel(caption, parent);
-    cap->setMinimumWidth(cap->fontMetrics().horizontalAdvance(QStringLiteral("Reference sonde distance:")) + 4);
+    cap->setMinimumWidth(cap->fontMetrics().horizontalAdvance(QStringLiteral("Reference sonde distance:")));
     auto* entry = new QLineEdit(entryText(state().PROFILERDEFS.find(key).value_or(state().WIZARDDEFS.at(key))),
                                 parent);
     entry->setObjectName(QString::fromLatin1(name));
     entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QString(7, QLatin1Char('0'))) + 14);
     cap->setBuddy(entry);
-    row->addSpacing(8);
     row->addWidget(cap);
     row->addWidget(entry);
     row->addWidget(new QLabel(QStringLiteral("meters"), parent));
     row->addStretch(1);
-    layout->addSpacing(layout->count() ? 4 : 0);
+    layout->addSpacing(4);
     layout->addWidget(head);
     layout->addLayout(row);
     if (titleLabel)

@@ -6,7 +6,6 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -100,7 +99,8 @@ private:
     bool ended();
     void messageBox(const char* title, const QString& message);
 
-    QGridLayout* grid_ = nullptr;
+    QVBoxLayout* left_ = nullptr;   // direction, depth and datum groups
+    QVBoxLayout* right_ = nullptr;  // site diagram and radar units
     QWidget* typeFields_ = nullptr;
     QVBoxLayout* typeLayout_ = nullptr;
     QLabel* parkTitle_ = nullptr;

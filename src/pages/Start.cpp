@@ -230,8 +230,7 @@ void Start::openStation()
     } catch (const WizardError& e) {
         // A file that does not follow the station file layout loads nothing;
         // the page and the store stay as they were.
-        errorwindow(QStringLiteral("File loading error"),
-                    QStringLiteral("The station file cannot be read:\n") + local(e.what()));
+        errorwindow(QStringLiteral("File loading error"), local(e.what()));
         return;
     }
     if (status.legacy)

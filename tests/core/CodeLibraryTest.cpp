@@ -81,6 +81,10 @@ struct RevisionCase {
     std::vector<std::string> folders;
     const char* newest;
 };
+void PrintTo(const RevisionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NewestRevision : public CodeLibraryTest, public ::testing::WithParamInterface<RevisionCase> {};
 
@@ -134,6 +138,10 @@ struct VersionCase {
     const char* line;
     std::optional<std::string> version;
 };
+void PrintTo(const VersionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GetVersion : public CodeLibraryTest, public ::testing::WithParamInterface<VersionCase> {};
 
@@ -211,6 +219,10 @@ struct RefusedCase {
     std::vector<std::string> files;
     const char* title;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ImportRefused : public CodeLibraryTest, public ::testing::WithParamInterface<RefusedCase> {};
 

@@ -43,6 +43,16 @@ protected:
     WizState state;
 };
 
+// Names each row of a parameter table after its case, so a failing row
+// names itself in the test list.
+struct CaseName {
+    template <class Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& info) const
+    {
+        return info.param.name;
+    }
+};
+
 inline std::vector<std::string> splitLines(const std::string& text)
 {
     std::vector<std::string> out;

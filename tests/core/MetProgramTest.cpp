@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](WizState& s) { s.PROFILERDEFS.set("MET_GMXModel", "500"); }, "Const G = 600 "},
         MetLineCase{"NoEqualsKeepsText", "Const MET_Mode '#MET_Mode#", nullptr, "Const MET_Mode "},
         MetLineCase{"ProgVersionUnchanged", "Const v = 1 '#ProgVersion#", nullptr, "Const v = 1 '#ProgVersion#"},
-        MetLineCase{"SondeLabels", "Const wSondeLabels = \"a\"", nullptr, "Const wSondeLabels = \"\" "}));
+        MetLineCase{"SondeLabels", "Const wSondeLabels = \"a\"", nullptr, "Const wSondeLabels = \"\" "}),
+    halverd::testing::CaseName());
 
 class MetLibrary : public LibraryFixture {
 protected:
@@ -169,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "no progVersion constant before its Include"},
         BadRevisionCase{"RevisionLeavesFolder", "'met\nConst progVersion = ../../evil\n", "not a plain file name"},
         BadRevisionCase{"RevisionWithSeparator", "'met\nConst progVersion = 9/0\n", "not a plain file name"},
-        BadRevisionCase{"QuotedRevision", "'met\nConst progVersion = \"9.0\"\n", "not a plain file name"}));
+        BadRevisionCase{"QuotedRevision", "'met\nConst progVersion = \"9.0\"\n", "not a plain file name"}),
+    halverd::testing::CaseName());
 
 TEST_F(MetLibrary, MissingTemplateOrLibraryIsAnError)
 {

@@ -14,6 +14,10 @@ struct ShortestCase {
     double value;
     const char* text;
 };
+void PrintTo(const ShortestCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Shortest : public ::testing::TestWithParam<ShortestCase> {};
 
@@ -49,6 +53,10 @@ struct EntryCase {
     const char* text;
     bool accepted;
 };
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CheckEntry : public ::testing::TestWithParam<EntryCase> {};
 

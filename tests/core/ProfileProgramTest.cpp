@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarkedCase{"DepthEmptyListUnused", kTbl1, {{"depthList", ""}}, 1, "Const TBL_Depth_1 = -1"},
         MarkedCase{"DepthConstantSteps", kTbl1, kDepths, 0, "Const TBL_Depth_1 = -1 "},
         MarkedCase{"DepthTableWithoutEquals", "Const TBL_Depth_1 '#TBL_Depth_1#", kDepths, 1,
-                   "Const TBL_Depth_1 "}));
+                   "Const TBL_Depth_1 "}),
+    halverd::testing::CaseName());
 
 TEST(ProfileProgram, Cr1000DropsPlainLinesAndKeepsMarkerBearingOnes)
 {
@@ -280,8 +281,8 @@ TEST_F(ProfileLibrary, DefaultsAreLoadedWithTheConversionsUndone)
     EXPECT_EQ(p.at("PFL_DatumRefType"), "0");        // 1 in the template
     EXPECT_EQ(p.at("PFL_Direction"), "1");
     EXPECT_EQ(p.at("PFL_End_Depth_X"), "10.0");
-    EXPECT_EQ(p.at("depthList"), "\"\"");  // quoted text values keep their quotes
-    EXPECT_EQ(p.at("ProgVersion"), "\"V35.0\"");
+    EXPECT_EQ(p.at("depthList"), "");                 // a marked constant without a value
+    EXPECT_EQ(p.at("ProgVersion"), "\"V35.0\"");     // quoted text values keep their quotes
     EXPECT_FALSE(p.contains("TBL_Depth_1"));
     EXPECT_EQ(p.keys().back(), "ProgVersion");  // keys new to the store are appended
 }
@@ -313,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(Conversions, TemplateDefault,
                                            DefaultCase{"DatumSurface", "PFL_DatumRefType", "1", "0"},
                                            DefaultCase{"DatumOther", "PFL_DatumRefType", "2", "2"},
                                            DefaultCase{"SondeAlwaysTavro", "PFL_SondeType", "0", "1"},
-                                           DefaultCase{"BlanksTrimmed", "PFL_WinchHeight", "  1.50\t", "1.50"}));
+                                           DefaultCase{"BlanksTrimmed", "PFL_WinchHeight", "  1.50\t", "1.50"}),
+    halverd::testing::CaseName());
 
 TEST(ProfileProgram, DirectionAndDatumSurviveWritingAndReadingBack)
 {
@@ -372,6 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"NoEquals", "Const PFL_Direction '#PFL_Direction#", "no \"=\""},
                       StopCase{"EqualsOnlyAfterMarker", "Const PFL_Direction '#PFL_Direction# = 1", "no \"=\""},
                       StopCase{"PercentNotANumber", "Const P = eighty '#PFL_PercentCheckDepth#", "not a number"},
-                      StopCase{"EmptyKey", "Const P = 1 '##", "no usable key"}));
+                      StopCase{"EmptyKey", "Const P = 1 '##", "no usable key"}),
+    halverd::testing::CaseName());
 
 } // namespace

@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, CommunicationsBlock,
                                            CommCase{"GoesNegative", "-2", CommCase::Goes},
                                            CommCase{"Custom", "&H0000", CommCase::None},
                                            CommCase{"OtherWhole", "3", CommCase::None},
-                                           CommCase{"NotWhole", "1.0", CommCase::None}));
+                                           CommCase{"NotWhole", "1.0", CommCase::None}),
+    halverd::testing::CaseName());
 
 TEST_F(StationWriter, MetBlockOnlyForAChosenSuiteAndWithoutEmptyValues)
 {
@@ -180,7 +181,8 @@ TEST_P(StationRoundTrip, GivesEveryValueBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StationRoundTrip,
-                         ::testing::Values(RoundTripCase{"Modbus", "1"}, RoundTripCase{"Goes", "2"}));
+                         ::testing::Values(RoundTripCase{"Modbus", "1"}, RoundTripCase{"Goes", "2"}),
+    halverd::testing::CaseName());
 
 // A well-formed file with placeholders for the sections' extra lines.
 std::string stationText(const std::string& wizard = "", const std::string& profiler = "",
@@ -287,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(Flags, LegacyFlags,
                                            LegacyCase{"RadarConstantSteps", "1088", "3", "0", true},
                                            LegacyCase{"FirstBottomFlagWins", "44", "1", "1", true},
                                            LegacyCase{"None", "0", "2", "1", false},
-                                           LegacyCase{"Empty", "", "2", "1", false}));
+                                           LegacyCase{"Empty", "", "2", "1", false}),
+    halverd::testing::CaseName());
 
 struct LocationCase {
     const char* name;
@@ -322,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocationCase{"Folder", "folder.hvd", true, "File cannot be opened"},
                       LocationCase{"OtherExtension", "site.Txt", false, "File type not supported: .Txt"},
                       LocationCase{"NoExtension", "site", false, "File type not supported: "},
-                      LocationCase{"ExtensionFromLastDot", "site.hvd.bak", false, "File type not supported: .bak"}));
+                      LocationCase{"ExtensionFromLastDot", "site.hvd.bak", false, "File type not supported: .bak"}),
+    halverd::testing::CaseName());
 
 TEST_F(StationReader, ExtensionCaseDoesNotMatter)
 {
@@ -396,7 +400,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"PflTypeNotWhole", "[wizard]\npflType=6.5\n[profiler]\nb=2\n[labview]\nc=3\n",
                       "pflType \"6.5\" is not a whole number"},
         MalformedCase{"PflTypeWord", "[wizard]\npflType=abc\npflType=1\npflType=x\n[profiler]\nb=2\n[labview]\nc=3\n",
-                      "pflType \"x\""}));
+                      "pflType \"x\""}),
+    halverd::testing::CaseName());
 
 TEST_F(StationReader, ValidPflTypeAfterABadOneIsTheOneThatCounts)
 {
@@ -434,7 +439,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, DepthList,
                                            DepthCase{"Mixed", "1.5,3,6", {"1.5", "3", "6"}, {false, true, true}},
                                            DepthCase{"ShortestDecimals", " 2.50 , 3.0", {"2.5", "3.0"}, {false, false}},
                                            DepthCase{"Exponent", "1e1,0", {"10.0", "0"}, {false, true}},
-                                           DepthCase{"Signed", "-2", {"-2"}, {true}}));
+                                           DepthCase{"Signed", "-2", {"-2"}, {true}}),
+    halverd::testing::CaseName());
 
 TEST(DepthListErrors, PieceThatIsNoNumberIsNamed)
 {

@@ -1,3 +1,4 @@
+#include "CoreFixture.h"
 #include "TemplateLine.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"HashComment", "'#### Winch control ####", LineKind::MarkerBearing, "", none, none},
         LineCase{"LowerCaseConst", "const A = 1 '#A#", LineKind::MarkerBearing, "A", "const A ", "1"},
         LineCase{"Plain", "Public BattV", LineKind::Plain, none, none, none},
-        LineCase{"Empty", "", LineKind::Plain, none, none, none}));
+        LineCase{"Empty", "", LineKind::Plain, none, none, none}),
+    halverd::testing::CaseName());
 
 struct SplitCase {
     const char* name;
@@ -82,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TemplateSplit,
                                            SplitCase{"Mixed", "a\r\nb\nc\r", {"a", "b", "c"}, true},
                                            SplitCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}, false},
                                            SplitCase{"EmptyLinesKept", "\r\n\n", {"", ""}, true},
-                                           SplitCase{"EmptyText", "", {}, true}));
+                                           SplitCase{"EmptyText", "", {}, true}),
+    halverd::testing::CaseName());
 
 } // namespace

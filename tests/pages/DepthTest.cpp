@@ -1,6 +1,7 @@
 #include "Depth.h"
 #include "Movement.h"
 #include "PageFixture.h"
+#include "PageLayoutCheck.h"
 #include "PageTestMain.h"
 
 #include <QButtonGroup>
@@ -64,6 +65,7 @@ private slots:
         QCOMPARE(radio("botType0")->y(), radio("botType2")->y());
         QVERIFY(radio("botType2")->x() > radio("botType0")->x());
         QCOMPARE(radio("botType3")->y(), radio("botType1")->y());
+        checkFitsOnPage(page);
         QVERIFY(fx->prompter.boxes.isEmpty());
     }
 

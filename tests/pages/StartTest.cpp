@@ -208,11 +208,11 @@ private slots:
         QTest::newRow("wrong type") << "lake.TXT" << stationText("0", ".cr6")
                                     << "File loading error: File type not supported: .TXT";
         QTest::newRow("no line end") << "cut.hvd" << stationText("0", ".cr6").chopped(1)
-                                     << "File loading error: The station file cannot be read:";
+                                     << "File loading error: The station file \"";
         QTest::newRow("empty line") << "gap.hvd" << QByteArray("[wizard]\n\ncableLen=2\n[profiler]\na=1\n[labview]\nb=2\n")
-                                    << "File loading error: The station file cannot be read:";
+                                    << "File loading error: The station file \"";
         QTest::newRow("bad pflType") << "flags.hvd" << stationText("x4", ".cr6")
-                                     << "File loading error: The station file cannot be read:";
+                                     << "File loading error: The station file \"";
     }
     void loadingFailuresLeavePageAndStoreUnchanged()
     {
