@@ -2,6 +2,7 @@
 
 #include "Movement.h"
 #include "NumText.h"
+#include "UiText.h"
 #include "WizDefs.h"
 
 #include <QButtonGroup>
@@ -22,11 +23,6 @@ using namespace halverd;
 
 namespace {
 
-std::string local(const QString& text)
-{
-    return text.toLocal8Bit().toStdString();
-}
-
 // A whole-number choice from the store, when it is one of `count` rows.
 std::optional<int> storedChoice(const std::string& text, int count)
 {
@@ -34,19 +30,6 @@ std::optional<int> storedChoice(const std::string& text, int count)
     if (!v || *v < 0 || *v >= count)
         return std::nullopt;
     return static_cast<int>(*v);
-}
-
-// A decimal from the store as the entry shows it: its shortest text, or the
-// text itself when it is no number, so the user sees what is wrong.
-QString entryText(const std::string& stored)
-{
-    auto v = numtext::readDecimal(stored);
-    return QString::fromLocal8Bit(v ? numtext::shortest(*v) : stored);
-}
-
-int sevenCharWidth(const QWidget* w)
-{
-    return w->fontMetrics().horizontalAdvance(QString(7, QLatin1Char('0'))) + 14;
 }
 
 } // namespace
@@ -90,7 +73,7 @@ QGroupBox* Depth::buildBottomGroup()
     const int half = static_cast<int>(wizdefs::DEPTHS.size()) / 2;
     for (const auto& row : wizdefs::DEPTHS) {
         const std::string name = "botType" + std::to_string(row.value);
-        auto* button = addChoice(bottype, box, QString::fromLatin1(row.label.data(), int(row.label.size())),
+        auto* button = addChoice(bottype, box, uitext::fromTable(row.label),
                                  row.value, name.c_str());
         grid->addWidget(button, 1 + row.value % 2, row.value < half ? 0 : 1);
     }
@@ -125,10 +108,10 @@ QGroupBox* Depth::buildLengthGroup()
     grid->addWidget(addChoice(length, box, QStringLiteral("100 meters"), 3, "cable100m"), 0, 1);
     grid->addWidget(addChoice(length, box, QStringLiteral("Other"), 4, "cableOther"), 1, 0);
 
-    customLength = new QLineEdit(entryText(state().PROFILERDEFS.at("PFL_Cable_length")), box);
+    customLength = new QLineEdit(uitext::decimalEntry(state().PROFILERDEFS.at("PFL_Cable_length")), box);
     customLength->setObjectName(QStringLiteral("customCableLength"));
     customLength->setAccessibleName(QStringLiteral("Custom cable length"));
-    customLength->setFixedWidth(sevenCharWidth(customLength));
+    customLength->setFixedWidth(uitext::entryWidth(customLength, 7));
     auto* unit = new QLabel(QStringLiteral("meters"), box);
     unit->setBuddy(customLength);
     auto* other = new QHBoxLayout;
@@ -186,7 +169,7 @@ void Depth::setcablelength()
 
 bool Depth::checklen()
 {
-    auto v = numtext::readDecimal(local(customLength->text()));
+    auto v = numtext::readDecimal(uitext::toLocal(customLength->text()));
     // An endless or undefined length would pass every cable comparison later
     // on and reach the logger program as "inf" or "nan".
     if (!v || !std::isfinite(*v) || *v < 0.0) {

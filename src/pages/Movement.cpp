@@ -3,6 +3,7 @@
 #include "ConstSteps.h"
 #include "NumText.h"
 #include "Resources.h"
+#include "UiText.h"
 #include "UserSteps.h"
 #include "WizDefs.h"
 
@@ -28,25 +29,6 @@ namespace {
 
 constexpr int kDiagramWidth = 230;
 constexpr int kDiagramHeight = 330;
-
-QString text(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// A length in a message: the shortest text that reads back to the same value.
-QString num(double value)
-{
-    return QString::fromStdString(numtext::shortest(value));
-}
-
-// A decimal from the store as its entry shows it: its shortest text, or the
-// text itself when it is no number, so the user sees what has to be fixed.
-QString entryText(const std::string& stored)
-{
-    auto v = numtext::readDecimal(stored);
-    return QString::fromLocal8Bit(v ? numtext::shortest(*v) : stored);
-}
 
 // A choice from the store when it is one of `count` rows, else the first row.
 // The General information page never lets an unknown type through.
@@ -109,9 +91,9 @@ void Movement::datumn()
     datumBox->setObjectName(QStringLiteral("datumBottom"));
     datumBox->setChecked(numtext::readWhole(state().PROFILERDEFS.at("PFL_DatumRefType")) == 1);
     auto* caption = new QLabel(QStringLiteral("Datum Distance:"), box);
-    datumDistance = new QLineEdit(entryText(state().PROFILERDEFS.at("PFL_DatumDistance")), box);
+    datumDistance = new QLineEdit(uitext::decimalEntry(state().PROFILERDEFS.at("PFL_DatumDistance")), box);
     datumDistance->setObjectName(QStringLiteral("datumDistance"));
-    datumDistance->setFixedWidth(datumDistance->fontMetrics().horizontalAdvance(QString(7, QLatin1Char('0'))) + 14);
+    datumDistance->setFixedWidth(uitext::entryWidth(datumDistance, 7));
     caption->setBuddy(datumDistance);
     caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("Reference sonde distance:")));
     layout->addWidget(datumBox);
@@ -133,7 +115,7 @@ void Movement::radarunits()
     auto* row = new QHBoxLayout(unitsGroup);
     units = new QButtonGroup(this);
     for (const auto& unit : wizdefs::UNITS) {
-        auto* button = new QRadioButton(text(unit.label), unitsGroup);
+        auto* button = new QRadioButton(uitext::fromTable(unit.label), unitsGroup);
         button->setObjectName(unit.index == 0 ? QStringLiteral("radarMeters") : QStringLiteral("radarFeet"));
         units->addButton(button, unit.index);
         row->addWidget(button);
@@ -151,7 +133,7 @@ void Movement::profdir()
     direction = new QButtonGroup(this);
     const char* names[] = {"dirBottomToTop", "dirTopToBottom"};
     for (int i = 0; i < int(wizdefs::DIRS.size()); ++i) {
-        auto* button = new QRadioButton(text(wizdefs::DIRS[i]), box);
+        auto* button = new QRadioButton(uitext::fromTable(wizdefs::DIRS[i]), box);
         button->setObjectName(QString::fromLatin1(names[i]));
         direction->addButton(button, i);
         row->addWidget(button);
@@ -172,7 +154,7 @@ void Movement::depths()
     layout->setSpacing(2);
     maxDepth = addField(depthGroup, layout, QStringLiteral("Maximum water depth this site will reach (a)"),
                         QStringLiteral("Maximum water depth:"), "wMaxDepth", "waterCol");
-    parkDepth = addField(depthGroup, layout, text(labels().btitle), text(labels().blabel), "parkDepth",
+    parkDepth = addField(depthGroup, layout, uitext::fromTable(labels().btitle), uitext::fromTable(labels().blabel), "parkDepth",
                          "PFL_Park_Depth_X", &parkTitle_);
     // typefields() adds the type's own fields below these two.
     left_->insertWidget(1, depthGroup);
@@ -220,13 +202,13 @@ void Movement::safedist()
 
 void Movement::fixref()
 {
-    fixedRef = addField(typeFields_, typeLayout_, text(labels().ctitle), text(labels().clabel), "refSondeDistance",
+    fixedRef = addField(typeFields_, typeLayout_, uitext::fromTable(labels().ctitle), uitext::fromTable(labels().clabel), "refSondeDistance",
                         "PFL_FixedRefDistFromBottom", &cTitle_, &cCaption_);
 }
 
 void Movement::radar()
 {
-    radarHeight = addField(typeFields_, typeLayout_, text(labels().ctitle), text(labels().clabel), "radarHeight",
+    radarHeight = addField(typeFields_, typeLayout_, uitext::fromTable(labels().ctitle), uitext::fromTable(labels().clabel), "radarHeight",
                            "RADAR_Height", &cTitle_, &cCaption_);
     // The multiplier turns the radar's reading into metres. A stored value
     // that is no number starts as metres; another number keeps its value and
@@ -241,7 +223,7 @@ void Movement::radar()
 
 void Movement::winchheight()
 {
-    winchHeight = addField(typeFields_, typeLayout_, text(labels().dtitle), text(labels().dlabel), "winchHeight",
+    winchHeight = addField(typeFields_, typeLayout_, uitext::fromTable(labels().dtitle), uitext::fromTable(labels().dlabel), "winchHeight",
                            "PFL_WinchHeight", &dTitle_, &dCaption_);
 }
 
@@ -255,10 +237,10 @@ QLineEdit* Movement::addField(QWidget* parent, QVBoxLayout* layout, const QStrin
     row->setSpacing(4);
     auto* cap = new QLabel(caption, parent);
     cap->setMinimumWidth(cap->fontMetrics().horizontalAdvance(QStringLiteral("Reference sonde distance:")));
-    auto* entry = new QLineEdit(entryText(state().PROFILERDEFS.find(key).value_or(state().WIZARDDEFS.at(key))),
+    auto* entry = new QLineEdit(uitext::decimalEntry(state().PROFILERDEFS.find(key).value_or(state().WIZARDDEFS.at(key))),
                                 parent);
     entry->setObjectName(QString::fromLatin1(name));
-    entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QString(7, QLatin1Char('0'))) + 14);
+    entry->setFixedWidth(uitext::entryWidth(entry, 7));
     cap->setBuddy(entry);
     row->addWidget(cap);
     row->addWidget(entry);
@@ -314,17 +296,17 @@ int Movement::type()
 void Movement::setlabels()
 {
     const auto& row = labels();
-    diagram->setPixmap(QPixmap(resource_path(text(row.img_path))));
-    diagram->setAccessibleName(text(row.img_path));
+    diagram->setPixmap(QPixmap(resource_path(uitext::fromTable(row.img_path))));
+    diagram->setAccessibleName(uitext::fromTable(row.img_path));
     if (parkTitle_)
-        parkTitle_->setText(text(row.btitle));
+        parkTitle_->setText(uitext::fromTable(row.btitle));
     if (cTitle_) {
-        cTitle_->setText(text(row.ctitle));
-        cCaption_->setText(text(row.clabel));
+        cTitle_->setText(uitext::fromTable(row.ctitle));
+        cCaption_->setText(uitext::fromTable(row.clabel));
     }
     if (dTitle_) {
-        dTitle_->setText(text(row.dtitle));
-        dCaption_->setText(text(row.dlabel));
+        dTitle_->setText(uitext::fromTable(row.dtitle));
+        dCaption_->setText(uitext::fromTable(row.dlabel));
     }
 }
 
@@ -387,7 +369,7 @@ std::optional<double> Movement::number(const QLineEdit* entry) const
 {
     if (!entry)
         return std::nullopt;
-    auto v = numtext::readDecimal(entry->text().toLocal8Bit().toStdString());
+    auto v = numtext::readDecimal(uitext::toLocal(entry->text()));
     // Infinity and not-a-number would pass every comparison below and reach
     // the logger program as such: they are no site length.
     if (!v || !std::isfinite(*v))
@@ -463,13 +445,13 @@ bool Movement::checkparkcable()
         if (*p < *d - *c) {
             messageBox("Invalid Park Depth", QStringLiteral("%1 meter cable is not long enough to reach park depth "
                                                             "of %2 meter(s)")
-                                                 .arg(num(*c), num(*d - *p)));
+                                                 .arg(uitext::number(*c), uitext::number(*d - *p)));
             ok = false;
         }
     } else if (*p > *c) {
         messageBox("Invalid Park Depth",
                    QStringLiteral("%1 meter cable is not long enough to reach park depth of %2 meter(s)")
-                       .arg(num(*c), num(*p)));
+                       .arg(uitext::number(*c), uitext::number(*p)));
         ok = false;
     }
     return ok;
@@ -485,7 +467,7 @@ bool Movement::checkparkmax()
     if (*p > *d) {
         messageBox("Invalid Park Depth",
                    QStringLiteral("Park depth of %1 meter(s) cannot exceed water maximum depth of %2 meter(s)")
-                       .arg(num(*p), num(*d)));
+                       .arg(uitext::number(*p), uitext::number(*d)));
         return false;
     }
     return true;
@@ -520,7 +502,7 @@ bool Movement::checksafemax()
     if (*s > *d) {
         messageBox("Invalid Safety Distance",
                    QStringLiteral("Safety distance of %1 meter(s) must be less than the maximum depth of %2 meter(s)")
-                       .arg(num(*s), num(*d)));
+                       .arg(uitext::number(*s), uitext::number(*d)));
         ok = false;
     }
     return ok;
@@ -542,7 +524,7 @@ bool Movement::checkdistances()
     if (limit < park) {
         messageBox("Invalid Distances", QStringLiteral("Safety distance from Max Depth %1 meter(s) must be greater "
                                                        "than the Park depth of %2 meter(s)")
-                                            .arg(num(limit), num(park)));
+                                            .arg(uitext::number(limit), uitext::number(park)));
         return false;
     }
     return true;
@@ -567,7 +549,7 @@ bool Movement::checkwinchcable()
     if (park > reach) {
         messageBox("Invalid Park Depth", QStringLiteral("Cable length of %1 meters is not long enough to reach park "
                                                         "depth of %2 meter(s) when winch height is %3 meters")
-                                             .arg(num(*c), num(park), num(*h)));
+                                             .arg(uitext::number(*c), uitext::number(park), uitext::number(*h)));
         ok = false;
     }
     return ok;
@@ -583,7 +565,7 @@ bool Movement::checkwinchmax()
     if (*d > *h) {
         messageBox("Invalid Winch Height",
                    QStringLiteral("Winch Height of %1 meter(s) must be greater than the maximum depth of %2 meter(s)")
-                       .arg(num(*h), num(*d)));
+                       .arg(uitext::number(*h), uitext::number(*d)));
         return false;
     }
     return true;
@@ -601,7 +583,7 @@ bool Movement::checkfixedmax()
         messageBox("Invalid Fixed Reference Position",
                    QStringLiteral("Fixed Reference Sonde Position of %1 meter(s) must be less than the maximum "
                                   "depth of %2 meter(s)")
-                       .arg(num(*f), num(*d)));
+                       .arg(uitext::number(*f), uitext::number(*d)));
         ok = false;
     }
     return ok;
@@ -618,7 +600,7 @@ bool Movement::checkradarmax()
     if (*d > *r) {
         messageBox("Invalid Radar Height",
                    QStringLiteral("Radar Height of %1 meter(s) must be greater than the maximum depth of %2 meter(s)")
-                       .arg(num(*r), num(*d)));
+                       .arg(uitext::number(*r), uitext::number(*d)));
         ok = false;
     }
     return ok;

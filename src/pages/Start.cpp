@@ -6,6 +6,7 @@
 #include "ProfileProgram.h"
 #include "Prompter.h"
 #include "StationFile.h"
+#include "UiText.h"
 #include "VersionImport.h"
 
 #include <QButtonGroup>
@@ -22,21 +23,6 @@
 using namespace halverd;
 
 namespace {
-
-QString local(const std::string& text)
-{
-    return QString::fromLocal8Bit(text.c_str(), static_cast<qsizetype>(text.size()));
-}
-
-std::string bytes(const QString& text)
-{
-    return text.toLocal8Bit().toStdString();
-}
-
-QString view(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 const QStringList kStationFilters{QStringLiteral("Halverd (*.hvd)"), QStringLiteral("All Files (*.*)")};
 
@@ -86,7 +72,7 @@ void Start::setfile()
     ops->addButton(newStation, 0);
     ops->addButton(modifyStation, 1);
     newStation->setChecked(true);
-    fileButton = new QPushButton(view(wizdefs::WIZOPS[0]), group);
+    fileButton = new QPushButton(uitext::fromTable(wizdefs::WIZOPS[0]), group);
     fileButton->setObjectName(QStringLiteral("fileButton"));
     fileButton->setMinimumWidth(90);
     grid->addWidget(newStation, 0, 0);
@@ -102,7 +88,7 @@ void Start::setfile()
 void Start::setwizop(int op)
 {
     wizop_ = op;
-    fileButton->setText(view(wizdefs::WIZOPS[static_cast<std::size_t>(op)]));
+    fileButton->setText(uitext::fromTable(wizdefs::WIZOPS[static_cast<std::size_t>(op)]));
 }
 
 void Start::setlogger()
@@ -111,8 +97,8 @@ void Start::setlogger()
     auto* row = new QHBoxLayout(group);
     loggerGroup = new QButtonGroup(this);
     for (const auto& logger : wizdefs::LOGGERS) {
-        auto* button = new QRadioButton(view(logger.name), group);
-        button->setObjectName(QStringLiteral("logger") + view(logger.name));
+        auto* button = new QRadioButton(uitext::fromTable(logger.name), group);
+        button->setObjectName(QStringLiteral("logger") + uitext::fromTable(logger.name));
         loggerGroup->addButton(button, logger.index);
         row->addWidget(button);
     }
@@ -140,7 +126,7 @@ void Start::setversion()
     QStringList entries;
     if (versions) {
         for (const auto& v : *versions)
-            entries << local(v);
+            entries << uitext::fromLocal(v);
     } else {
         errorwindow(QStringLiteral("Missing Files"),
                     QStringLiteral("The wizard cannot locate the folder \"\\roredidezovo\\Profiler\" containing the "
@@ -173,7 +159,7 @@ void Start::makelist(int index)
     if (versions) {
         entries.clear();
         for (const auto& v : *versions)
-            entries << local(v);
+            entries << uitext::fromLocal(v);
     }
     fillVersionMenu(entries);
 }
@@ -212,7 +198,7 @@ void Start::setfileloc()
     if (!file)
         return;
     auto& vars = state().vars;
-    vars.fileloc = bytes(*file);
+    vars.fileloc = uitext::toLocal(*file);
     vars.path = basePath(vars.fileloc);
     if (wizop_ == 0)
         state().WIZARDDEFS.set("loggertype", std::string(wizdefs::LOGGERS[2].ext));
@@ -226,11 +212,11 @@ void Start::openStation()
         return;
     Status status;
     try {
-        status = loadfile(state(), bytes(*file));
+        status = loadfile(state(), uitext::toLocal(*file));
     } catch (const WizardError& e) {
         // A file that does not follow the station file layout loads nothing;
         // the page and the store stay as they were.
-        errorwindow(QStringLiteral("File loading error"), local(e.what()));
+        errorwindow(QStringLiteral("File loading error"), uitext::fromLocal(e.what()));
         return;
     }
     if (status.legacy)
@@ -244,11 +230,11 @@ void Start::openStation()
                 "profile version is V33.1 or newer. If using an older version, it is recommended that an earlier "
                 "version of wizard is used"));
     if (!status.msg.empty()) {
-        errorwindow(QStringLiteral("File loading error"), local(status.msg));
+        errorwindow(QStringLiteral("File loading error"), uitext::fromLocal(status.msg));
         return;
     }
     auto& vars = state().vars;
-    vars.fileloc = bytes(*file);
+    vars.fileloc = uitext::toLocal(*file);
     vars.path = basePath(vars.fileloc);
     newStation->setEnabled(false);
     modifyStation->setEnabled(false);
@@ -263,7 +249,7 @@ void Start::afterFileChoice()
     if (vars.fileloc.empty())
         return;
     btn_next->setEnabled(true);
-    locationLabel->setText(local(vars.fileloc));
+    locationLabel->setText(uitext::fromLocal(vars.fileloc));
     const std::string& ext = state().WIZARDDEFS.at("loggertype");
     int row = 0;
     for (const auto& logger : wizdefs::LOGGERS)
@@ -279,7 +265,7 @@ bool Start::checkver()
         errorwindow(QStringLiteral("Invalid Entry"), QStringLiteral("Invalid Choice for Profile Version"));
         return false;
     }
-    state().vars.PFLVer = bytes(version);
+    state().vars.PFLVer = uitext::toLocal(version);
     return true;
 }
 
@@ -289,8 +275,8 @@ bool Start::loadTemplateDefaults(const std::string& version)
         parsedlt(state(), version);
     } catch (const WizardError& e) {
         errorwindow(QStringLiteral("Load Defaults Failed"),
-                    QStringLiteral("The defaults of version %1 could not be loaded:\n").arg(local(version))
-                        + local(e.what()));
+                    QStringLiteral("The defaults of version %1 could not be loaded:\n").arg(uitext::fromLocal(version))
+                        + uitext::fromLocal(e.what()));
         return false;
     }
     return true;

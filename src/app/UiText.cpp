@@ -1,0 +1,42 @@
+#include "UiText.h"
+
+#include "NumText.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+namespace uitext {
+
+QString fromLocal(const std::string& text)
+{
+    return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string toLocal(const QString& text)
+{
+    return text.toLocal8Bit().toStdString();
+}
+
+QString fromTable(std::string_view label)
+{
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+QString number(double value)
+{
+    return QString::fromStdString(halverd::numtext::shortest(value));
+}
+
+QString decimalEntry(const std::string& stored)
+{
+    auto v = halverd::numtext::readDecimal(stored);
+    return v ? number(*v) : fromLocal(stored);
+}
+
+int entryWidth(const QWidget* entry, int chars)
+{
+    // Room for the digits plus the frame and margins of a line edit.
+    return entry->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14;
+}
+
+} // namespace uitext
