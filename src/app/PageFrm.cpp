@@ -69,7 +69,7 @@ PageFrm::PageFrm(QWidget* parent, HalverdApp& controller_) : QFrame(parent), con
     connect(btn_cancel, &QPushButton::clicked, this, [this] { controller.cancel(); });
 
     // Enter anywhere on the page acts as "Next >", the default button, as in
-    // a dialog; Escape cancels.
+    // a dialog.
     for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* next = new QShortcut(QKeySequence(key), this);
         next->setContext(Qt::WidgetWithChildrenShortcut);
