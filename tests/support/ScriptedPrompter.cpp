@@ -73,7 +73,11 @@ std::optional<QString> ScriptedPrompter::nextFile(const Box& box)
         unexpected << box.title;
         return std::nullopt;
     }
-    auto file = std::get<std::optional<QString>>(answers_.front());
+    const auto& front = std::get<std::optional<QString>>(answers_.front());
+    QString file = front.value_or(QString());
+    const bool cancelled = !front;
     answers_.pop_front();
+    if (cancelled)
+        return std::nullopt;
     return file;
 }
