@@ -8,14 +8,12 @@
 
 namespace halverd::numtext {
 
-namespace {
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-std::string_view trimmed(std::string_view text)
+std::string_view trimBlanks(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
@@ -23,6 +21,8 @@ std::string_view trimmed(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
+
+namespace {
 
 bool equalsNoCase(std::string_view a, std::string_view b)
 {
@@ -73,7 +73,7 @@ bool isDecimalBody(std::string_view s)
 
 std::optional<double> readDecimal(std::string_view text)
 {
-    std::string_view s = trimmed(text);
+    std::string_view s = trimBlanks(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';
@@ -121,7 +121,7 @@ std::optional<long long> readWhole(std::string_view text)
 
 std::optional<long long> readInteger(std::string_view text)
 {
-    std::string_view s = trimmed(text);
+    std::string_view s = trimBlanks(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';
@@ -142,6 +142,53 @@ std::optional<long long> readInteger(std::string_view text)
     if (magnitude > limit)
         return std::nullopt;
     return static_cast<long long>(magnitude);
+}
+
+std::optional<WholeText> readWholeText(std::string_view text)
+{
+    std::string_view s = trimBlanks(text);
+    WholeText out;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        out.negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || countDigits(s, 0) != s.size())
+        return std::nullopt;
+    auto first = s.find_first_not_of('0');
+    out.digits = first == std::string_view::npos ? std::string("0") : std::string(s.substr(first));
+    if (out.isZero())
+        out.negative = false;
+    return out;
+}
+
+WholeText wholeText(long long value)
+{
+    // std::to_string gives "-" and the digits, without leading zeros.
+    std::string text = std::to_string(value);
+    WholeText out;
+    out.negative = value < 0;
+    out.digits = out.negative ? text.substr(1) : text;
+    return out;
+}
+
+int compareWhole(const WholeText& a, const WholeText& b)
+{
+    if (a.negative != b.negative)
+        return a.negative ? -1 : 1;
+    // Same sign: with no leading zeros, more digits is a larger magnitude.
+    int magnitude = a.digits.size() != b.digits.size() ? (a.digits.size() < b.digits.size() ? -1 : 1)
+                                                        : a.digits.compare(b.digits);
+    magnitude = magnitude < 0 ? -1 : (magnitude > 0 ? 1 : 0);
+    return a.negative ? -magnitude : magnitude;
+}
+
+std::uint64_t lowBits(const WholeText& value)
+{
+    // Unsigned arithmetic wraps modulo 2^64, which keeps exactly the low bits.
+    std::uint64_t bits = 0;
+    for (char c : value.digits)
+        bits = bits * 10u + static_cast<std::uint64_t>(c - '0');
+    return value.negative ? ~bits + 1u : bits;
 }
 
 std::string shortest(double value)

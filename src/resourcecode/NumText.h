@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,13 @@ namespace halverd::numtext {
 
 // Every conversion between numbers and the text forms the store and the
 // files hold. Pages and writers use these and never improvise their own.
+
+// The blanks that may stand around a number or a key: space, tab, line feed,
+// carriage return, form feed and vertical tab (the same in every locale).
+bool isBlank(char c);
+
+// The text without the blanks at both ends.
+std::string_view trimBlanks(std::string_view text);
 
 // Reads a decimal number the way entry fields are read: blanks around it, an
 // optional sign, digits with an optional point, an optional exponent, or the
@@ -26,6 +34,35 @@ std::optional<long long> readWhole(std::string_view text);
 // Reads text that must be a whole number already ("12", " -3 "), with no
 // point or exponent: the form of whole-number keys in the files.
 std::optional<long long> readInteger(std::string_view text);
+
+// A whole number of any length, kept as text so that no digit is lost to a
+// 64-bit or double conversion: depth table positions, legacy flag sums and
+// depths typed as whole numbers can be longer than any machine number.
+struct WholeText {
+    bool negative = false;  // never true for zero
+    std::string digits;     // without leading zeros; "0" for zero
+    bool isZero() const { return digits == "0"; }
+    // The number in its plain form ("-42", "0", "12345678901234567890").
+    std::string text() const { return negative ? "-" + digits : digits; }
+    bool operator==(const WholeText&) const = default;
+};
+
+// Reads text that must be a whole number ("12", " -3 ", "+0007"): blanks
+// around, an optional sign, then digits only, of any length. No point, no
+// exponent.
+std::optional<WholeText> readWholeText(std::string_view text);
+
+// The whole number of a machine integer.
+WholeText wholeText(long long value);
+
+// Orders two whole numbers: below zero when a < b, zero when equal, above
+// zero when a > b.
+int compareWhole(const WholeText& a, const WholeText& b);
+
+// The low 64 bits of the number in two's complement, as a bit-flag sum is
+// read: flags are tested on these bits whatever the number's length (-4
+// holds the flag 4, as -4 & 4 does).
+std::uint64_t lowBits(const WholeText& value);
 
 // The shortest text that reads back to the same double, with ".0" for whole
 // values ("2.0", "0.7000000000000001", "1e+16", "inf", "nan").

@@ -64,11 +64,14 @@ std::optional<std::string> filledConstant(const WizState& state, const std::stri
         auto at = key.find("Depth_");
         if (at == std::string::npos)
             return std::nullopt;
-        auto n = numtext::readInteger(std::string_view(key).substr(at + 6));
+        // The position is read as text: a position of any length beyond
+        // the list is unused, never wrapped onto a listed one.
+        auto n = numtext::readWholeText(std::string_view(key).substr(at + 6));
         if (!n)
             return std::nullopt;
-        if (*n >= 1 && static_cast<unsigned long long>(*n) <= depths.size())
-            return head + "= " + depths[static_cast<std::size_t>(*n - 1)];
+        const auto count = numtext::wholeText(static_cast<long long>(depths.size()));
+        if (compareWhole(*n, numtext::wholeText(1)) >= 0 && compareWhole(*n, count) <= 0)
+            return head + "= " + depths[static_cast<std::size_t>(numtext::lowBits(*n) - 1)];
         return head + "= -1";
     }
     if (key == "ProgVersion")

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -19,12 +20,12 @@ namespace halverd {
 namespace {
 
 // Legacy pflType flags that still mean something on loading.
-constexpr long long kLogicDepth = 4;
-constexpr long long kLogicUser = 8;
-constexpr long long kLogicRef = 32;
-constexpr long long kStepCalcd = 64;
-constexpr long long kStepList = 128;
-constexpr long long kLogicRadar = 1024;
+constexpr std::uint64_t kLogicDepth = 4;
+constexpr std::uint64_t kLogicUser = 8;
+constexpr std::uint64_t kLogicRef = 32;
+constexpr std::uint64_t kStepCalcd = 64;
+constexpr std::uint64_t kStepList = 128;
+constexpr std::uint64_t kLogicRadar = 1024;
 
 void addPair(std::vector<std::string>& lines, const std::string& key, const std::string& value)
 {
@@ -65,24 +66,15 @@ OrderedDict& profilerTarget(WizState& state, const std::string& key)
     return state.PROFILERDEFS;
 }
 
-// pflType must be "" or a whole number; nothing otherwise.
-std::optional<long long> legacyFlags(const std::string& pflType, bool& valid)
+// pflType must be "" or a whole number (of any length); nothing otherwise.
+std::optional<numtext::WholeText> legacyFlags(const std::string& pflType, bool& valid)
 {
     valid = true;
     if (pflType.empty())
         return std::nullopt;
-    auto f = numtext::readInteger(pflType);
+    auto f = numtext::readWholeText(pflType);
     valid = f.has_value();
     return f;
-}
-
-std::string_view trimBlanks(std::string_view s)
-{
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
 }
 
 bool allDigits(std::string_view s)
@@ -219,9 +211,9 @@ void extractpfltype(WizState& state)
     if (!valid)
         throw WizardError("The legacy flags pflType \"" + state.WIZARDDEFS.at("pflType")
                           + "\" are not a whole number.");
-    if (flags && *flags != 0) {
-        long long f = *flags;
-        using FlagValue = std::pair<long long, const char*>;
+    if (flags && !flags->isZero()) {
+        const std::uint64_t f = numtext::lowBits(*flags);
+        using FlagValue = std::pair<std::uint64_t, const char*>;
         // The first flag held decides; none held leaves the key as loaded.
         static const FlagValue bottom[] = {{kLogicDepth, "1"}, {kLogicUser, "0"}, {kLogicRef, "2"}, {kLogicRadar, "3"}};
         static const FlagValue steps[] = {{kStepCalcd, "0"}, {kStepList, "1"}};
@@ -296,6 +288,8 @@ Status loadfile(WizState& state, const fs::path& file)
 
 std::string StepDepth::text() const
 {
+    if (whole && !wholeDigits.empty())
+        return wholeDigits;
     if (whole && std::fabs(value) < 9.0e15)
         return numtext::whole(static_cast<long long>(value));
     return numtext::shortest(value);
@@ -311,7 +305,7 @@ std::vector<StepDepth> parsedepth(std::string_view depthList)
         auto comma = depthList.find(',', start);
         std::string_view raw = depthList.substr(start, comma == std::string_view::npos ? std::string_view::npos
                                                                                        : comma - start);
-        std::string_view piece = trimBlanks(raw);
+        std::string_view piece = numtext::trimBlanks(raw);
         std::string_view body = piece;
         if (!body.empty() && (body.front() == '+' || body.front() == '-'))
             body.remove_prefix(1);
@@ -324,7 +318,10 @@ std::vector<StepDepth> parsedepth(std::string_view depthList)
         if (!value)
             throw WizardError("The step depth \"" + std::string(raw) + "\" in the depth list \""
                               + std::string(depthList) + "\" is not a number.");
-        out.push_back({*value, wholeForm});
+        std::string digits;
+        if (wholeForm)
+            digits = numtext::readWholeText(piece).value_or(numtext::WholeText{}).text();
+        out.push_back({*value, wholeForm, std::move(digits)});
         if (comma == std::string_view::npos)
             break;
         start = comma + 1;

@@ -60,15 +60,18 @@ void parsehvd(WizState& state, const std::filesystem::path& file);
 void updatewizvars(WizState& state, const StationFileContents& contents);
 
 // Turns the legacy flags of pflType into PFL_BottomDepthType and PFL_StepType,
-// sets status.legacy when there were any, and sets pflType to "0". Throws
-// WizardError, changing nothing, when pflType is not "" or a whole number.
+// sets status.legacy when there were any, and sets pflType to "0". The flags
+// are the low bits of a whole number of any length. Throws WizardError,
+// changing nothing, when pflType is not "" or a whole number.
 void extractpfltype(WizState& state);
 
 // A step depth of the hand-listed steps, remembering whether it was written as
-// a whole number, so that 3 shows as "3" and 3.0 as "3.0".
+// a whole number, so that 3 shows as "3" and 3.0 as "3.0". A whole number
+// keeps its digits, so that one of any length shows as written.
 struct StepDepth {
     double value = 0.0;
     bool whole = false;
+    std::string wholeDigits;  // the whole number's plain text ("-12"); "" for a decimal
     std::string text() const;
     bool operator==(const StepDepth&) const = default;
 };

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
 
 using namespace halverd;
 
@@ -117,6 +121,96 @@ TEST(NumTextRead, IntegerTextOnly)
     EXPECT_EQ(numtext::readInteger("&H0000"), std::nullopt);
     EXPECT_EQ(numtext::readInteger(""), std::nullopt);
     EXPECT_EQ(numtext::readInteger("-"), std::nullopt);
+}
+
+struct WholeTextCase {
+    const char* name;
+    const char* text;
+    std::optional<std::string> plain;  // the number's plain form; nothing when it is no whole number
+    std::uint64_t lowBits;             // the low 64 bits in two's complement
+};
+void PrintTo(const WholeTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WholeTextRead : public ::testing::TestWithParam<WholeTextCase> {};
+
+TEST_P(WholeTextRead, KeepsEveryDigitAndItsLowBits)
+{
+    const auto& c = GetParam();
+    auto n = numtext::readWholeText(c.text);
+    ASSERT_EQ(n.has_value(), c.plain.has_value()) << '"' << c.text << '"';
+    if (!n)
+        return;
+    EXPECT_EQ(n->text(), *c.plain);
+    EXPECT_EQ(numtext::lowBits(*n), c.lowBits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumText, WholeTextRead,
+    ::testing::Values(
+        WholeTextCase{"Small", "68", "68", 68}, WholeTextCase{"Blanks", " \t-3 ", "-3", ~std::uint64_t{3} + 1},
+        WholeTextCase{"PlusAndLeadingZeros", "+0007", "7", 7}, WholeTextCase{"Zero", "0", "0", 0},
+        WholeTextCase{"NegativeZero", "-000", "0", 0},
+        WholeTextCase{"LongMax", "9223372036854775807", "9223372036854775807", 0x7fffffffffffffffu},
+        WholeTextCase{"TwoToThe64", "18446744073709551616", "18446744073709551616", 0},
+        WholeTextCase{"TwoToThe128Plus68", "340282366920938463463374607431768211524",
+                      "340282366920938463463374607431768211524", 68},
+        WholeTextCase{"HugeNegative", "-18446744073709551620", "-18446744073709551620", ~std::uint64_t{4} + 1},
+        WholeTextCase{"Empty", "", std::nullopt, 0}, WholeTextCase{"SignOnly", "-", std::nullopt, 0},
+        WholeTextCase{"Point", "1.0", std::nullopt, 0}, WholeTextCase{"Exponent", "1e3", std::nullopt, 0},
+        WholeTextCase{"InnerBlank", "1 2", std::nullopt, 0}, WholeTextCase{"Hex", "&H0000", std::nullopt, 0},
+        WholeTextCase{"TwoSigns", "--1", std::nullopt, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CompareCase {
+    const char* name;
+    const char* a;
+    const char* b;
+    int order;
+};
+void PrintTo(const CompareCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WholeTextCompare : public ::testing::TestWithParam<CompareCase> {};
+
+TEST_P(WholeTextCompare, OrdersNumbersOfAnyLength)
+{
+    const auto& c = GetParam();
+    auto a = numtext::readWholeText(c.a);
+    auto b = numtext::readWholeText(c.b);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(numtext::compareWhole(*a, *b), c.order);
+    EXPECT_EQ(numtext::compareWhole(*b, *a), -c.order);
+}
+
+INSTANTIATE_TEST_SUITE_P(NumText, WholeTextCompare,
+                         ::testing::Values(CompareCase{"Equal", "0012", "12", 0},
+                                           CompareCase{"ZeroSigns", "-0", "+0", 0},
+                                           CompareCase{"MoreDigitsLarger", "100", "99", 1},
+                                           CompareCase{"SameLength", "18446744073709551617", "18446744073709551616", 1},
+                                           CompareCase{"NegativeBelowPositive", "-99999999999999999999", "1", -1},
+                                           CompareCase{"NegativeMoreDigitsSmaller", "-100", "-99", -1},
+                                           CompareCase{"NegativeBelowZero", "-1", "0", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumTextWhole, MachineIntegersAsWholeText)
+{
+    EXPECT_EQ(numtext::wholeText(0).text(), "0");
+    EXPECT_EQ(numtext::wholeText(-42).text(), "-42");
+    EXPECT_EQ(numtext::wholeText(std::numeric_limits<long long>::min()).text(), "-9223372036854775808");
+    EXPECT_EQ(numtext::wholeText(3), *numtext::readWholeText("+03"));
+}
+
+TEST(NumTextBlanks, TrimmedAtBothEndsOnly)
+{
+    EXPECT_EQ(numtext::trimBlanks(" \t\r\n\f\va b\v "), "a b");
+    EXPECT_EQ(numtext::trimBlanks("   "), "");
+    EXPECT_FALSE(numtext::isBlank('\0'));
+    EXPECT_FALSE(numtext::isBlank('\xa0'));  // a no-break space in Latin-1 is text, not a blank
 }
 
 TEST(NumTextRound, HalfToEvenOnTheExactBinaryValue)

@@ -99,7 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
         MarkedCase{"DepthEmptyListUnused", kTbl1, {{"depthList", ""}}, 1, "Const TBL_Depth_1 = -1"},
         MarkedCase{"DepthConstantSteps", kTbl1, kDepths, 0, "Const TBL_Depth_1 = -1 "},
         MarkedCase{"DepthTableWithoutEquals", "Const TBL_Depth_1 '#TBL_Depth_1#", kDepths, 1,
-                   "Const TBL_Depth_1 "}),
+                   "Const TBL_Depth_1 "},
+        // 2^64 + 1: a 64-bit reading would wrap it to position 1.
+        MarkedCase{"DepthPositionBeyond64Bits", "Const TBL_Depth_X = 0 '#TBL_Depth_18446744073709551617#", kDepths,
+                   1, "Const TBL_Depth_X = -1"},
+        MarkedCase{"DepthPositionFarBeyond", "Const TBL_Depth_X = 0 '#TBL_Depth_99999999999999999999999999999#",
+                   kDepths, 1, "Const TBL_Depth_X = -1"},
+        MarkedCase{"DepthPositionHugeNegative", "Const TBL_Depth_X = 0 '#TBL_Depth_-18446744073709551615#", kDepths,
+                   1, "Const TBL_Depth_X = -1"},
+        MarkedCase{"DepthPositionLeadingZeros", "Const TBL_Depth_X = 0 '#TBL_Depth_000000000000000000000002#",
+                   kDepths, 1, "Const TBL_Depth_X = 3"}),
     halverd::testing::CaseName());
 
 TEST(ProfileProgram, Cr1000DropsPlainLinesAndKeepsMarkerBearingOnes)

@@ -289,7 +289,13 @@ INSTANTIATE_TEST_SUITE_P(Flags, LegacyFlags,
                                            LegacyCase{"RadarConstantSteps", "1088", "3", "0", true},
                                            LegacyCase{"FirstBottomFlagWins", "44", "1", "1", true},
                                            LegacyCase{"None", "0", "2", "1", false},
-                                           LegacyCase{"Empty", "", "2", "1", false}),
+                                           LegacyCase{"Empty", "", "2", "1", false},
+                                           // 2^128 + 68: the flags are the low bits of any length.
+                                           LegacyCase{"BeyondSixtyFourBits", "340282366920938463463374607431768211524",
+                                                      "1", "0", true},
+                                           // 2^70 holds no flag but is not zero.
+                                           LegacyCase{"LargeWithoutFlags", "1180591620717411303424", "2", "1", true},
+                                           LegacyCase{"LongZero", "000000000000000000000000", "2", "1", false}),
     halverd::testing::CaseName());
 
 struct LocationCase {
@@ -439,7 +445,12 @@ INSTANTIATE_TEST_SUITE_P(Lists, DepthList,
                                            DepthCase{"Mixed", "1.5,3,6", {"1.5", "3", "6"}, {false, true, true}},
                                            DepthCase{"ShortestDecimals", " 2.50 , 3.0", {"2.5", "3.0"}, {false, false}},
                                            DepthCase{"Exponent", "1e1,0", {"10.0", "0"}, {false, true}},
-                                           DepthCase{"Signed", "-2", {"-2"}, {true}}),
+                                           DepthCase{"Signed", "-2", {"-2"}, {true}},
+                                           DepthCase{"WholeBeyond64Bits", "12345678901234567890, -98765432109876543210987",
+                                                     {"12345678901234567890", "-98765432109876543210987"},
+                                                     {true, true}},
+                                           DepthCase{"WholeBeyondDoubleDigits", "9007199254740993",
+                                                     {"9007199254740993"}, {true}}),
     halverd::testing::CaseName());
 
 TEST(DepthListErrors, PieceThatIsNoNumberIsNamed)
