@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -55,12 +56,15 @@ public:
     }
 
     // The value of a key that the caller knows is present (a default key).
-    // An absent key gives the empty text rather than undefined behaviour.
+    // Asking for an absent key is a programming error, not an empty answer:
+    // it throws std::out_of_range naming the key. A key that may be absent
+    // is read with find or contains.
     const std::string& at(const std::string& key) const
     {
-        static const std::string empty;
         auto it = index_.find(key);
-        return it == index_.end() ? empty : entries_[it->second].second;
+        if (it == index_.end())
+            throw std::out_of_range("OrderedDict: no key \"" + key + "\"");
+        return entries_[it->second].second;
     }
 
     std::size_t size() const { return entries_.size(); }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
+#include <string>
 
 using namespace halverd;
 
@@ -17,7 +19,19 @@ TEST(OrderedDict, SettingAPresentKeyKeepsItsPlaceAndNewKeysAppend)
     std::vector<OrderedDict::Entry> expected{{"a", "10"}, {"b", "20"}, {"c", "30"}, {"z", "26"}, {"y", "25"}};
     EXPECT_EQ(std::vector<OrderedDict::Entry>(d.begin(), d.end()), expected);
     EXPECT_EQ(d.find("missing"), std::nullopt);
-    EXPECT_EQ(d.at("missing"), "");
+}
+
+TEST(OrderedDict, ReadingAnAbsentKeyFailsLoudlyNamingIt)
+{
+    OrderedDict d{{"a", ""}};
+    EXPECT_EQ(d.at("a"), "");  // present with an empty value is not absent
+    try {
+        (void)d.at("PFL_Missing");
+        ADD_FAILURE() << "an absent key was read";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("PFL_Missing"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(d.contains("PFL_Missing"));  // and asking did not add it
 }
 
 TEST(WizState, MetSuiteSetAndResetStaysInItsDefaultPosition)
