@@ -1,0 +1,259 @@
+#include "Finish.h"
+
+#include "CodeLibrary.h"
+#include "Errors.h"
+#include "FileWriter.h"
+#include "MetProgram.h"
+#include "NumText.h"
+#include "Overview.h"
+#include "StationFile.h"
+#include "StoreValues.h"
+#include "TemplateLine.h"
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <new>
+
+namespace fs = std::filesystem;
+
+namespace halverd {
+
+namespace sv = storevalues;
+
+namespace {
+
+// One output file, composed and waiting to be written.
+struct PlannedFile {
+    fs::path target;
+    std::function<MapWriteOutcome()> write;  // throws WizardError, or reports
+};
+
+MapWriteOutcome written()
+{
+    return {};
+}
+
+// The extension of a program file: one of the loggers' extensions, never a
+// text that could lead the file out of the station's folder.
+const std::string& loggerExtension(const WizState& state, const std::string& key)
+{
+    const std::string& ext = sv::text(state.WIZARDDEFS, "WIZARDDEFS", key);
+    for (const auto& logger : wizdefs::LOGGERS)
+        if (ext == logger.ext)
+            return ext;
+    throw WizardError("The setting " + key + " of WIZARDDEFS holds \"" + ext
+                      + "\", which is not the extension of a logger (.cr1, .cr1x or .cr6).");
+}
+
+// A library is read here only to learn that the copy will find it; the copy
+// itself reads it again through copyFileAtomically.
+void requireReadable(const fs::path& library)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(library, ec))
+        throw WizardError("The library \"" + library.string() + "\" is missing from the code library.");
+    std::ifstream in(library, std::ios::binary);
+    if (!in)
+        throw WizardError("The library \"" + library.string() + "\" cannot be opened.");
+}
+
+// The hand-listed depths go into the program's depth table by position, so
+// every step the profile visits must have a depth that is a number.
+void requireStepDepths(const WizState& state, const Vars& vars)
+{
+    if (vars.StepType != 1)
+        return;
+    long long count = sv::integer(state.WIZARDDEFS, "WIZARDDEFS", "stepNum");
+    auto depths = sv::firstPieces(sv::text(state.PROFILERDEFS, "PROFILERDEFS", "depthList"), count,
+                                  "depthList of PROFILERDEFS", "stepNum of WIZARDDEFS");
+    for (std::size_t k = 0; k < depths.size(); ++k)
+        if (!numtext::readDecimal(depths[k]))
+            throw WizardError("Step " + std::to_string(k + 1) + " of depthList of PROFILERDEFS is \"" + depths[k]
+                              + "\", which is not a depth in metres.");
+}
+
+std::vector<PlannedFile> compose(const WizState& state, const FinishRequest& request)
+{
+    const Vars& vars = state.vars;
+    if (vars.path.empty() || vars.fileloc.empty())
+        throw WizardError("No station file location has been chosen, so the output files have no names.");
+    const std::string& version = vars.PFLVer;
+    if (!codelibrary::isSafeFolderName(version))
+        throw WizardError("The profile code version \"" + version
+                          + "\" is not a plain folder name under roredidezovo/Profiler.");
+    const std::string& loggertype = loggerExtension(state, "loggertype");
+
+    // Every value the report converts is read once more here, so that an
+    // inconsistent store is refused before anything is written.
+    createoverview(state, vars, [] { return std::string(); });
+    requireStepDepths(state, vars);
+
+    std::vector<PlannedFile> plan;
+    const fs::path base = vars.path;
+
+    auto program = std::make_shared<std::vector<std::string>>(createsettingsfile(state, version, vars, request.now));
+    plan.push_back({fs::path(vars.path + loggertype), [program, target = fs::path(vars.path + loggertype)] {
+                        writeTextFile(target, *program);
+                        return written();
+                    }});
+
+    auto station = std::make_shared<std::vector<std::string>>(createhvdfile(state, version));
+    plan.push_back({fs::path(vars.fileloc), [station, target = fs::path(vars.fileloc)] {
+                        writeTextFile(target, *station);
+                        return written();
+                    }});
+
+    requireReadable(state.codeLibrary() / "Profiler" / version / "Fltbin.dld");
+    plan.push_back({folderOf(base) / ("Vantrel_Quarn_" + version + ".dld"), [&state, version, base] {
+                        createdldfile(state, version, base);
+                        return written();
+                    }});
+
+    if (auto suite = metSuiteName(state)) {
+        const std::string& metloggertype = loggerExtension(state, "metloggertype");
+        auto met = std::make_shared<MetProgram>(createmetsettingsfile(state, *suite, vars));
+        fs::path metTarget = vars.path + "_MET" + metloggertype;
+        plan.push_back({metTarget, [met, metTarget] {
+                            writeTextFile(metTarget, met->lines);
+                            return written();
+                        }});
+        std::string libraryName = metLibraryName(*suite, met->revision);
+        requireReadable(firstEntryEndingWith(codelibrary::showmetversion(state, *suite), ".dld"));
+        plan.push_back({folderOf(base) / libraryName, [&state, suite = *suite, base, met] {
+                            createmetdldfile(state, suite, base, met->revision);
+                            return written();
+                        }});
+    }
+
+    if (sv::text(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode") != "0" && vars.CreateSCADAMap) {
+        if (!request.writeRegisterMap)
+            throw WizardError("The register map cannot be drawn: no register map writer was given.");
+        auto map = std::make_shared<SCADAMap>(SCADAMap::createdatatable(state, vars));
+        fs::path target = map->pdfPath();
+        plan.push_back({target, [map, target, writer = request.writeRegisterMap] { return writer(*map, target); }});
+    }
+
+    if (request.saveOverview) {
+        auto lines = std::make_shared<std::vector<std::string>>(overviewFileLines(request.overviewText));
+        fs::path target = vars.path + "_Overview.txt";
+        plan.push_back({target, [lines, target] {
+                            writeTextFile(target, *lines);
+                            return written();
+                        }});
+    }
+    return plan;
+}
+
+std::string fileList(const std::vector<fs::path>& files)
+{
+    std::string out;
+    for (const auto& f : files)
+        out += "\n  " + f.string();
+    return out;
+}
+
+} // namespace
+
+std::string FinishResult::report() const
+{
+    std::string out = message;
+    if (outcome == Outcome::WriteFailed || outcome == Outcome::MapCancelled) {
+        out += written.empty() ? std::string("\n\nNo file was written.")
+                               : "\n\nWritten:" + fileList(written);
+        if (!notWritten.empty())
+            out += "\n\nNot written:" + fileList(notWritten);
+    }
+    return out;
+}
+
+std::optional<std::string> durationConflictMessage(const WizState& state, const Vars& vars)
+{
+    long long interval = sv::wholeNumber(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Time");
+    if (vars.ProfDur < interval)
+        return std::nullopt;
+    std::string daily = numtext::shortest(1440.0 / static_cast<double>(interval));
+    return "All " + daily + " daily profiles may not occur. With the entered settings, each profile is estimated "
+           "to take " + std::to_string(vars.ProfDur)
+           + " minutes to complete, which is longer than profiling interval.Press \"OK\" to proceed and finish\n\n"
+             "Press \"Cancel\" to go back and change settings";
+}
+
+std::optional<std::string> metSuiteName(const WizState& state)
+{
+    const std::string& comMode = sv::text(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode");
+    const std::string& suiteType = sv::text(state.WIZARDDEFS, "WIZARDDEFS", "metsuitetype");
+    if (comMode == "0" && suiteType == "0")
+        return std::nullopt;
+    long long index = sv::integer(state.WIZARDDEFS, "WIZARDDEFS", "metsuitetype");
+    std::size_t row = sv::tableIndex(index, wizdefs::SUITES.size(), "metsuitetype of WIZARDDEFS");
+    if (row != 0)
+        return std::string(wizdefs::SUITES[row].name);
+    if (!sv::text(state.WIZARDDEFS, "WIZARDDEFS", "CustomMetSuite").empty())
+        return std::string(wizdefs::SUITES[static_cast<std::size_t>(state.consts.Custom)].name);
+    return std::string("SpComms");
+}
+
+FinishResult finishStation(WizState& state, const FinishRequest& request)
+{
+    FinishResult result;
+    result.stationFile = state.vars.fileloc;
+    auto refuse = [&](const std::string& why) {
+        result.outcome = FinishResult::Outcome::NotComposed;
+        result.message = "No file was written. " + why;
+        return result;
+    };
+
+    std::vector<PlannedFile> plan;
+    try {
+        if (auto question = durationConflictMessage(state, state.vars)) {
+            if (!request.askDuration || !request.askDuration(kDurationConflictTitle, *question)) {
+                result.outcome = FinishResult::Outcome::Declined;
+                return result;
+            }
+        }
+        state.WIZARDDEFS.set("showSondeIntro", "0");
+        state.WIZARDDEFS.set("solarAskInit", "-1");
+        state.WIZARDDEFS.set("baroAskInit", "-1");
+        state.WIZARDDEFS.set("templateType", "1");
+        plan = compose(state, request);
+    } catch (const std::bad_alloc&) {
+        return refuse("There was not enough memory to compose the station's files.");
+    } catch (const std::exception& e) {
+        return refuse(e.what());
+    } catch (...) {
+        return refuse("The station's files could not be composed.");
+    }
+
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        MapWriteOutcome outcome;
+        try {
+            outcome = plan[i].write();
+        } catch (const std::exception& e) {
+            outcome = {MapWriteOutcome::Kind::Failed, e.what()};
+        } catch (...) {
+            outcome = {MapWriteOutcome::Kind::Failed,
+                       "The file \"" + plan[i].target.string() + "\" could not be written."};
+        }
+        if (outcome.kind == MapWriteOutcome::Kind::Written) {
+            result.written.push_back(plan[i].target);
+            continue;
+        }
+        for (std::size_t j = i; j < plan.size(); ++j)
+            result.notWritten.push_back(plan[j].target);
+        if (outcome.kind == MapWriteOutcome::Kind::Cancelled) {
+            result.outcome = FinishResult::Outcome::MapCancelled;
+            result.message = "The register map \"" + plan[i].target.string()
+                             + "\" was cancelled; it and the files after it were not written.";
+        } else {
+            result.outcome = FinishResult::Outcome::WriteFailed;
+            result.message = outcome.message.empty()
+                                 ? "The file \"" + plan[i].target.string() + "\" could not be written."
+                                 : outcome.message;
+        }
+        return result;
+    }
+    return result;
+}
+
+} // namespace halverd

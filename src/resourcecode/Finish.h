@@ -1,0 +1,90 @@
+#pragma once
+
+#include "ProfileProgram.h"
+#include "ScadaMap.h"
+#include "WizDefs.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace halverd {
+
+// The finish sequence of the Review page: the duration question, the four
+// store writes, then every output file of the station in a fixed order:
+//
+//     profile program        {path}{loggertype}
+//     station file           {fileloc}
+//     profile library        Vantrel_Quarn_{version}.dld beside the program
+//     met/comms program      {path}_MET{metloggertype}       (met or comms)
+//     met/comms library      Vantrel_MET_{suite}_{revision}.dld
+//     register map           {path}_SCADAMap.pdf             (Modbus map asked)
+//     overview               {path}_Overview.txt             (when ticked)
+//
+// Every output is composed before the first is written, so a missing template
+// or library, a met template without a revision, or a store value that is not
+// what it must be writes nothing at all. Each file is written atomically; only
+// a failure while writing (full disk, no permission, a file held open) can
+// leave the files before it written, and the result says which. Nothing
+// escapes as an exception.
+
+// What the register-map writer did with the document.
+struct MapWriteOutcome {
+    enum class Kind { Written, Cancelled, Failed };
+    Kind kind = Kind::Written;
+    std::string message;  // why it failed
+};
+
+// Draws the register map into `file`, replacing it only when the document is
+// complete. The app passes its PDF painter; tests pass a fake.
+using RegisterMapWriter = std::function<MapWriteOutcome(const SCADAMap& map, const std::filesystem::path& file)>;
+
+// Asks an OK/Cancel question; true for "OK".
+using DurationQuestion = std::function<bool(const std::string& title, const std::string& message)>;
+
+struct FinishRequest {
+    bool saveOverview = false;        // "Save Overview file?"
+    std::string overviewText;         // the overview shown on the Review page
+    DurationQuestion askDuration;     // without one, a needed question counts as "Cancel"
+    RegisterMapWriter writeRegisterMap;
+    TimeSource now = localTimeText;   // creation time of the profile program
+};
+
+struct FinishResult {
+    enum class Outcome {
+        Finished,      // every file written
+        Declined,      // "Cancel" to the duration question; nothing written
+        NotComposed,   // an output could not be composed; nothing written
+        WriteFailed,   // a file could not be written; `written` lists those that were
+        MapCancelled,  // the register map was cancelled; `written` lists the files before it
+    };
+    Outcome outcome = Outcome::Finished;
+    std::string message;                         // what went wrong, naming the file or key
+    std::vector<std::filesystem::path> written;  // in the order written
+    std::vector<std::filesystem::path> notWritten;
+    std::filesystem::path stationFile;           // fileloc, to show in the file manager
+
+    bool finished() const { return outcome == Outcome::Finished; }
+    // The message for the error box: the reason and, when some files were
+    // written, the lists of written and unwritten files.
+    std::string report() const;
+};
+
+inline constexpr const char* kDurationConflictTitle = "Profile Duration Conflict";
+
+// The duration check's question, or nothing when the profile (ProfDur of
+// `vars`) fits into the interval PFL_INTVL_Time. Throws WizardError when
+// PFL_INTVL_Time is not a whole number.
+std::optional<std::string> durationConflictMessage(const WizState& state, const Vars& vars);
+
+// The met suite whose program the station runs, or nothing when it runs none
+// (COM_Mode and metsuitetype both "0"). Throws WizardError when metsuitetype
+// is outside the SUITES table.
+std::optional<std::string> metSuiteName(const WizState& state);
+
+// Runs the whole sequence on `state` (the store writes change it).
+FinishResult finishStation(WizState& state, const FinishRequest& request);
+
+} // namespace halverd
