@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Shows the station file in the system's file manager once the wizard has
+// written it. The Review page calls it through this interface, so tests can
+// check the call without starting a file manager. Every failure is ignored:
+// the files are written by then, and not being shown them loses nothing.
+class FileManager {
+public:
+    virtual ~FileManager() = default;
+    virtual void showFile(const QString& file) = 0;
+};
+
+// The desktop's file manager: on Windows Explorer with the file selected; on
+// Linux the freedesktop FileManager1 ShowItems call over D-Bus when the
+// session has one, else the folder opened by the desktop.
+class DesktopFileManager final : public FileManager {
+public:
+    void showFile(const QString& file) override;
+};
+
+// The arguments of "explorer": "/select," and the file's absolute native path
+// (backslashes, "." and ".." resolved), each its own argument, so that no
+// character of the path is ever read as part of a command.
+QStringList explorerSelectArguments(const QString& file);
+
+// The file's absolute location as a file:// URL text, as ShowItems takes it.
+QString fileUrlText(const QString& file);

@@ -1,0 +1,279 @@
+#include "ScadaMapPdf.h"
+
+#include "Progress.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+using halverd::MapWriteOutcome;
+using halverd::SCADAMap;
+
+namespace {
+
+// Page geometry in points (1/72 inch) on US letter.
+constexpr double kPageWidth = 612.0;
+constexpr double kPageHeight = 792.0;
+constexpr double kMargin = 36.0;                          // half an inch
+constexpr double kFooterBaseline = kPageHeight * (1.0 - 0.5 / 8.5);
+constexpr double kFooterLeft = kPageWidth * 0.14;
+constexpr double kFooterSize = 8.0;
+constexpr double kTableSize = 10.0;
+constexpr double kPad = 2.5;                               // text inset within a cell
+constexpr int kUnitsPerPoint = 10;                         // device units per point
+constexpr double kGridWidth = 0.4;
+
+QFont baseFont(double points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The eleven colours of a map, parsed once.
+class Palette {
+public:
+    const QColor& operator()(std::string_view name)
+    {
+        for (const auto& entry : colours_)
+            if (entry.first == name)
+                return entry.second;
+        colours_.emplace_back(name, QColor(fromView(name)));
+        return colours_.back().second;
+    }
+
+private:
+    std::vector<std::pair<std::string_view, QColor>> colours_;
+};
+
+// Where everything goes on a page, worked out once for the whole document.
+struct Layout {
+    QFont tableFont;
+    QFont footerFont;
+    double rowHeight = 0;
+    double baseline = 0;      // from a row's top to its text's baseline
+    double labelLeft = 0;
+    double labelWidth = 0;
+    std::vector<double> columnLeft;  // table columns; the last entry is the right edge
+    double tableTop = kMargin;
+};
+
+double widest(const QFontMetricsF& metrics, const std::vector<QString>& texts)
+{
+    double w = 0;
+    for (const QString& t : texts)
+        w = std::max(w, metrics.horizontalAdvance(t));
+    return w;
+}
+
+Layout layoutFor(const SCADAMap& map, QPaintDevice* device)
+{
+    Layout lay;
+    lay.footerFont = baseFont(kFooterSize);
+    const QFontMetricsF footerMetrics(lay.footerFont, device);
+    const double footerTop = kFooterBaseline - footerMetrics.ascent() - 2 * footerMetrics.lineSpacing();
+    const double tableBottom = footerTop - 6.0;
+    lay.rowHeight = (tableBottom - lay.tableTop) / static_cast<double>(SCADAMap::rowsPerPage + 1);
+
+    const auto names = map.columns();
+    const auto fractions = map.columnFractions();
+    std::vector<std::vector<QString>> texts(names.size());
+    for (std::size_t c = 0; c < names.size(); ++c) {
+        texts[c].push_back(fromView(names[c]));
+        for (const std::string& t : map.columnTexts(c))
+            texts[c].push_back(QString::fromUtf8(t));
+    }
+    const QString label = QString::fromUtf8(map.longestRowLabel());
+
+    // The row-label column takes what its longest label needs; the table
+    // columns share the rest of the width in their proportions. Shrinking the
+    // font narrows the labels and so only widens the columns: one pass of
+    // fitting, re-measured once, is enough.
+    double size = kTableSize;
+    for (int pass = 0; pass < 2; ++pass) {
+        const QFontMetricsF m(baseFont(size), device);
+        const double labelWidth = m.horizontalAdvance(label) + 2 * kPad;
+        const double tableLeft = kMargin + labelWidth;
+        const double tableWidth = kPageWidth - kMargin - tableLeft;
+        double scale = 1.0;
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            double need = widest(m, texts[c]);
+            double room = fractions[c] * tableWidth - 2 * kPad;
+            if (need > room && need > 0)
+                scale = std::min(scale, room / need);
+        }
+        scale = std::min(scale, (lay.rowHeight - 1.0) / m.height());
+        if (pass == 0 && scale < 1.0) {
+            size = std::max(1.0, size * scale * 0.98);
+            continue;
+        }
+        lay.labelLeft = kMargin;
+        lay.labelWidth = labelWidth;
+        lay.columnLeft.clear();
+        double x = tableLeft;
+        for (double f : fractions) {
+            lay.columnLeft.push_back(x);
+            x += f * tableWidth;
+        }
+        lay.columnLeft.push_back(kPageWidth - kMargin);
+        break;
+    }
+    lay.tableFont = baseFont(size);
+    const QFontMetricsF m(lay.tableFont, device);
+    lay.baseline = (lay.rowHeight - m.height()) / 2 + m.ascent();
+    return lay;
+}
+
+void drawPage(QPainter& p, const SCADAMap& map, const Layout& lay, std::size_t page, Palette& palette,
+              const std::vector<QString>& headings, const QString& footer)
+{
+    const std::size_t first = map.pageFirstRow(page);
+    const std::size_t end = map.pageEndRow(page);
+    const std::size_t rows = end - first;
+    const double left = lay.columnLeft.front();
+    const double right = lay.columnLeft.back();
+    const double top = lay.tableTop;
+    const double bottom = top + lay.rowHeight * static_cast<double>(rows + 1);
+    const QColor& grey = palette("darkgrey");
+
+    // Backgrounds: the heading row, the label column, then each row's colour.
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRectF(left, top, right - left, lay.rowHeight), grey);
+    p.fillRect(QRectF(lay.labelLeft, top + lay.rowHeight, lay.labelWidth, bottom - top - lay.rowHeight), grey);
+    for (std::size_t i = 0; i < rows; ++i) {
+        const double y = top + lay.rowHeight * static_cast<double>(i + 1);
+        p.fillRect(QRectF(left, y, right - left, lay.rowHeight), palette(map.row(first + i).colour));
+    }
+
+    // The grid: one line per row and per column boundary.
+    p.setPen(QPen(Qt::black, kGridWidth));
+    for (std::size_t i = 0; i <= rows + 1; ++i) {
+        const double y = top + lay.rowHeight * static_cast<double>(i);
+        p.drawLine(QPointF(i == 0 ? left : lay.labelLeft, y), QPointF(right, y));
+    }
+    p.drawLine(QPointF(lay.labelLeft, top + lay.rowHeight), QPointF(lay.labelLeft, bottom));
+    for (double x : lay.columnLeft)
+        p.drawLine(QPointF(x, top), QPointF(x, bottom));
+
+    // Texts.
+    p.setFont(lay.tableFont);
+    for (std::size_t c = 0; c < headings.size(); ++c)
+        p.drawText(QRectF(lay.columnLeft[c], top, lay.columnLeft[c + 1] - lay.columnLeft[c], lay.rowHeight),
+                   Qt::AlignCenter, headings[c]);
+    for (std::size_t i = 0; i < rows; ++i) {
+        const double y = top + lay.rowHeight * static_cast<double>(i + 1) + lay.baseline;
+        const SCADAMap::Row row = map.row(first + i);
+        p.drawText(QPointF(lay.labelLeft + kPad, y), QString::number(static_cast<qulonglong>(first + i)));
+        const auto cells = map.cells(row);
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            if (!cells[c].empty())
+                p.drawText(QPointF(lay.columnLeft[c] + kPad, y), QString::fromUtf8(cells[c]));
+    }
+
+    // Footer and page number share a baseline near the bottom edge.
+    p.setFont(lay.footerFont);
+    const QFontMetricsF fm(lay.footerFont, p.device());
+    const QStringList lines = footer.split(QLatin1Char('\n'));
+    double y = kFooterBaseline - fm.lineSpacing() * static_cast<double>(lines.size() - 1);
+    for (const QString& line : lines) {
+        p.drawText(QPointF(kFooterLeft, y), line);
+        y += fm.lineSpacing();
+    }
+    const QString number = QString::fromUtf8(map.pageNumberText(page));
+    if (!number.isEmpty())
+        p.drawText(QPointF(kPageWidth / 2 - fm.horizontalAdvance(number) / 2, kFooterBaseline), number);
+}
+
+QString failure(const QString& file, const QString& reason)
+{
+    return QStringLiteral("The register map \"%1\" could not be written: %2.").arg(file, reason);
+}
+
+} // namespace
+
+QString toQString(const std::filesystem::path& path)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.wstring());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
+
+MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const PdfPageProgress& progress)
+{
+    using Kind = MapWriteOutcome::Kind;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return {Kind::Failed, failure(file, out.errorString()).toLocal8Bit().toStdString()};
+
+    QPdfWriter writer(&out);
+    writer.setResolution(72 * kUnitsPerPoint);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setTitle(QStringLiteral("Modbus register map"));
+    writer.setCreator(QStringLiteral("Vantrel Halverd 6.3"));
+
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        out.cancelWriting();
+        return {Kind::Failed, failure(file, QStringLiteral("the PDF could not be started")).toLocal8Bit().toStdString()};
+    }
+    // Draw in points whatever the writer's resolution.
+    painter.scale(kUnitsPerPoint, kUnitsPerPoint);
+
+    const Layout layout = layoutFor(map, &writer);
+    Palette palette;
+    std::vector<QString> headings;
+    for (auto name : map.columns())
+        headings.push_back(fromView(name));
+    const QString footer = QString::fromUtf8(map.footer());
+    const std::size_t pages = map.pageCount();
+
+    for (std::size_t page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        drawPage(painter, map, layout, page, palette, headings, footer);
+        if (progress && !progress(page + 1, pages)) {
+            painter.end();
+            out.cancelWriting();
+            return {Kind::Cancelled, {}};
+        }
+    }
+    painter.end();
+    if (!out.commit())
+        return {Kind::Failed, failure(file, out.errorString()).toLocal8Bit().toStdString()};
+    return {};
+}
+
+halverd::RegisterMapWriter scadaMapWriter(Progress& progress)
+{
+    return [&progress](const SCADAMap& map, const std::filesystem::path& file) {
+        const std::size_t pages = map.pageCount();
+        const int total = static_cast<int>(std::min<std::size_t>(pages, std::numeric_limits<int>::max()));
+        progress.begin(QStringLiteral("Drawing the register map (%1 pages)...").arg(pages), total);
+        MapWriteOutcome outcome = writeScadaMapPdf(map, toQString(file), [&](std::size_t done, std::size_t) {
+            return progress.advance(static_cast<int>(std::min<std::size_t>(done, std::numeric_limits<int>::max())));
+        });
+        progress.end();
+        return outcome;
+    };
+}
