@@ -1,6 +1,7 @@
 #include "CodeLibrary.h"
 
 #include "Errors.h"
+#include "FileWriter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,7 +72,7 @@ fs::path newestRevision(const fs::path& suiteFolder)
 {
     auto entries = listEntries(suiteFolder);
     if (!entries)
-        throw WizardError("The met program folder \"" + suiteFolder.string() + "\" cannot be read.");
+        throw WizardError("The met program folder \"" + displayPath(suiteFolder) + "\" cannot be read.");
     std::string major = "0";
     std::string minor = "0";
     for (const auto& name : *entries) {
@@ -83,7 +84,7 @@ fs::path newestRevision(const fs::path& suiteFolder)
             second = name.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
         }
         if (!allDigits(first) || !allDigits(second))
-            throw WizardError("The met program folder \"" + suiteFolder.string() + "\" holds \"" + name
+            throw WizardError("The met program folder \"" + displayPath(suiteFolder) + "\" holds \"" + name
                               + "\", which is not a revision folder named {major}.{minor}. "
                                 "Remove it so that the newest revision can be chosen.");
         if (compareWhole(first, major) > 0) {
@@ -123,13 +124,15 @@ fs::path showmetversion(const WizState& state, std::string_view suite)
         const std::string& name = state.WIZARDDEFS.at("CustomMetSuite");
         if (!isSafeFolderName(name))
             throw WizardError("The custom program name \"" + name
-                              + "\" is not a plain folder name under roredidezovo/MET/Custom.");
+                              + "\" is not a plain folder name under roredidezovo/MET/Custom: "
+                              + unsafeNameReason(name) + ".");
         return met / "Custom" / name;
     }
     if (suite == "SpComms")
         return met / "SpComms";
     if (!isSafeFolderName(suite))
-        throw WizardError("The met suite name \"" + std::string(suite) + "\" is not a plain folder name.");
+        throw WizardError("The met suite name \"" + std::string(suite)
+                          + "\" is not a plain folder name: " + unsafeNameReason(suite) + ".");
     return newestRevision(met / std::string(suite));
 }
 
@@ -137,7 +140,7 @@ std::optional<std::string> getversion(const fs::path& templateFile)
 {
     std::ifstream in(templateFile, std::ios::binary);
     if (!in)
-        throw WizardError("The template \"" + templateFile.string() + "\" cannot be read.");
+        throw WizardError("The template \"" + displayPath(templateFile) + "\" cannot be read.");
     std::string line;
     while (std::getline(in, line)) {
         if (line.find("Const") == std::string::npos || line.find("progVersion") == std::string::npos)
@@ -168,21 +171,59 @@ std::optional<std::string> getversion(const fs::path& templateFile)
         return stripBlanks(value);
     }
     if (in.bad())
-        throw WizardError("The template \"" + templateFile.string() + "\" cannot be read.");
+        throw WizardError("The template \"" + displayPath(templateFile) + "\" cannot be read.");
     return std::nullopt;
+}
+
+namespace {
+
+// A Windows device name: the part before the first point, blanks at its end
+// dropped, compared without regard to case ("con", "Nul.txt", "COM1 .dld").
+bool isDeviceName(std::string_view name)
+{
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.remove_suffix(1);
+    std::string upper;
+    for (char c : stem)
+        upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL" || upper == "CONIN$"
+        || upper == "CONOUT$")
+        return true;
+    if (upper.rfind("COM", 0) == 0 || upper.rfind("LPT", 0) == 0) {
+        std::string_view digit = std::string_view(upper).substr(3);
+        // COM0 to COM9, and the superscript digits 1, 2 and 3 (UTF-8).
+        return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') || digit == "\xC2\xB9"
+               || digit == "\xC2\xB2" || digit == "\xC2\xB3";
+    }
+    return false;
+}
+
+} // namespace
+
+std::string unsafeNameReason(std::string_view name)
+{
+    if (name.empty())
+        return "it is empty";
+    if (name == "." || name == "..")
+        return "it names a folder above or the folder itself";
+    for (char c : name) {
+        auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\')
+            return "it holds a path separator";
+        if (u < 32 || c == ':' || c == '<' || c == '>' || c == '"' || c == '|' || c == '?' || c == '*')
+            return "it holds a character that a Windows file name cannot hold";
+    }
+    if (name.back() == '.' || name.back() == ' ')
+        return "it ends in a point or a blank, which Windows drops";
+    if (isDeviceName(name))
+        return "it is a device name that Windows reserves";
+    return "";
 }
 
 bool isSafeFolderName(std::string_view name)
 {
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (char c : name) {
-        auto u = static_cast<unsigned char>(c);
-        if (u < 32 || c == '/' || c == '\\' || c == ':' || c == '<' || c == '>' || c == '"' || c == '|' || c == '?'
-            || c == '*')
-            return false;
-    }
-    return true;
+    return unsafeNameReason(name).empty();
 }
 
 ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, const fs::path& chosenFolder)
@@ -193,7 +234,7 @@ ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, 
     auto entries = listEntries(chosenFolder);
     if (!entries) {
         out.title = "Import Failed";
-        out.message = "The folder \"" + chosenFolder.string() + "\" cannot be read.";
+        out.message = "The folder \"" + displayPath(chosenFolder) + "\" cannot be read.";
         return out;
     }
     if (entries->size() > 2) {
@@ -239,7 +280,7 @@ ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, 
         name = chosenFolder.lexically_normal().parent_path().filename().string();
     if (!isSafeFolderName(name)) {
         out.title = "Import Failed";
-        out.message = "The folder \"" + chosenFolder.string() + "\" has no name that can be used as a version.";
+        out.message = "The folder \"" + displayPath(chosenFolder) + "\" has no name that can be used as a version.";
         return out;
     }
 
@@ -250,8 +291,8 @@ ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, 
         fs::copy(chosenFolder, destination, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
     if (ec) {
         out.title = "Import Failed";
-        out.message = "The folder \"" + chosenFolder.string() + "\" could not be copied to \""
-                      + destination.string() + "\": " + ec.message();
+        out.message = "The folder \"" + displayPath(chosenFolder) + "\" could not be copied to \""
+                      + displayPath(destination) + "\": " + ec.message();
         return out;
     }
     out.ok = true;

@@ -37,9 +37,18 @@ std::filesystem::path showmetversion(const WizState& state, std::string_view sui
 std::optional<std::string> getversion(const std::filesystem::path& templateFile);
 
 // True when a name from outside (a template's version, a station file's custom
-// program) can be used as one folder or file name: not empty, not "." or "..",
-// and free of path separators, drive colons and the characters Windows forbids.
+// program, a met revision) can be used as one folder or file name on every
+// system the wizard and the code library travel to: not empty, not "." or
+// "..", free of path separators, drive colons, control characters and the
+// characters Windows forbids, not a Windows device name (CON, PRN, AUX, NUL,
+// COM0 to COM9, LPT0 to LPT9, CONIN$, CONOUT$; in any case, with or without an
+// extension), and not ending in a dot or a blank, which Windows drops so that
+// the name would stand for another one.
 bool isSafeFolderName(std::string_view name);
+
+// Why a name is refused by isSafeFolderName, in words for a message ("" for a
+// name that is accepted).
+std::string unsafeNameReason(std::string_view name);
 
 // What an import ended with. A refused folder carries the title and message of
 // the error box to show; a cancelled choice never reaches the import.

@@ -12,7 +12,9 @@
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
 #elif defined(_WIN32)
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -28,7 +30,34 @@ std::string errnoText(int err)
 
 [[noreturn]] void fail(const fs::path& file, const std::string& reason)
 {
-    throw WizardError("The file \"" + file.string() + "\" could not be written: " + reason + ".");
+    throw WizardError("The file \"" + displayPath(file) + "\" could not be written: " + reason + ".");
+}
+
+[[maybe_unused]] bool isReadOnly(fs::perms p)
+{
+    return (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none;
+}
+
+// Opens a file for writing only when no file of that name exists yet.
+std::FILE* createExclusively(const fs::path& file)
+{
+#if defined(_WIN32)
+    // The wide-character call keeps folder names outside the ANSI code page,
+    // and _O_EXCL gives what the C library's "x" mode may not.
+    int fd = ::_wopen(file.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* f = ::_fdopen(fd, "wb");
+    if (!f) {
+        int err = errno;
+        ::_close(fd);
+        errno = err;
+    }
+    return f;
+#else
+    // "x": fails when the name exists, so no other file is ever truncated.
+    return std::fopen(file.c_str(), "wbx");
+#endif
 }
 
 // Pushes the written bytes to the disk before the rename makes them the file,
@@ -56,8 +85,7 @@ std::FILE* openTemporary(const fs::path& folder, const fs::path& target, fs::pat
         std::snprintf(name, sizeof name, ".halverd-%016llx.tmp", static_cast<unsigned long long>(rng()));
         fs::path temp = folder / name;
         errno = 0;
-        // "x": fails when the name exists, so no other file is ever truncated.
-        std::FILE* f = std::fopen(temp.string().c_str(), "wbx");
+        std::FILE* f = createExclusively(temp);
         if (f) {
             tempOut = temp;
             return f;
@@ -69,7 +97,33 @@ std::FILE* openTemporary(const fs::path& folder, const fs::path& target, fs::pat
     fail(target, lastErr ? errnoText(lastErr) : std::string("no temporary file could be created in its folder"));
 }
 
+void appendLine(std::string& text, std::string_view line)
+{
+    // The line's own line end, if a writer left one, is the one appended.
+    if (line.ends_with("\r\n"))
+        line.remove_suffix(2);
+    else if (line.ends_with('\n') || line.ends_with('\r'))
+        line.remove_suffix(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (c == '\r' || c == '\n') {
+            text += kSystemLineEnd;
+            if (c == '\r' && i + 1 < line.size() && line[i + 1] == '\n')
+                ++i;
+        } else {
+            text += c;
+        }
+    }
+    text += kSystemLineEnd;
+}
+
 } // namespace
+
+std::string displayPath(const fs::path& file)
+{
+    fs::path shown = file;
+    return shown.make_preferred().string();
+}
 
 fs::path folderOf(const fs::path& basePath)
 {
@@ -84,7 +138,17 @@ void writeFileAtomically(const fs::path& file, std::string_view bytes)
     fs::path folder = folderOf(file);
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        fail(file, "its folder \"" + folder.string() + "\" does not exist or is not a folder");
+        fail(file, "its folder \"" + displayPath(folder) + "\" does not exist or is not a folder");
+    auto existing = fs::status(file, ec);
+    const bool replacing = !ec && fs::exists(existing);
+    if (replacing && fs::is_directory(existing))
+        fail(file, "a folder of that name is in the way");
+#if defined(_WIN32)
+    // Windows does not replace a read-only file; say so before writing
+    // anything rather than leave the engineer with a bare "access denied".
+    if (replacing && isReadOnly(existing.permissions()))
+        fail(file, "the existing file is read-only; clear its read-only attribute or choose another location");
+#endif
 
     fs::path temp;
     std::FILE* f = openTemporary(folder, file, temp);
@@ -104,43 +168,52 @@ void writeFileAtomically(const fs::path& file, std::string_view bytes)
     }
 
     // A replaced file keeps its permissions.
-    auto st = fs::status(file, ec);
-    if (!ec && fs::is_regular_file(st))
-        fs::permissions(temp, st.permissions(), ec);
+    if (replacing && fs::is_regular_file(existing))
+        fs::permissions(temp, existing.permissions(), ec);
 
     fs::rename(temp, file, ec);
     if (ec) {
         std::error_code ignored;
+        // A temporary file made read-only like its target could not be
+        // removed on Windows.
+        fs::permissions(temp, fs::perms::owner_write, fs::perm_options::add, ignored);
         fs::remove(temp, ignored);
-        fail(file, ec.message());
+        std::string reason = ec.message();
+        if (replacing)
+            reason = "the existing file could not be replaced (" + reason
+                     + "); it may be open in another program or read-only, and it is unchanged";
+        fail(file, reason);
     }
 }
 
-void writeTextFile(const fs::path& file, const std::vector<std::string>& lines)
+std::string textWithSystemLineEnds(const std::vector<std::string>& lines)
 {
     std::string text;
     std::size_t size = 0;
     for (const auto& line : lines)
         size += line.size() + kSystemLineEnd.size();
     text.reserve(size);
-    for (const auto& line : lines) {
-        text += line;
-        text += kSystemLineEnd;
-    }
-    writeFileAtomically(file, text);
+    for (const auto& line : lines)
+        appendLine(text, line);
+    return text;
+}
+
+void writeTextFile(const fs::path& file, const std::vector<std::string>& lines)
+{
+    writeFileAtomically(file, textWithSystemLineEnds(lines));
 }
 
 void copyFileAtomically(const fs::path& from, const fs::path& to)
 {
     std::error_code ec;
     if (!fs::is_regular_file(from, ec))
-        throw WizardError("The library \"" + from.string() + "\" is missing from the code library.");
+        throw WizardError("The library \"" + displayPath(from) + "\" is missing from the code library.");
     std::ifstream in(from, std::ios::binary);
     if (!in)
-        throw WizardError("The library \"" + from.string() + "\" cannot be opened.");
+        throw WizardError("The library \"" + displayPath(from) + "\" cannot be opened.");
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
-        throw WizardError("The library \"" + from.string() + "\" cannot be read.");
+        throw WizardError("The library \"" + displayPath(from) + "\" cannot be read.");
     writeFileAtomically(to, bytes);
 }
 

@@ -20,17 +20,29 @@ inline constexpr std::string_view kSystemLineEnd = "\n";
 #endif
 
 // Writes lines (given without line ends) as a text file, each line followed
-// by the system's line end. Throws WizardError naming the file and the reason.
+// by the system's line end. The file holds that one line end and no other: a
+// line end left in a line (the CR of a CR LF template line, a line break in a
+// value) becomes the system's one, and a line's own trailing line end is not
+// doubled, so a CR LF template never yields CR CR LF. Throws WizardError
+// naming the file and the reason.
 void writeTextFile(const std::filesystem::path& file, const std::vector<std::string>& lines);
 
-// Writes bytes exactly as given. Throws WizardError naming the file and the
-// reason.
+// The text writeTextFile writes for the lines.
+std::string textWithSystemLineEnds(const std::vector<std::string>& lines);
+
+// Writes bytes exactly as given. An existing file is replaced in one step;
+// on Windows a read-only one is refused (the system does not replace it) and
+// stays as it was. Throws WizardError naming the file and the reason.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // Copies a file byte for byte, replacing the target atomically. Throws
 // WizardError naming the source when it cannot be read, or the target and
 // the reason when it cannot be written.
 void copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A location as the system shows it to the user (backslashes on Windows),
+// the form every message of the writers uses.
+std::string displayPath(const std::filesystem::path& file);
 
 // The folder part of a base path (everything before its last separator), the
 // folder in which the library copies are placed next to the programs.

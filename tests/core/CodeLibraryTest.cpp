@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dirent.h>
+#endif
 
 #include <fstream>
 #include <random>
@@ -38,9 +42,23 @@ protected:
         return dir;
     }
 
+    // The order in which the system's own folder listing call gives the
+    // entries, as a witness independent of std::filesystem.
     static std::vector<std::string> readdirOrder(const fs::path& dir)
     {
         std::vector<std::string> names;
+#ifdef _WIN32
+        WIN32_FIND_DATAW found;
+        HANDLE h = FindFirstFileW((dir / L"*").c_str(), &found);
+        if (h == INVALID_HANDLE_VALUE)
+            return names;
+        do {
+            std::wstring n = found.cFileName;
+            if (n != L"." && n != L"..")
+                names.push_back(fs::path(n).string());
+        } while (FindNextFileW(h, &found));
+        FindClose(h);
+#else
         DIR* d = opendir(dir.c_str());
         while (dirent* e = readdir(d)) {
             std::string n = e->d_name;
@@ -48,6 +66,7 @@ protected:
                 names.push_back(n);
         }
         closedir(d);
+#endif
         return names;
     }
 

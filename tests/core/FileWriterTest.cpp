@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace fs = std::filesystem;
 using namespace halverd;
@@ -31,7 +33,7 @@ protected:
             action();
             ADD_FAILURE() << "no error for " << file;
         } catch (const WizardError& e) {
-            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(displayPath(file)), std::string::npos) << e.what();
         }
     }
 };
@@ -41,7 +43,8 @@ TEST_F(FileWriter, WritesLinesWithTheSystemLineEndAndReplacesAnOldFile)
     fs::path file = root / "out/lake1.cr6";
     write(file, "old program that is longer than the new one\n");
     writeTextFile(file, {"'prog", "", "EndProg"});
-    EXPECT_EQ(read(file), "'prog\n\nEndProg\n");
+    const std::string eol(kSystemLineEnd);
+    EXPECT_EQ(read(file), "'prog" + eol + eol + "EndProg" + eol);
     EXPECT_EQ(entries(root / "out"), std::vector<std::string>{"lake1.cr6"});
 }
 
@@ -62,6 +65,9 @@ TEST_F(FileWriter, NameTooLongFailsAndLeavesNoTemporaryFile)
 
 TEST_F(FileWriter, FailedWriteLeavesTheExistingFileIntact)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a POSIX file size limit (setrlimit) to make the disk refuse a write part way";
+#else
     fs::path file = root / "out/lake1.hvd";
     const std::string old = "[wizard]\ncodeid=old station\n";
     write(file, old);
@@ -78,12 +84,13 @@ TEST_F(FileWriter, FailedWriteLeavesTheExistingFileIntact)
         writeTextFile(file, big);
         ADD_FAILURE() << "the write did not fail";
     } catch (const WizardError& e) {
-        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(displayPath(file)), std::string::npos) << e.what();
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(read(file), old);
     EXPECT_EQ(entries(root / "out"), std::vector<std::string>{"lake1.hvd"});
+#endif
 }
 
 TEST_F(FileWriter, CopyIsExactAndAMissingSourceIsNamed)

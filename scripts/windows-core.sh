@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Proves the core on Windows: cross-builds the core and its GoogleTest suite
+# for 64-bit Windows with MinGW-w64 and runs the test binary once under Wine,
+# in a throwaway Wine prefix, without a display. Installs the Debian packages
+# it needs when any is missing (root or sudo). Exits non-zero when the build
+# fails or any Windows test fails.
+#
+#   scripts/windows-core.sh            build in build-windows/ and run
+#   HALVERD_WINDOWS_BUILD=DIR ...      build somewhere else
+#   extra arguments go to the test binary (e.g. --gtest_filter=Windows*)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${HALVERD_WINDOWS_BUILD:-$root/build-windows}"
+toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+started=$SECONDS
+
+step() { printf '== Windows core: %s (%ds)\n' "$1" $((SECONDS - started)); }
+
+# --- packages ----------------------------------------------------------------
+# googletest ships GoogleTest's sources (/usr/src/googletest), which are
+# cross-built below; wine64 alone is enough for 64-bit programs.
+packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix googletest wine64)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  sudo=""
+  if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+  step "installing ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# --- GoogleTest, cross-built once from Debian's sources ----------------------
+gtest_prefix="$build/googletest"
+if [[ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]]; then
+  step "cross-building GoogleTest"
+  cmake -S /usr/src/googletest -B "$build/googletest-build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON \
+    -DCMAKE_INSTALL_PREFIX="$gtest_prefix" >/dev/null
+  cmake --build "$build/googletest-build" -j2 >/dev/null
+  cmake --install "$build/googletest-build" >/dev/null
+fi
+
+# --- the core and its tests --------------------------------------------------
+step "cross-building the core tests"
+cmake -S "$root" -B "$build/core" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release -DHALVERD_BUILD_GUI=OFF \
+  -DCMAKE_PREFIX_PATH="$gtest_prefix" >/dev/null
+cmake --build "$build/core" -j2 --target core_tests >"$build/core-build.log" 2>&1 || {
+  cat "$build/core-build.log"
+  echo "Windows core: the cross build failed" >&2
+  exit 1
+}
+exe="$build/core/tests/core_tests.exe"
+
+# --- Wine --------------------------------------------------------------------
+wine=""
+for candidate in wine64 /usr/lib/wine/wine64 wine; do
+  if command -v "$candidate" >/dev/null 2>&1; then wine="$(command -v "$candidate")"; break; fi
+done
+wineserver=""
+for candidate in wineserver /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver; do
+  if command -v "$candidate" >/dev/null 2>&1; then wineserver="$(command -v "$candidate")"; break; fi
+done
+if [[ -z "$wine" || -z "$wineserver" ]]; then
+  echo "Windows core: no Wine found (package wine64)" >&2
+  exit 1
+fi
+
+# A throwaway prefix: nothing of an earlier run (or of the user's own Wine)
+# can make a test pass or fail. No display, no Mono or Gecko installer, no
+# debug channels.
+prefix="$(mktemp -d "${TMPDIR:-/tmp}/halverd-wine.XXXXXX")"
+cleanup() {
+  WINEPREFIX="$prefix" "$wineserver" -k >/dev/null 2>&1 || true
+  rm -rf "$prefix"
+}
+trap cleanup EXIT
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+unset DISPLAY WAYLAND_DISPLAY
+
+step "starting Wine"
+if ! timeout 300 "$wine" wineboot --init >"$build/wineboot.log" 2>&1; then
+  cat "$build/wineboot.log"
+  echo "Windows core: wineboot failed" >&2
+  exit 1
+fi
+WINEPREFIX="$prefix" "$wineserver" -w || true
+
+step "running the core tests under Wine"
+log="$build/core-tests.log"
+set +e
+# From a folder of the Z: drive (Wine's view of /), so the sample code
+# library's absolute location compiled into the tests resolves.
+(cd "$root" && timeout 600 "$wine" "$exe" --gtest_brief=1 "$@") 2>&1 | tr -d '\r' | tee "$log"
+status=${PIPESTATUS[0]}
+set -e
+
+passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' "$log" | tail -1)
+failed=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' "$log" | tail -1)
+skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' "$log" | tail -1)
+step "done"
+echo "Windows core tests (MinGW-w64, Wine): ${passed:-0} passed, ${failed:-0} failed, ${skipped:-0} skipped"
+if [[ $status -ne 0 || -z "$passed" ]]; then
+  echo "Windows core: the tests failed (exit status $status)" >&2
+  exit 1
+fi
