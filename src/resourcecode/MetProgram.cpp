@@ -50,74 +50,34 @@ std::string metLibraryName(const std::string& suite, const std::string& revision
 MetProgram fillMetProgram(const WizState& state, const TemplateText& tpl, const std::string& templateName,
                           const std::string& suite, const Vars& vars)
 {
-    const bool cr1000 = state.WIZARDDEFS.at("metloggertype") == ".cr1";
     MetProgram result;
-    ProgramLines out;
-    bool hasInclude = false;
     bool revisionFound = false;
 
-    auto include = [&] {
+    TemplateFiller filler;
+    filler.constant = [&](const std::string& line, const std::string& key, const std::string& head) {
+        return filledConstant(state, line, key, head);
+    };
+    filler.sondeLabels = vars.ParamNames;
+    filler.include = [&] {
         if (!revisionFound)
             throw WizardError("The met template \"" + templateName
                               + "\" has no progVersion constant before its Include line, so its library "
                                 "cannot be named. No met program was written.");
         return "Include \"CPU:" + metLibraryName(suite, result.revision) + "\"";
     };
-
-    for (std::size_t i = 0; i < tpl.lines.size(); ++i) {
-        const std::string& line = tpl.lines[i];
-        const bool openLast = i + 1 == tpl.lines.size() && !tpl.finalLineEnd;
-        auto passThrough = [&] {
-            if (openLast)
-                out.addUnterminated(line);
-            else
-                out.add(line);
-        };
-        const LineKind kind = classifyLine(line);
-        switch (kind) {
-        case LineKind::MarkedConstant: {
-            auto key = markedKey(line);
-            auto head = constantHead(line);
-            std::optional<std::string> filled;
-            if (key && head)
-                filled = filledConstant(state, line, *key, *head);
-            if (filled && *filled == line)
-                passThrough();
-            else
-                out.add(filled ? *filled : withoutMarker(line));
-            break;
-        }
-        case LineKind::SondeLabelConstant:
-            if (auto head = constantHead(line))
-                out.add(*head + "= \"" + vars.ParamNames + "\" ");
-            else
-                passThrough();
-            break;
-        case LineKind::OtherConstant:
-            passThrough();
-            break;
-        case LineKind::Include:
-            out.appendAfterLineEnd(include());
-            hasInclude = true;
-            break;
-        case LineKind::Time:
-        case LineKind::MarkerBearing:
-        case LineKind::Plain:
-            // The CR1000 keeps only the constants and the Include.
-            if (!cr1000)
-                passThrough();
-            break;
-        }
+    filler.emptyLineBeforeInclude = true;
+    // The CR1000 keeps only the constants and the Include.
+    if (state.WIZARDDEFS.at("metloggertype") == ".cr1")
+        filler.dropped = {LineKind::Time, LineKind::MarkerBearing, LineKind::Plain};
+    filler.seen = [&](const std::string& line) {
         if (has(line, "Const") && has(line, "progVersion")) {
             if (auto value = constantValue(line)) {
                 result.revision = *value;
                 revisionFound = true;
             }
         }
-    }
-    if (!hasInclude)
-        out.appendAfterLineEnd(include());
-    result.lines = out.take();
+    };
+    result.lines = fillTemplate(tpl, filler);
     return result;
 }
 

@@ -135,67 +135,26 @@ std::vector<std::string> fillProfileProgram(const WizState& state, const Templat
         throw WizardError("The template \"" + templateName
                           + "\" has fewer than two lines; it is not a profile program template.");
 
-    const bool cr1000 = state.WIZARDDEFS.at("loggertype") == ".cr1";
     std::vector<std::string> depths;
     if (vars.StepType == 1)
         depths = splitAtComma(state.PROFILERDEFS.at("depthList"));
 
-    ProgramLines out;
-    bool hasInclude = false;
-    const std::size_t count = tpl.lines.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // The second line always states when the program was made.
-        const std::string& line = i == 1 ? timeLine(timeText) : tpl.lines[i];
-        const bool last = i + 1 == count;
-        auto passThrough = [&] {
-            if (last && !tpl.finalLineEnd)
-                out.addUnterminated(line);
-            else
-                out.add(line);
-        };
-        switch (classifyLine(line)) {
-        case LineKind::MarkedConstant: {
-            auto key = markedKey(line);
-            auto head = constantHead(line);
-            std::optional<std::string> filled;
-            if (key && head)
-                filled = filledConstant(state, line, *key, *head, vars.StepType, depths);
-            if (filled && *filled == line)
-                passThrough();
-            else
-                out.add(filled ? *filled : withoutMarker(line));
-            break;
-        }
-        case LineKind::SondeLabelConstant:
-            if (auto head = constantHead(line))
-                out.add(*head + "= \"" + vars.ParamNames + "\" ");
-            else
-                passThrough();
-            break;
-        case LineKind::OtherConstant:
-            passThrough();
-            break;
-        case LineKind::Include:
-            out.add(includeLine(version));
-            hasInclude = true;
-            break;
-        case LineKind::Time:
-            out.add(timeLine(timeText));
-            break;
-        case LineKind::MarkerBearing:
-            passThrough();
-            break;
-        case LineKind::Plain:
-            // The CR1000 has little program memory: plain comments and
-            // blank lines are left out of its program.
-            if (!cr1000)
-                passThrough();
-            break;
-        }
-    }
-    if (!hasInclude)
-        out.appendAfterLineEnd(includeLine(version));
-    return out.take();
+    TemplateFiller filler;
+    filler.constant = [&](const std::string& line, const std::string& key, const std::string& head) {
+        return filledConstant(state, line, key, head, vars.StepType, depths);
+    };
+    filler.sondeLabels = vars.ParamNames;
+    filler.include = [&] { return includeLine(version); };
+    filler.timeLine = timeLine(timeText);
+    // The CR1000 has little program memory: plain comments and blank lines
+    // are left out of its program.
+    if (state.WIZARDDEFS.at("loggertype") == ".cr1")
+        filler.dropped = {LineKind::Plain};
+
+    // The second line always states when the program was made.
+    TemplateText withTime = tpl;
+    withTime.lines[1] = *filler.timeLine;
+    return fillTemplate(withTime, filler);
 }
 
 std::vector<std::string> createsettingsfile(const WizState& state, const std::string& version, const Vars& vars,

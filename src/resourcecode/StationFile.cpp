@@ -4,13 +4,12 @@
 #include "NumText.h"
 #include "ProfileProgram.h"
 #include "TemplateLine.h"
+#include "TextFile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -255,12 +254,7 @@ void updatewizvars(WizState& state, const StationFileContents& contents)
 
 void parsehvd(WizState& state, const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw WizardError("The station file \"" + file.string() + "\" cannot be opened.");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw WizardError("The station file \"" + file.string() + "\" cannot be read.");
+    std::string text = readWholeFile(file, "station file");
     StationFileContents contents = parseStationText(text, file.string());
     updatewizvars(state, contents);
 }

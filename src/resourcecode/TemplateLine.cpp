@@ -1,9 +1,11 @@
 #include "TemplateLine.h"
 
 #include "Errors.h"
+#include "NumText.h"
+#include "TextFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -12,15 +14,7 @@ namespace halverd {
 
 namespace {
 
-std::string_view trimBlanks(std::string_view s)
-{
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+using numtext::trimBlanks;
 
 constexpr std::string_view kMarker = "'#";
 
@@ -108,13 +102,7 @@ TemplateText readTemplate(const fs::path& file)
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         throw WizardError("The template \"" + file.string() + "\" is missing from the code library.");
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw WizardError("The template \"" + file.string() + "\" cannot be opened.");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw WizardError("The template \"" + file.string() + "\" cannot be read.");
-    return splitTemplate(text);
+    return splitTemplate(readWholeFile(file, "template"));
 }
 
 fs::path firstEntryEndingWith(const fs::path& folder, std::string_view suffix)
@@ -134,6 +122,67 @@ fs::path firstEntryEndingWith(const fs::path& folder, std::string_view suffix)
         throw WizardError("The folder \"" + folder.string() + "\" cannot be read: " + ec.message() + ".");
     throw WizardError("The folder \"" + folder.string() + "\" holds no file ending in \"" + std::string(suffix)
                       + "\".");
+}
+
+std::vector<std::string> fillTemplate(const TemplateText& tpl, const TemplateFiller& filler)
+{
+    ProgramLines out;
+    bool hasInclude = false;
+    const std::size_t count = tpl.lines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& line = tpl.lines[i];
+        const bool openLast = i + 1 == count && !tpl.finalLineEnd;
+        auto passThrough = [&] {
+            if (openLast)
+                out.addUnterminated(line);
+            else
+                out.add(line);
+        };
+        const LineKind kind = classifyLine(line);
+        switch (kind) {
+        case LineKind::MarkedConstant: {
+            auto key = markedKey(line);
+            auto head = constantHead(line);
+            std::optional<std::string> filled;
+            if (key && head)
+                filled = filler.constant(line, *key, *head);
+            if (filled && *filled == line)
+                passThrough();
+            else
+                out.add(filled ? *filled : withoutMarker(line));
+            break;
+        }
+        case LineKind::SondeLabelConstant:
+            if (auto head = constantHead(line))
+                out.add(*head + "= \"" + filler.sondeLabels + "\" ");
+            else
+                passThrough();
+            break;
+        case LineKind::OtherConstant:
+            passThrough();
+            break;
+        case LineKind::Include:
+            if (filler.emptyLineBeforeInclude)
+                out.appendAfterLineEnd(filler.include());
+            else
+                out.add(filler.include());
+            hasInclude = true;
+            break;
+        case LineKind::Time:
+        case LineKind::MarkerBearing:
+        case LineKind::Plain:
+            if (kind == LineKind::Time && filler.timeLine)
+                out.add(*filler.timeLine);
+            else if (std::find(filler.dropped.begin(), filler.dropped.end(), kind) == filler.dropped.end())
+                passThrough();
+            break;
+        }
+        if (filler.seen)
+            filler.seen(line);
+    }
+    if (!hasInclude)
+        out.appendAfterLineEnd(filler.include());
+    return out.take();
 }
 
 } // namespace halverd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,5 +101,37 @@ private:
     std::vector<std::string> lines_;
     bool openLast_ = false;
 };
+
+// What one program writer does with the lines of a template. fillTemplate
+// walks the lines once and asks the writer only where programs differ.
+struct TemplateFiller {
+    // The new text of a marked constant line, given the line, its key and its
+    // head; nothing when the line is to lose its marker and keep the
+    // template's value. An answer equal to the line passes it unchanged.
+    std::function<std::optional<std::string>(const std::string& line, const std::string& key,
+                                             const std::string& head)>
+        constant;
+    // The sonde label string written into the label constant.
+    std::string sondeLabels;
+    // The program's Include statement, asked for when an Include line is met
+    // and, when the template has none, once at the end.
+    std::function<std::string()> include;
+    // Whether an Include line of the template becomes an empty line and the
+    // Include statement (rather than the statement alone).
+    bool emptyLineBeforeInclude = false;
+    // When set, every time line becomes this text; otherwise time lines are
+    // ordinary lines.
+    std::optional<std::string> timeLine;
+    // The kinds of non-constant lines left out of the program (a CR1000 has
+    // little program memory). Constants and Include lines are never left out.
+    std::vector<LineKind> dropped;
+    // Called with each template line once it is handled.
+    std::function<void(const std::string& line)> seen;
+};
+
+// The program's lines (without line ends) from a template and a filler. A
+// template's unterminated final line stays open if it passes unchanged, so
+// that an appended Include closes it rather than leaving an empty line.
+std::vector<std::string> fillTemplate(const TemplateText& tpl, const TemplateFiller& filler);
 
 } // namespace halverd
