@@ -237,7 +237,7 @@ QLineEdit* Movement::addField(QWidget* parent, QVBoxLayout* layout, const QStrin
     row->setSpacing(4);
     auto* cap = new QLabel(caption, parent);
     cap->setMinimumWidth(cap->fontMetrics().horizontalAdvance(QStringLiteral("Reference sonde distance:")));
-    auto* entry = new QLineEdit(uitext::decimalEntry(state().PROFILERDEFS.find(key).value_or(state().WIZARDDEFS.at(key))),
+    auto* entry = new QLineEdit(uitext::decimalEntry(state().PROFILERDEFS.find(key).value_or(state().WIZARDDEFS.find(key).value_or(""))),
                                 parent);
     entry->setObjectName(QString::fromLatin1(name));
     entry->setFixedWidth(uitext::entryWidth(entry, 7));
