@@ -6,20 +6,17 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStackedLayout>
-#include <QVBoxLayout>
 
 HalverdApp::HalverdApp(Prompter& prompter, halverd::WizState state, QWidget* parent)
-    : QWidget(parent), prompter_(prompter), state_(std::move(state))
+    : QMainWindow(parent), prompter_(prompter), state_(std::move(state))
 {
     setWindowTitle(QStringLiteral("Vantrel Halverd 6.3"));
     setWindowIcon(QIcon(resource_path(QStringLiteral("images\\water-wave.ico"))));
-    setFixedSize(720, 546);
-
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     container = new QWidget(this);
     container->setObjectName(QStringLiteral("container"));
-    outer->addWidget(container);
+    setCentralWidget(container);
+    setMinimumSize(kMinimumSize);
+    resize(kMinimumSize);
     stack_ = new QStackedLayout(container);
     stack_->setContentsMargins(0, 0, 0, 0);
 }
@@ -88,4 +85,17 @@ void HalverdApp::raise(PageFrm* page)
 {
     stack_->setCurrentWidget(page);
     page->on_show_frame();
+    fitToPages();
+}
+
+void HalverdApp::fitToPages()
+{
+    // A page that needs more room than the window has (a larger desktop
+    // font) would be squeezed and cut off: the window grows instead.
+    if (auto* l = layout())
+        l->activate();
+    const QSize need = minimumSizeHint().expandedTo(kMinimumSize);
+    setMinimumSize(need);
+    if (width() < need.width() || height() < need.height())
+        resize(size().expandedTo(need));
 }

@@ -2,7 +2,7 @@
 
 #include "WizDefs.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <functional>
 #include <map>
@@ -13,8 +13,10 @@ class QStackedLayout;
 
 // The main window: it owns the run's state, keeps one page per page number
 // in a shared cell (the page shown last covers the others) and moves between
-// them by number, with the history that "< Back" walks.
-class HalverdApp : public QWidget {
+// them by number, with the history that "< Back" walks. It is 720 by 546 at
+// the least and grows to what its pages need when the desktop's font is
+// larger.
+class HalverdApp : public QMainWindow {
     Q_OBJECT
 public:
     using PageFactory = std::function<PageFrm*(QWidget* parent, HalverdApp& controller)>;
@@ -46,8 +48,12 @@ public:
     QWidget* container = nullptr;
     std::map<int, PageFrm*> frames;
 
+    // The window's smallest size.
+    static constexpr QSize kMinimumSize{720, 546};
+
 private:
     void raise(PageFrm* page);
+    void fitToPages();
 
     Prompter& prompter_;
     halverd::WizState state_;

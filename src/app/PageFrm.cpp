@@ -7,11 +7,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 PageFrm::PageFrm(QWidget* parent, HalverdApp& controller_) : QFrame(parent), controller(controller_)
@@ -60,6 +59,9 @@ PageFrm::PageFrm(QWidget* parent, HalverdApp& controller_) : QFrame(parent), con
     btn_next->setObjectName(QStringLiteral("btn_next"));
     btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
     btn_next->setDefault(true);
+    // A focused navigation button takes Return as well as Space.
+    for (auto* b : {btn_back, btn_next, btn_cancel})
+        b->setAutoDefault(true);
     bar->addWidget(btn_back);
     bar->addWidget(btn_next);
     bar->addWidget(btn_cancel);
@@ -67,20 +69,61 @@ PageFrm::PageFrm(QWidget* parent, HalverdApp& controller_) : QFrame(parent), con
     connect(btn_back, &QPushButton::clicked, this, &PageFrm::goBack);
     connect(btn_next, &QPushButton::clicked, this, [this] { NextPage(); });
     connect(btn_cancel, &QPushButton::clicked, this, [this] { controller.cancel(); });
-
-    // Enter anywhere on the page acts as "Next >", the default button, as in
-    // a dialog.
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* next = new QShortcut(QKeySequence(key), this);
-        next->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(next, &QShortcut::activated, this, [this] {
-            if (btn_next->isEnabled())
-                btn_next->click();
-        });
-    }
 }
 
 PageFrm::~PageFrm() = default;
+
+void PageFrm::on_show_frame()
+{
+    updatevars();
+    // Buttons of the page, like the navigation buttons, take Return when
+    // they have the focus.
+    for (auto* b : pg_frm->findChildren<QPushButton*>())
+        b->setAutoDefault(true);
+    focusFirstField();
+}
+
+void PageFrm::setFieldOrder(const QList<QWidget*>& fields)
+{
+    fields_.clear();
+    QList<QWidget*> chain;
+    for (auto* w : fields)
+        if (w) {
+            fields_ << w;
+            chain << w;
+        }
+    chain << btn_back << btn_next << btn_cancel;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void PageFrm::focusFirstField()
+{
+    for (const auto& w : fields_) {
+        if (!w || !w->isEnabled() || !w->isVisibleTo(this) || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A page without fields: the first navigation button that works.
+    for (auto* b : {btn_next, btn_back, btn_cancel})
+        if (b->isEnabled()) {
+            b->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+void PageFrm::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && !(event->modifiers() & ~(Qt::KeypadModifier))) {
+        if (btn_next->isEnabled() && btn_next->isVisible())
+            btn_next->click();
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
 
 void PageFrm::goBack()
 {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 class HalverdApp;
@@ -28,8 +30,9 @@ public:
     // "Next >": validates, stores and asks the shell for the next page.
     virtual void NextPage() {}
 
-    // The "<<ShowFrame>>" event: the page was just built or raised.
-    void on_show_frame() { updatevars(); }
+    // The "<<ShowFrame>>" event: the page was just built or raised. The
+    // first field of the page takes the keyboard focus.
+    void on_show_frame();
 
     // "< Back": shows the last page of the history. (Not named show(), which
     // would hide QWidget::show.)
@@ -43,6 +46,12 @@ public:
     // The page title font.
     static QFont DfltFont();
 
+    // The page's fields in Tab order; the navigation buttons follow them.
+    // Null entries are skipped, so optional fields can be listed as they are.
+    void setFieldOrder(const QList<QWidget*>& fields);
+    // Gives the keyboard focus to the first field that can take it.
+    void focusFirstField();
+
     QFrame* container = nullptr;
     QFrame* pg_frm = nullptr;
     QLabel* banner_imglbl = nullptr;
@@ -52,6 +61,10 @@ public:
     QPushButton* btn_cancel = nullptr;
 
 protected:
+    // Return or Enter that no field used presses "Next >", as the default
+    // button of a dialog; a popup or a focused button takes its own keys.
+    void keyPressEvent(QKeyEvent* event) override;
+
     halverd::WizState& state();
     Prompter& prompter();
 
@@ -60,6 +73,9 @@ protected:
     void moveTo(int number);
 
     HalverdApp& controller;
+
+private:
+    QList<QPointer<QWidget>> fields_;
 };
 
 #include "HalverdApp.h"

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QMessageBox>
 
 std::optional<QString> Prompter::saveFile(QWidget* parent, const QString& title, const QStringList& filters,
@@ -57,6 +58,23 @@ bool QtPrompter::askYesNo(QWidget* parent, const QString& title, const QString& 
 {
     return QMessageBox::question(parent, title, message, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
            == QMessageBox::Yes;
+}
+
+std::optional<int> QtPrompter::askChoice(QWidget* parent, const QString& title, const QString& message,
+                                         const QStringList& buttons)
+{
+    QMessageBox box(QMessageBox::Question, title, message, QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> added;
+    for (const auto& text : buttons) {
+        // "Cancel" is the box's escape: Escape and the close button press it.
+        const auto role = text == QStringLiteral("Cancel") ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        added.append(box.addButton(text, role));
+    }
+    box.exec();
+    const int index = static_cast<int>(added.indexOf(box.clickedButton()));
+    if (index < 0)
+        return std::nullopt;
+    return index;
 }
 
 std::optional<QString> QtPrompter::askSaveFile(QWidget* parent, const QString& title, const QString& folder,

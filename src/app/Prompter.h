@@ -20,6 +20,10 @@ public:
     // True for "OK" / "Yes".
     virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& message) = 0;
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& message) = 0;
+    // A question with buttons of its own: the index of the button pressed,
+    // or nothing when the box was closed without one.
+    virtual std::optional<int> askChoice(QWidget* parent, const QString& title, const QString& message,
+                                         const QStringList& buttons) = 0;
 
     // A file or folder the user chose, or nothing when the dialog was
     // cancelled. Dialogs open in the folder last used in this run, or in the
@@ -50,6 +54,8 @@ public:
     void warning(QWidget* parent, const QString& title, const QString& message) override;
     bool askOkCancel(QWidget* parent, const QString& title, const QString& message) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& message) override;
+    std::optional<int> askChoice(QWidget* parent, const QString& title, const QString& message,
+                                 const QStringList& buttons) override;
 
 protected:
     std::optional<QString> askSaveFile(QWidget* parent, const QString& title, const QString& folder,

@@ -2,9 +2,11 @@
 
 #include "Movement.h"
 #include "NumText.h"
+#include "PageKit.h"
 #include "UiText.h"
 #include "WizDefs.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -52,6 +55,19 @@ Depth::Depth(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controll
     // The store takes the chosen row's length now; with "Other" that is the
     // marker length until a custom length is accepted by "Next >".
     setcablelength();
+
+    QList<QWidget*> fields;
+    for (auto* group : {bottype, steptype, length}) {
+        pagekit::oneTabStop(group);
+        QList<QAbstractButton*> buttons = group->buttons();
+        std::sort(buttons.begin(), buttons.end(),
+                  [group](auto* a, auto* b) { return group->id(a) < group->id(b); });
+        for (auto* b : buttons)
+            fields << b;
+        if (group == length)
+            fields << customLength;
+    }
+    setFieldOrder(fields);
     nav();
 }
 
@@ -110,10 +126,10 @@ QGroupBox* Depth::buildLengthGroup()
 
     customLength = new QLineEdit(uitext::decimalEntry(state().PROFILERDEFS.at("PFL_Cable_length")), box);
     customLength->setObjectName(QStringLiteral("customCableLength"));
-    customLength->setAccessibleName(QStringLiteral("Custom cable length"));
+    // The "Other" button is the caption of the custom length.
+    customLength->setAccessibleName(QStringLiteral("Other"));
     customLength->setFixedWidth(uitext::entryWidth(customLength, 7));
     auto* unit = new QLabel(QStringLiteral("meters"), box);
-    unit->setBuddy(customLength);
     auto* other = new QHBoxLayout;
     other->addWidget(customLength);
     other->addWidget(unit);

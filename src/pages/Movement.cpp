@@ -2,6 +2,7 @@
 
 #include "ConstSteps.h"
 #include "NumText.h"
+#include "PageKit.h"
 #include "Resources.h"
 #include "UiText.h"
 #include "UserSteps.h"
@@ -120,6 +121,7 @@ void Movement::radarunits()
         units->addButton(button, unit.index);
         row->addWidget(button);
     }
+    pagekit::oneTabStop(units);
     right_->addWidget(unitsGroup);
     unitsGroup->hide();
     connect(units, &QButtonGroup::idClicked, this,
@@ -139,6 +141,7 @@ void Movement::profdir()
         row->addWidget(button);
     }
     row->addStretch(1);
+    pagekit::oneTabStop(direction);
     left_->insertWidget(0, box);
     auto dir = numtext::readWhole(state().PROFILERDEFS.at("PFL_Direction"));
     state().vars.ProfDir = dir ? static_cast<int>(*dir) : -1;
@@ -258,21 +261,15 @@ QLineEdit* Movement::addField(QWidget* parent, QVBoxLayout* layout, const QStrin
 
 void Movement::settaborder()
 {
-    QList<QWidget*> chain;
+    QList<QWidget*> fields;
     for (auto* b : direction->buttons())
-        chain << b;
-    for (QWidget* w : {static_cast<QWidget*>(maxDepth), static_cast<QWidget*>(parkDepth),
-                       static_cast<QWidget*>(fixedRef), static_cast<QWidget*>(radarHeight),
-                       static_cast<QWidget*>(winchHeight), static_cast<QWidget*>(safety),
-                       static_cast<QWidget*>(datumBox), static_cast<QWidget*>(datumDistance)})
-        if (w)
-            chain << w;
+        fields << b;
+    fields << maxDepth << parkDepth << fixedRef << radarHeight << winchHeight << safety << datumBox
+           << datumDistance;
     if (type() == 3)
         for (auto* b : units->buttons())
-            chain << b;
-    chain << btn_back << btn_next << btn_cancel;
-    for (int i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+            fields << b;
+    setFieldOrder(fields);
 }
 
 // ---- labels, datum, refresh -----------------------------------------------
@@ -403,45 +400,37 @@ void Movement::store(const char* key, double value)
     state().PROFILERDEFS.set(key, numtext::shortest(value));
 }
 
-bool Movement::ended()
-{
-    ended_ = true;
-    return false;
-}
-
 void Movement::messageBox(const char* title, const QString& message)
 {
     errorwindow(QString::fromLatin1(title), message);
 }
 
-bool Movement::checkmax()
+Check Movement::checkmax()
 {
-    ended_ = false;
     if (!validNumber(maxDepth, QStringLiteral("Max Depth")))
-        return false;
+        return Check::Failed;
     // The water depth is kept twice, for the station file and for the program.
     const std::string d = numtext::shortest(*number(maxDepth));
     state().WIZARDDEFS.set("waterCol", d);
     state().PROFILERDEFS.set("DF_MaxWaterDepth", d);
-    return true;
+    return Check::Passed;
 }
 
-bool Movement::checkparkcable()
+Check Movement::checkparkcable()
 {
-    ended_ = false;
     bool ok = validNumber(parkDepth, QStringLiteral("Park Depth"));
     auto p = number(parkDepth);
     if (!p)
-        return ended();
+        return Check::Ended;
     auto c = cable();
     if (!c)
-        return ended();
+        return Check::Ended;
     if (datum()) {
         // Counted up from the bottom, the park position lies D - P below
         // the surface, and that is what the cable has to reach.
         auto d = number(maxDepth);
         if (!d)
-            return ended();
+            return Check::Ended;
         if (*p < *d - *c) {
             messageBox("Invalid Park Depth", QStringLiteral("%1 meter cable is not long enough to reach park depth "
                                                             "of %2 meter(s)")
@@ -454,68 +443,64 @@ bool Movement::checkparkcable()
                        .arg(uitext::number(*c), uitext::number(*p)));
         ok = false;
     }
-    return ok;
+    return ok ? Check::Passed : Check::Failed;
 }
 
-bool Movement::checkparkmax()
+Check Movement::checkparkmax()
 {
-    ended_ = false;
     auto d = number(maxDepth);
     auto p = number(parkDepth);
     if (!d || !p)
-        return ended();
+        return Check::Ended;
     if (*p > *d) {
         messageBox("Invalid Park Depth",
                    QStringLiteral("Park depth of %1 meter(s) cannot exceed water maximum depth of %2 meter(s)")
                        .arg(uitext::number(*p), uitext::number(*d)));
-        return false;
+        return Check::Failed;
     }
-    return true;
+    return Check::Passed;
 }
 
-bool Movement::checkdatum()
+Check Movement::checkdatum()
 {
-    ended_ = false;
     state().PROFILERDEFS.set("PFL_DatumRefType", datum() ? "1" : "0");
     if (!datum()) {
         state().PROFILERDEFS.set("PFL_DatumDistance", "0.00");
-        return true;
+        return Check::Passed;
     }
     // The datum may lie below or above the reference: any finite number.
     auto v = number(datumDistance);
     if (!v) {
         messageBox("Invalid Entry", QStringLiteral("Entered Value for Datum Distance is not a valid Number"));
-        return false;
+        return Check::Failed;
     }
     store("PFL_DatumDistance", *v);
-    return true;
+    return Check::Passed;
 }
 
-bool Movement::checksafemax()
+Check Movement::checksafemax()
 {
-    ended_ = false;
     bool ok = validNumber(safety, QStringLiteral("Safety Distance"));
     auto s = number(safety);
     auto d = number(maxDepth);
     if (!s || !d)
-        return ended();
+        return Check::Ended;
     if (*s > *d) {
         messageBox("Invalid Safety Distance",
                    QStringLiteral("Safety distance of %1 meter(s) must be less than the maximum depth of %2 meter(s)")
                        .arg(uitext::number(*s), uitext::number(*d)));
         ok = false;
     }
-    return ok;
+    return ok ? Check::Passed : Check::Failed;
 }
 
-bool Movement::checkdistances()
+Check Movement::checkdistances()
 {
-    ended_ = false;
     auto s = number(safety);
     auto d = number(maxDepth);
     auto p = number(parkDepth);
     if (!s || !d || !p)
-        return ended();
+        return Check::Ended;
     // The sonde must park at least S above the bottom. Counted from the
     // surface that is P <= D - S; counted up from the bottom the park
     // position lies D - P below the surface.
@@ -525,23 +510,22 @@ bool Movement::checkdistances()
         messageBox("Invalid Distances", QStringLiteral("Safety distance from Max Depth %1 meter(s) must be greater "
                                                        "than the Park depth of %2 meter(s)")
                                             .arg(uitext::number(limit), uitext::number(park)));
-        return false;
+        return Check::Failed;
     }
-    return true;
+    return Check::Passed;
 }
 
-bool Movement::checkwinchcable()
+Check Movement::checkwinchcable()
 {
-    ended_ = false;
     bool ok = validNumber(winchHeight, QStringLiteral("Winch Height"));
     auto h = number(winchHeight);
     auto d = number(maxDepth);
     auto p = number(parkDepth);
     if (!h || !d || !p)
-        return ended();
+        return Check::Ended;
     auto c = cable();
     if (!c)
-        return ended();
+        return Check::Ended;
     // H - D of cable hangs above the water at its highest; the rest has to
     // reach the park position below the surface.
     const double reach = *c - (*h - *d);
@@ -552,33 +536,31 @@ bool Movement::checkwinchcable()
                                              .arg(uitext::number(*c), uitext::number(park), uitext::number(*h)));
         ok = false;
     }
-    return ok;
+    return ok ? Check::Passed : Check::Failed;
 }
 
-bool Movement::checkwinchmax()
+Check Movement::checkwinchmax()
 {
-    ended_ = false;
     auto h = number(winchHeight);
     auto d = number(maxDepth);
     if (!h || !d)
-        return ended();
+        return Check::Ended;
     if (*d > *h) {
         messageBox("Invalid Winch Height",
                    QStringLiteral("Winch Height of %1 meter(s) must be greater than the maximum depth of %2 meter(s)")
                        .arg(uitext::number(*h), uitext::number(*d)));
-        return false;
+        return Check::Failed;
     }
-    return true;
+    return Check::Passed;
 }
 
-bool Movement::checkfixedmax()
+Check Movement::checkfixedmax()
 {
-    ended_ = false;
     bool ok = validNumber(fixedRef, QStringLiteral("Reference Sonde Distance"));
     auto f = number(fixedRef);
     auto d = number(maxDepth);
     if (!f || !d)
-        return ended();
+        return Check::Ended;
     if (*f > *d) {
         messageBox("Invalid Fixed Reference Position",
                    QStringLiteral("Fixed Reference Sonde Position of %1 meter(s) must be less than the maximum "
@@ -586,35 +568,33 @@ bool Movement::checkfixedmax()
                        .arg(uitext::number(*f), uitext::number(*d)));
         ok = false;
     }
-    return ok;
+    return ok ? Check::Passed : Check::Failed;
 }
 
-bool Movement::checkradarmax()
+Check Movement::checkradarmax()
 {
-    ended_ = false;
     bool ok = validNumber(radarHeight, QStringLiteral("Radar Height"));
     auto r = number(radarHeight);
     auto d = number(maxDepth);
     if (!r || !d)
-        return ended();
+        return Check::Ended;
     if (*d > *r) {
         messageBox("Invalid Radar Height",
                    QStringLiteral("Radar Height of %1 meter(s) must be greater than the maximum depth of %2 meter(s)")
                        .arg(uitext::number(*r), uitext::number(*d)));
         ok = false;
     }
-    return ok;
+    return ok ? Check::Passed : Check::Failed;
 }
 
 // A direction the store does not know (a damaged station file) shows no
 // button; the user has to pick one before it is stored.
-bool Movement::checkdirection()
+Check Movement::checkdirection()
 {
-    ended_ = false;
     if (direction->checkedId() >= 0)
-        return true;
+        return Check::Passed;
     messageBox("Missing Choice", QStringLiteral("Choose the profiling direction"));
-    return false;
+    return Check::Failed;
 }
 
 // ---- "Next >" -------------------------------------------------------------
@@ -623,54 +603,44 @@ void Movement::NextPage()
 {
     // Stage 1: every station. Each check shows its own box; a comparison
     // with a value that is no number ends the press where it stands.
-    bool ok = checkmax();
-    ok = checkparkcable() && ok;
-    if (ended_)
-        return;
-    ok = checkparkmax() && ok;
-    if (ended_ || !ok)
+    CheckRunner stage1;
+    stage1.run([this] { return checkmax(); })
+        .run([this] { return checkparkcable(); })
+        .run([this] { return checkparkmax(); });
+    if (!stage1.ok())
         return;
 
-    // Stage 2: datum and the type's own fields.
-    ok = checkdatum();
+    // Stage 2: datum and the type's own fields. A group of fields is stored
+    // as soon as its checks, and every check before them, passed.
+    CheckRunner stage2;
+    stage2.run([this] { return checkdatum(); });
     if (type() >= 1) {
-        ok = checksafemax() && ok;
-        if (ended_)
+        stage2.run([this] { return checksafemax(); }).run([this] { return checkdistances(); });
+        if (stage2.ended())
             return;
-        ok = checkdistances() && ok;
-        if (ended_)
-            return;
-        if (ok)
+        if (stage2.ok())
             store("PFL_Safety_Distance", *number(safety));
     }
     if (type() >= 2) {
-        ok = checkwinchcable() && ok;
-        if (ended_)
+        stage2.run([this] { return checkwinchcable(); }).run([this] { return checkwinchmax(); });
+        if (type() == 2)
+            stage2.run([this] { return checkfixedmax(); });
+        else
+            stage2.run([this] { return checkradarmax(); });
+        if (stage2.ended())
             return;
-        ok = checkwinchmax() && ok;
-        if (ended_)
-            return;
-        if (type() == 2) {
-            ok = checkfixedmax() && ok;
-            if (ended_)
-                return;
-            if (ok) {
-                store("PFL_WinchHeight", *number(winchHeight));
+        if (stage2.ok()) {
+            store("PFL_WinchHeight", *number(winchHeight));
+            if (type() == 2) {
                 store("PFL_FixedRefDistFromBottom", *number(fixedRef));
-            }
-        } else {
-            ok = checkradarmax() && ok;
-            if (ended_)
-                return;
-            if (ok) {
-                store("PFL_WinchHeight", *number(winchHeight));
+            } else {
                 store("RADAR_Height", *number(radarHeight));
                 store("RADAR_Multiplyer", radarMultiplier_);
             }
         }
     }
-    ok = checkdirection() && ok;
-    if (!ok)
+    stage2.run([this] { return checkdirection(); });
+    if (!stage2.ok())
         return;
 
     // Stage 3: everything holds together; store the rest and move on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageFrm.h"
+#include "PageKit.h"
 
 #include <optional>
 
@@ -36,22 +37,18 @@ public:
     void setDatum();
 
     // Stage 1: the depths every station has.
-    bool checkmax();
-    bool checkparkcable();
-    bool checkparkmax();
+    Check checkmax();
+    Check checkparkcable();
+    Check checkparkmax();
     // Stage 2: datum, safety distance, winch, reference sonde and radar.
-    bool checkdatum();
-    bool checksafemax();
-    bool checkdistances();
-    bool checkwinchcable();
-    bool checkwinchmax();
-    bool checkfixedmax();
-    bool checkradarmax();
-    bool checkdirection();
-
-    // True when the last check could not compare because a value it needs is
-    // no number: the press of "Next >" ends there.
-    bool pressEnded() const { return ended_; }
+    Check checkdatum();
+    Check checksafemax();
+    Check checkdistances();
+    Check checkwinchcable();
+    Check checkwinchmax();
+    Check checkfixedmax();
+    Check checkradarmax();
+    Check checkdirection();
 
     // The bottom detection type the page is showing (0 to 3).
     int type();
@@ -96,7 +93,6 @@ private:
     std::optional<double> cable();
     bool validNumber(const QLineEdit* entry, const QString& what);
     void store(const char* key, double value);
-    bool ended();
     void messageBox(const char* title, const QString& message);
 
     QVBoxLayout* left_ = nullptr;   // direction, depth and datum groups
@@ -109,5 +105,4 @@ private:
     QLabel* dTitle_ = nullptr;
     QLabel* dCaption_ = nullptr;
     double radarMultiplier_ = 1.0;
-    bool ended_ = false;
 };

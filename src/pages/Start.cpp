@@ -3,6 +3,8 @@
 #include "CodeLibrary.h"
 #include "Depth.h"
 #include "Errors.h"
+#include "PageKit.h"
+#include "PickMenu.h"
 #include "ProfileProgram.h"
 #include "Prompter.h"
 #include "StationFile.h"
@@ -55,8 +57,11 @@ Start::Start(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, control
     layout->addWidget(locationLabel);
     layout->addStretch(1);
 
-    setTabOrder(newStation, modifyStation);
-    setTabOrder(modifyStation, fileButton);
+    QList<QWidget*> fields{newStation, modifyStation, fileButton};
+    for (auto* b : loggerGroup->buttons())
+        fields << b;
+    fields << versionMenu << loadDefaults;
+    setFieldOrder(fields);
     nav();
 }
 
@@ -72,6 +77,7 @@ void Start::setfile()
     ops->addButton(newStation, 0);
     ops->addButton(modifyStation, 1);
     newStation->setChecked(true);
+    pagekit::oneTabStop(ops);
     fileButton = new QPushButton(uitext::fromTable(wizdefs::WIZOPS[0]), group);
     fileButton->setObjectName(QStringLiteral("fileButton"));
     fileButton->setMinimumWidth(90);
@@ -104,6 +110,7 @@ void Start::setlogger()
     }
     row->addStretch(1);
     loggerGroup->button(2)->setChecked(true);
+    pagekit::oneTabStop(loggerGroup);
     pg_frm->layout()->addWidget(group);
 }
 
@@ -111,11 +118,12 @@ void Start::setversion()
 {
     auto* group = new QGroupBox(QStringLiteral("Profile Code Version"), pg_frm);
     auto* row = new QHBoxLayout(group);
-    versionMenu = new QComboBox(group);
+    versionMenu = new PickMenu(group);
     versionMenu->setObjectName(QStringLiteral("versionMenu"));
     versionMenu->setMinimumWidth(160);
     loadDefaults = new QCheckBox(QStringLiteral("Load Defaults from File"), group);
     loadDefaults->setObjectName(QStringLiteral("loadDefaults"));
+    row->addWidget(pagekit::caption(group, QStringLiteral("Version:"), versionMenu));
     row->addWidget(versionMenu);
     row->addSpacing(20);
     row->addWidget(loadDefaults);
@@ -137,8 +145,9 @@ void Start::setversion()
         entries << QStringLiteral("Import");
     }
     fillVersionMenu(entries);
-    // Only a pick by the user runs the selection action.
-    connect(versionMenu, &QComboBox::activated, this, &Start::makelist);
+    // Only a real pick from the open menu runs the selection action; the
+    // wheel or the arrow keys over the closed menu merely select.
+    connect(versionMenu, &PickMenu::picked, this, &Start::makelist);
 }
 
 void Start::fillVersionMenu(const QStringList& versions)
@@ -230,7 +239,12 @@ void Start::openStation()
                 "profile version is V33.1 or newer. If using an older version, it is recommended that an earlier "
                 "version of wizard is used"));
     if (!status.msg.empty()) {
+        // The file was refused: no location from an earlier choice may be
+        // carried on as if it were this one.
         errorwindow(QStringLiteral("File loading error"), uitext::fromLocal(status.msg));
+        state().vars.fileloc.clear();
+        locationLabel->clear();
+        btn_next->setEnabled(false);
         return;
     }
     auto& vars = state().vars;

@@ -6,7 +6,7 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QComboBox;
+#include "PickMenu.h"
 class QLabel;
 class QRadioButton;
 
@@ -40,7 +40,7 @@ public:
     QRadioButton* modifyStation = nullptr;
     QPushButton* fileButton = nullptr;
     QButtonGroup* loggerGroup = nullptr;
-    QComboBox* versionMenu = nullptr;
+    PickMenu* versionMenu = nullptr;
     QCheckBox* loadDefaults = nullptr;
     QLabel* locationLabel = nullptr;
 

@@ -96,7 +96,7 @@ private slots:
         PageFixture::type(custom(), typed);
         fx->next();
         if (stored.isEmpty()) {
-            QCOMPARE(fx->prompter.messages(),
+            QCOMPARE(fx->prompter.take(),
                      QStringList{"Invalid Entry: Entered Value for Cable Length is not a valid Number"});
             QCOMPARE(prof("PFL_Cable_length"), u"999.99"_s);
             QCOMPARE(fx->state().pages.currpage, 3);
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(page->steptype->checkedId(), -1);
         QCOMPARE(prof("PFL_Cable_length"), u"50.00"_s);
         fx->next();
-        QCOMPARE(fx->prompter.messages(), QStringList({"Missing Choice: Choose how the system measures bottom depth",
+        QCOMPARE(fx->prompter.take(), QStringList({"Missing Choice: Choose how the system measures bottom depth",
                                                        "Missing Choice: Choose how the system determines the "
                                                        "profile steps",
                                                        "Missing Choice: Choose the length of the winch cable"}));

@@ -287,7 +287,7 @@ private slots:
             movement->datumBox->click();
         fill(fields);
         fx->next();
-        QCOMPARE(fx->prompter.messages(), boxes);
+        QCOMPARE(fx->prompter.take(), boxes);
         for (const auto& pair : after.split(u';', Qt::SkipEmptyParts)) {
             const auto kv = pair.split(u'=');
             QCOMPARE(kv[0] + u'=' + stored(kv[0]), pair);
@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(page->direction->checkedId(), -1);
         fill(u"D=10;P=2"_s);
         fx->next();
-        QCOMPARE(fx->prompter.messages(), QStringList{u"Missing Choice: Choose the profiling direction"_s});
+        QCOMPARE(fx->prompter.take(), QStringList{u"Missing Choice: Choose the profiling direction"_s});
         QCOMPARE(prof("PFL_Direction"), u"5"_s);
         fx->find<QRadioButton>("dirBottomToTop")->click();
         fx->prompter.clear();

@@ -3,6 +3,7 @@
 #include "Resources.h"
 
 #include <QIcon>
+#include <QMainWindow>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,18 +80,18 @@ private slots:
         fx = std::make_unique<PageFixture>(false);
         fx->app->show_frame<Page1>();
     }
-    void cleanup()
-    {
-        QVERIFY2(fx->prompter.unexpected.isEmpty(), qPrintable(fx->prompter.unexpected.join("; ")));
-        fx.reset();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
-    }
+    // The fixture fails the test on a box nobody expected, an answer
+    // nobody used, or a window left open.
+    void cleanup() { fx.reset(); }
 
     void windowLooksRight()
     {
         QCOMPARE(fx->app->windowTitle(), QStringLiteral("Vantrel Halverd 6.3"));
+        // A main window, so that screen readers present it as the
+        // application's window, of 720 by 546 at the default font.
+        QVERIFY(qobject_cast<QMainWindow*>(fx->app.get()));
         QCOMPARE(fx->app->size(), QSize(720, 546));
-        QCOMPARE(fx->app->minimumSize(), fx->app->maximumSize());
+        QCOMPARE(fx->app->minimumSize(), QSize(720, 546));
         QVERIFY(!fx->app->windowIcon().isNull());
         auto* page = fx->page();
         QVERIFY(!page->banner_imglbl->pixmap().isNull());
@@ -202,7 +203,7 @@ private slots:
         QVERIFY(PageFrm::checkentry(QStringLiteral(" 2.5 ")));
         QVERIFY(!PageFrm::checkentry(QStringLiteral("-1")));
         fx->page()->errorwindow(QStringLiteral("Invalid Entry"), QStringLiteral("bad"));
-        QCOMPARE(fx->prompter.messages(), QStringList{QStringLiteral("Invalid Entry: bad")});
+        QCOMPARE(fx->prompter.take(), QStringList{QStringLiteral("Invalid Entry: bad")});
     }
 
     void dialogsStartAtHomeThenTheLastFolder()
@@ -214,6 +215,49 @@ private slots:
         fx->prompter.openFile(nullptr, QStringLiteral("Select File"), {});
         QCOMPARE(fx->prompter.boxes[0].message, QDir::homePath());
         QCOMPARE(fx->prompter.boxes[1].message, fx->path(QStringLiteral("sub")));
+    }
+
+    // The strict script: each of these is a fault the fixture reports.
+    void scriptProblemsAreReported()
+    {
+        ScriptedPrompter p;
+        QVERIFY(p.problems().isEmpty());
+        p.error(nullptr, QStringLiteral("Invalid Entry"), QStringLiteral("bad"));
+        QCOMPARE(p.problems(), QStringList{QStringLiteral("box nobody expected: Invalid Entry: bad")});
+        QCOMPARE(p.take(), QStringList{QStringLiteral("Invalid Entry: bad")});
+        QVERIFY(p.problems().isEmpty());
+        QVERIFY(!p.askOkCancel(nullptr, QStringLiteral("Q"), QStringLiteral("go on?")));
+        QCOMPARE(p.problems(), QStringList{QStringLiteral("question nobody answered: Q: go on?")});
+        p.clear();
+        p.answer(true);
+        QCOMPARE(p.problems(), QStringList{QStringLiteral("1 scripted answer(s) never asked for")});
+        p.clear();
+        p.answerChoice(1);
+        p.answerChoice(std::nullopt);
+        const QStringList buttons{QStringLiteral("A"), QStringLiteral("B")};
+        QCOMPARE(p.askChoice(nullptr, QStringLiteral("T"), QStringLiteral("m"), buttons), std::optional<int>(1));
+        QCOMPARE(p.askChoice(nullptr, QStringLiteral("T"), QStringLiteral("m"), buttons), std::optional<int>());
+        QVERIFY(p.problems().isEmpty());
+    }
+
+    // The fixture itself fails a test that leaves a window open or a box
+    // untaken.
+    void fixtureFailsOnStrayWindowsAndBoxes_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("window left open") << true;
+        QTest::newRow("box nobody took") << false;
+    }
+    void fixtureFailsOnStrayWindowsAndBoxes()
+    {
+        QFETCH(bool, window);
+        QWidget stray;
+        if (window)
+            stray.show();
+        else
+            fx->page()->errorwindow(QStringLiteral("Invalid Entry"), QStringLiteral("bad"));
+        QEXPECT_FAIL("", "the fixture reports it", Continue);
+        fx.reset();
     }
 
 private:

@@ -13,7 +13,7 @@ private slots:
         PageFixture fx(false);
         fx.app->show_frame<Start>();
         auto* start = dynamic_cast<Start*>(fx.page());
-        QCOMPARE(fx.prompter.messages(),
+        QCOMPARE(fx.prompter.take(),
                  QStringList{"Missing Files: The wizard cannot locate the folder \"\\roredidezovo\\Profiler\" "
                              "containing the system files. Verify the folder(s) are present in the same location "
                              "as the Vantrel Halverd.exe"});
@@ -28,7 +28,7 @@ private slots:
         }
         QFile(fx.path("pick/Fltbin.dld")).open(QIODevice::WriteOnly);
         fx.prompter.answerFile(fx.path("pick"));
-        emit start->versionMenu->activated(0);
+        PageFixture::pick(start->versionMenu, 0);
         QCOMPARE(start->versionMenu->count(), 2);
         QCOMPARE(start->versionMenu->currentText(), QStringLiteral("V40.1"));
         QVERIFY(fx.prompter.unexpected.isEmpty());

@@ -144,7 +144,7 @@ private slots:
         start->versionMenu->setCurrentIndex(0);
         fx->state().PROFILERDEFS.set("PFL_SondeType", "0");
         fx->next();
-        QCOMPARE(fx->prompter.messages(), QStringList{"Invalid Entry: Invalid Choice for Profile Version"});
+        QCOMPARE(fx->prompter.take(), QStringList{"Invalid Entry: Invalid Choice for Profile Version"});
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr6"));
         QCOMPARE(fx->wiz("metloggertype"), std::string(".cr6"));
         QCOMPARE(fx->prof("file"), std::string("/data/site.cr6"));
@@ -163,8 +163,9 @@ private slots:
         fx->prompter.answerFile(f.fileName());
         start->fileButton->click();
         QCOMPARE(fx->prompter.boxes[0].title, QStringLiteral("Select File"));
-        QCOMPARE(fx->prompter.messages().size(), 1);
-        QVERIFY(fx->prompter.messages()[0].startsWith("Legacy .hvd loaded: A wizard file from a previous version"));
+        const QStringList msgs = fx->prompter.take();
+        QCOMPARE(msgs.size(), 1);
+        QVERIFY(msgs[0].startsWith("Legacy .hvd loaded: A wizard file from a previous version"));
         QCOMPARE(fx->prof("PFL_BottomDepthType"), std::string("1"));
         QCOMPARE(fx->wiz("waterCol"), std::string("12.5"));
         QCOMPARE(fx->state().vars.path, fx->path("lake").toStdString());
@@ -195,30 +196,36 @@ private slots:
         start->modifyStation->click();
         fx->prompter.answerFile(f.fileName());
         start->fileButton->click();
-        QVERIFY(fx->prompter.messages().isEmpty());
+        QVERIFY(fx->prompter.take().isEmpty());
         QCOMPARE(start->loggerGroup->checkedId(), 0);
     }
 
+    // A refused file (missing, or not a station file by its name) clears the
+    // earlier location so that it cannot be carried on; a file that is not
+    // laid out as a station file leaves the page as it was. The store never
+    // changes.
     void loadingFailuresLeavePageAndStoreUnchanged_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "absent.hvd" << QByteArray() << "File loading error: File cannot be opened";
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("missing") << "absent.hvd" << QByteArray() << "File loading error: File cannot be opened" << true;
         QTest::newRow("wrong type") << "lake.TXT" << stationText("0", ".cr6")
-                                    << "File loading error: File type not supported: .TXT";
+                                    << "File loading error: File type not supported: .TXT" << true;
         QTest::newRow("no line end") << "cut.hvd" << stationText("0", ".cr6").chopped(1)
-                                     << "File loading error: The station file \"";
+                                     << "File loading error: The station file \"" << false;
         QTest::newRow("empty line") << "gap.hvd" << QByteArray("[wizard]\n\ncableLen=2\n[profiler]\na=1\n[labview]\nb=2\n")
-                                    << "File loading error: The station file \"";
+                                    << "File loading error: The station file \"" << false;
         QTest::newRow("bad pflType") << "flags.hvd" << stationText("x4", ".cr6")
-                                     << "File loading error: The station file \"";
+                                     << "File loading error: The station file \"" << false;
     }
     void loadingFailuresLeavePageAndStoreUnchanged()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
+        QFETCH(bool, refused);
         fx->prompter.answerFile(QStringLiteral("/data/site.hvd"));
         start->fileButton->click();
         start->loggerGroup->button(1)->click();
@@ -232,8 +239,17 @@ private slots:
         fx->prompter.answerFile(fx->path(name));
         start->fileButton->click();
         start->newStation->click();
-        QCOMPARE(fx->prompter.messages().size(), 1);
-        QVERIFY2(fx->prompter.messages()[0].startsWith(message), qPrintable(fx->prompter.messages()[0]));
+        const QStringList msgs = fx->prompter.take();
+        QCOMPARE(msgs.size(), 1);
+        QVERIFY2(msgs[0].startsWith(message), qPrintable(msgs[0]));
+        if (refused) {
+            QCOMPARE(fx->state().vars.fileloc, std::string());
+            QVERIFY(start->locationLabel->text().isEmpty());
+            QVERIFY(!start->btn_next->isEnabled());
+            before.fileloc.clear();
+            before.location.clear();
+            before.next = false;
+        }
         QVERIFY(Snapshot(*fx) == before);
     }
 
@@ -246,8 +262,9 @@ private slots:
         start->modifyStation->click();
         fx->prompter.answerFile(f.fileName());
         start->fileButton->click();
-        QCOMPARE(fx->prompter.messages().size(), 1);
-        QVERIFY2(fx->prompter.messages()[0].contains("no equals here"), qPrintable(fx->prompter.messages()[0]));
+        const QStringList msgs = fx->prompter.take();
+        QCOMPARE(msgs.size(), 1);
+        QVERIFY2(msgs[0].contains("no equals here"), qPrintable(msgs[0]));
     }
 
     void defaultsLoadedOnceOnly()
@@ -275,9 +292,10 @@ private slots:
         start->versionMenu->setCurrentText(QStringLiteral("V34.2"));
         start->loadDefaults->setChecked(true);
         fx->next();
-        QCOMPARE(fx->prompter.messages().size(), 1);
-        QVERIFY(fx->prompter.messages()[0].startsWith("Load Defaults Failed: "));
-        QVERIFY2(fx->prompter.messages()[0].contains("PFL_Broken"), qPrintable(fx->prompter.messages()[0]));
+        const QStringList msgs = fx->prompter.take();
+        QCOMPARE(msgs.size(), 1);
+        QVERIFY(msgs[0].startsWith("Load Defaults Failed: "));
+        QVERIFY2(msgs[0].contains("PFL_Broken"), qPrintable(msgs[0]));
         QCOMPARE(fx->state().pages.currpage, 1);
         QVERIFY(start->loadDefaults->isEnabled());
         QVERIFY(!start->defaultsLoaded());
@@ -287,7 +305,7 @@ private slots:
     {
         fx->prompter.answerCancel();
         start->versionMenu->setCurrentIndex(0);
-        emit start->versionMenu->activated(0);
+        PageFixture::pick(start->versionMenu, 0);
         QCOMPARE(start->versionMenu->count(), 3);
         QCOMPARE(start->versionMenu->currentText(), QStringLiteral("Import"));
 
@@ -298,8 +316,8 @@ private slots:
                     fx->path("pick/Fltbin.dld"));
         std::filesystem::remove_all(fx->state().workdir / "roredidezovo/Profiler/V35.0");
         fx->prompter.answerFile(fx->path("pick"));
-        emit start->versionMenu->activated(0);
-        QVERIFY(fx->prompter.messages().isEmpty());
+        PageFixture::pick(start->versionMenu, 0);
+        QVERIFY(fx->prompter.take().isEmpty());
         QCOMPARE(start->versionMenu->count(), 3);
         QCOMPARE(start->versionMenu->currentIndex(), 2);
         QVERIFY(std::filesystem::exists(fx->state().workdir / "roredidezovo/Profiler/V35.0/Fltbin.dld"));

@@ -5,7 +5,9 @@
 #include "ScriptedPrompter.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -29,6 +31,25 @@ struct PageFixture {
         app->show();
     }
 
+    // The script must have run as written, and the run leaves no window
+    // behind: no modal box, no stray top-level window.
+    ~PageFixture()
+    {
+        const QStringList problems = prompter.problems();
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList stray;
+        for (auto* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                stray << QString::fromLatin1(w->metaObject()->className()) + u' ' + w->windowTitle();
+        if (QTest::currentTestFailed())
+            return;
+        if (!problems.isEmpty())
+            QTest::qFail(qPrintable(problems.join(u'\n')), __FILE__, __LINE__);
+        else if (!stray.isEmpty() || QApplication::activeModalWidget())
+            QTest::qFail(qPrintable(QStringLiteral("window left open: ") + stray.join(u", ")), __FILE__, __LINE__);
+    }
+
     halverd::WizState& state() { return app->state(); }
     std::string prof(const char* key) { return state().PROFILERDEFS.at(key); }
     std::string wiz(const char* key) { return state().WIZARDDEFS.at(key); }
@@ -43,6 +64,15 @@ struct PageFixture {
     PageFrm* page() { return app->currentFrame(); }
     void next() { page()->btn_next->click(); }
     void back() { page()->btn_back->click(); }
+    // Picks an entry of a drop-down menu as a user does: opens its popup,
+    // moves to the entry and presses Return on it.
+    static void pick(QComboBox* menu, int index)
+    {
+        menu->showPopup();
+        QAbstractItemView* view = menu->view();
+        view->setCurrentIndex(view->model()->index(index, menu->modelColumn()));
+        QTest::keyClick(view, Qt::Key_Return);
+    }
     static void type(QLineEdit* edit, const QString& text)
     {
         edit->clear();

@@ -4,8 +4,29 @@ QStringList ScriptedPrompter::messages() const
 {
     QStringList out;
     for (const auto& b : boxes)
-        if (b.kind == Kind::Error || b.kind == Kind::Warning || b.kind == Kind::OkCancel || b.kind == Kind::YesNo)
+        if (b.kind == Kind::Error || b.kind == Kind::Warning || b.kind == Kind::OkCancel || b.kind == Kind::YesNo
+            || b.kind == Kind::Choice)
             out << b.title + QStringLiteral(": ") + b.message;
+    return out;
+}
+
+QStringList ScriptedPrompter::take()
+{
+    QStringList out = messages();
+    boxes.clear();
+    return out;
+}
+
+QStringList ScriptedPrompter::problems() const
+{
+    QStringList out;
+    for (const auto& b : boxes)
+        if (b.kind == Kind::Error || b.kind == Kind::Warning)
+            out << QStringLiteral("box nobody expected: ") + b.title + QStringLiteral(": ") + b.message;
+    for (const auto& u : unexpected)
+        out << QStringLiteral("question nobody answered: ") + u;
+    if (!answers_.empty())
+        out << QStringLiteral("%1 scripted answer(s) never asked for").arg(answers_.size());
     return out;
 }
 
@@ -31,6 +52,20 @@ bool ScriptedPrompter::askYesNo(QWidget*, const QString& title, const QString& m
     Box box{Kind::YesNo, title, message, {}, {}};
     boxes.append(box);
     return nextBool(box);
+}
+
+std::optional<int> ScriptedPrompter::askChoice(QWidget*, const QString& title, const QString& message,
+                                              const QStringList& buttons)
+{
+    Box box{Kind::Choice, title, message, buttons, {}};
+    boxes.append(box);
+    if (answers_.empty() || !std::holds_alternative<ChoiceAnswer>(answers_.front())) {
+        unexpected << title + QStringLiteral(": ") + message;
+        return std::nullopt;
+    }
+    auto button = std::get<ChoiceAnswer>(answers_.front()).button;
+    answers_.pop_front();
+    return button;
 }
 
 std::optional<QString> ScriptedPrompter::askSaveFile(QWidget*, const QString& title, const QString& folder,

@@ -10,19 +10,20 @@
 #include <optional>
 #include <variant>
 
-// A Prompter for tests: every box and dialog is recorded, questions and
-// dialogs are answered from a queue, and a question or dialog that finds the
-// queue empty is recorded as unexpected (answered "Cancel") instead of
-// blocking the test.
+// A Prompter for tests: every box and dialog is recorded, and questions and
+// dialogs are answered from a queue. It is strict: a test must take every
+// error and warning box it caused (take()), script an answer for every
+// question and dialog, and use every answer it scripted; `problems()` lists
+// what was not so, and the page fixture fails the test on it.
 class ScriptedPrompter final : public Prompter {
 public:
-    enum class Kind { Error, Warning, OkCancel, YesNo, SaveFile, OpenFile, Folder };
+    enum class Kind { Error, Warning, OkCancel, YesNo, Choice, SaveFile, OpenFile, Folder };
 
     struct Box {
         Kind kind;
         QString title;
-        QString message;  // for dialogs: the folder they opened in
-        QStringList filters;
+        QString message;      // for dialogs: the folder they opened in
+        QStringList filters;  // for a choice: its buttons
         QString suffix;
     };
 
@@ -30,13 +31,20 @@ public:
     void answer(bool yes) { answers_.push_back(yes); }
     void answerFile(const QString& path) { answers_.push_back(std::optional<QString>(path)); }
     void answerCancel() { answers_.push_back(std::optional<QString>()); }
+    // The index of the button a choice is answered with; nothing closes the box.
+    void answerChoice(std::optional<int> button) { answers_.push_back(ChoiceAnswer{button}); }
 
     QList<Box> boxes;
     QStringList unexpected;  // questions or dialogs nobody scripted an answer for
 
     int pendingAnswers() const { return static_cast<int>(answers_.size()); }
-    // "title: message" of each message box, in order, for compact asserts.
+    // "title: message" of each message box so far, in order (not consumed).
     QStringList messages() const;
+    // The same, and the boxes count as seen: they are forgotten.
+    QStringList take();
+    // What makes the script fail: boxes nobody took, questions nobody
+    // answered, answers nobody used. Empty when all is as scripted.
+    QStringList problems() const;
     void clear()
     {
         boxes.clear();
@@ -48,6 +56,8 @@ public:
     void warning(QWidget*, const QString& title, const QString& message) override;
     bool askOkCancel(QWidget*, const QString& title, const QString& message) override;
     bool askYesNo(QWidget*, const QString& title, const QString& message) override;
+    std::optional<int> askChoice(QWidget*, const QString& title, const QString& message,
+                                 const QStringList& buttons) override;
 
 protected:
     std::optional<QString> askSaveFile(QWidget*, const QString& title, const QString& folder,
@@ -57,8 +67,11 @@ protected:
     std::optional<QString> askFolder(QWidget*, const QString& title, const QString& folder) override;
 
 private:
+    struct ChoiceAnswer {
+        std::optional<int> button;
+    };
     bool nextBool(const Box& box);
     std::optional<QString> nextFile(const Box& box);
 
-    std::deque<std::variant<bool, std::optional<QString>>> answers_;
+    std::deque<std::variant<bool, std::optional<QString>, ChoiceAnswer>> answers_;
 };

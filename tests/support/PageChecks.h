@@ -1,0 +1,86 @@
+#pragma once
+
+#include "PageFrm.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+
+// Checks every page test can use: what a screen reader announces, the
+// keyboard, and the desktop font.
+
+// Every visible input of the page (entry, menu, list, text box) has a name a
+// screen reader announces, and when a caption label names it (its buddy),
+// the name is the caption's exact text.
+inline void checkInputsNamed(PageFrm* page)
+{
+    QApplication::processEvents();
+    const auto widgets = page->pg_frm->findChildren<QWidget*>();
+    for (auto* w : widgets) {
+        const bool input = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+                           || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                           || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+        if (!input || !w->isVisibleTo(page))
+            continue;
+        // The line edit inside an editable menu or spin box is named by it.
+        if (qobject_cast<QLineEdit*>(w) && (qobject_cast<QComboBox*>(w->parentWidget())
+                                           || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+            continue;
+        // A menu's popup list is not one of the page's inputs.
+        if (qobject_cast<QAbstractItemView*>(w) && w->window() != page->window())
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(iface, qPrintable(w->objectName()));
+        const QString name = iface->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("no accessible name: ") + w->objectName()));
+        for (auto* label : widgets) {
+            auto* l = qobject_cast<QLabel*>(label);
+            if (l && l->buddy() == w)
+                QVERIFY2(name == l->text(),
+                         qPrintable(w->objectName() + QStringLiteral(": \"") + name + QStringLiteral("\" vs \"")
+                                    + l->text() + u'"'));
+        }
+    }
+}
+
+// A key pressed on whatever has the keyboard focus, as a user does.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(focus, "nothing has the keyboard focus");
+    QTest::keyClick(focus, key, modifiers);
+}
+
+// Types into whatever has the keyboard focus, replacing its text.
+inline void typeIntoFocus(const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY2(edit, "the focus is not on an entry");
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// The desktop font at a point size for the life of a scope.
+class DesktopFont {
+public:
+    explicit DesktopFont(int points) : saved_(QApplication::font())
+    {
+        QFont f = saved_;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+    }
+    ~DesktopFont() { QApplication::setFont(saved_); }
+    DesktopFont(const DesktopFont&) = delete;
+    DesktopFont& operator=(const DesktopFont&) = delete;
+
+private:
+    QFont saved_;
+};
