@@ -8,7 +8,7 @@
 
 namespace halverd::draw {
 
-QImage drawBanner()
+QImage drawBanner(qreal scale)
 {
     constexpr int w = 150;
     constexpr int h = 480;
@@ -19,7 +19,7 @@ QImage drawBanner()
     constexpr double cableX = drum.x() - drumR;
     constexpr double sondeY = 338.0;
 
-    QImage img = canvas(w, h, colour::paper);
+    QImage img = canvas(w, h, colour::paper, scale);
     QPainter p(&img);
     prepare(p);
 

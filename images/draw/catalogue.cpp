@@ -19,26 +19,39 @@ QByteArray pngFile(const QImage& image)
     return bytes;
 }
 
-std::function<QByteArray()> asPng(QImage (*draw)())
+// "name.png" drawn at 1x and "name@2x.png" drawn at 2x from the same drawing.
+void addPng(std::vector<PictureFile>& files, const QString& name, QImage (*draw)(qreal))
 {
-    return [draw] { return pngFile(draw()); };
+    files.push_back({name + QStringLiteral(".png"), [draw] { return pngFile(draw(1.0)); }});
+    files.push_back({name + QStringLiteral("@2x.png"), [draw] { return pngFile(draw(2.0)); }});
+}
+
+std::vector<PictureFile> makeFiles()
+{
+    std::vector<PictureFile> files;
+    addPng(files, QStringLiteral("stdpflbg"), drawBanner);
+    addPng(files, QStringLiteral("usrdpthdiag"), drawUserDepthDiagram);
+    addPng(files, QStringLiteral("usrdpthdiag_wdatum"), drawUserDepthDiagramWithDatum);
+    addPng(files, QStringLiteral("fixedrefdiag"), drawFixedRefDiagram);
+    addPng(files, QStringLiteral("fixedrefdiag_wdatum"), drawFixedRefDiagramWithDatum);
+    addPng(files, QStringLiteral("radardiag"), drawRadarDiagram);
+    addPng(files, QStringLiteral("radardiag_wdatum"), drawRadarDiagramWithDatum);
+    addPng(files, QStringLiteral("stepdepthdiag"), drawStepDepthDiagram);
+    addPng(files, QStringLiteral("stepdepthdiag_wdatum"), drawStepDepthDiagramWithDatum);
+    addPng(files, QStringLiteral("constdpthdiag"), drawConstDepthDiagram);
+    addPng(files, QStringLiteral("usrdefdepth"), drawUserDefinedDepthDiagram);
+    addPng(files, QStringLiteral("fixedref_usrdef"), drawFixedRefUserDefinedDiagram);
+    addPng(files, QStringLiteral("GOESdiag"), drawGoesDiagram);
+    files.push_back({QStringLiteral("water-wave.ico"),
+                     [] { return icoFile({drawIcon(16), drawIcon(32), drawIcon(48), drawIcon(256)}); }});
+    return files;
 }
 
 }  // namespace
 
 const std::vector<PictureFile>& pictureFiles()
 {
-    static const std::vector<PictureFile> files{
-        {QStringLiteral("stdpflbg.png"), asPng(drawBanner)},
-        {QStringLiteral("water-wave.ico"),
-         [] { return icoFile({drawIcon(16), drawIcon(32), drawIcon(48), drawIcon(256)}); }},
-        {QStringLiteral("usrdpthdiag.png"), asPng(drawUserDepthDiagram)},
-        {QStringLiteral("usrdpthdiag_wdatum.png"), asPng(drawUserDepthDiagramWithDatum)},
-        {QStringLiteral("fixedrefdiag.png"), asPng(drawFixedRefDiagram)},
-        {QStringLiteral("fixedrefdiag_wdatum.png"), asPng(drawFixedRefDiagramWithDatum)},
-        {QStringLiteral("radardiag.png"), asPng(drawRadarDiagram)},
-        {QStringLiteral("radardiag_wdatum.png"), asPng(drawRadarDiagramWithDatum)},
-    };
+    static const std::vector<PictureFile> files = makeFiles();
     return files;
 }
 

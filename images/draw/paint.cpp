@@ -9,9 +9,10 @@
 
 namespace halverd::draw {
 
-QImage canvas(int width, int height, QRgb fill)
+QImage canvas(int width, int height, QRgb fill, qreal scale)
 {
-    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage img(qRound(width * scale), qRound(height * scale), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(scale);
     img.fill(QColor::fromRgba(fill));
     return img;
 }
@@ -169,6 +170,17 @@ void arrowHead(QPainter& p, QPointF tip, double direction)
     p.drawPolygon(head);
 }
 
+void sideArrowHead(QPainter& p, QPointF tip, double direction)
+{
+    // direction +1 points right, -1 points left.
+    const double len = 7.0;
+    const double half = 3.6;
+    QPolygonF head;
+    head << tip << QPointF(tip.x() - direction * len, tip.y() - half)
+         << QPointF(tip.x() - direction * len, tip.y() + half);
+    p.drawPolygon(head);
+}
+
 }  // namespace
 
 void verticalDimension(QPainter& p, double x, double yFrom, double yTo, const QString& letter)
@@ -189,6 +201,46 @@ void verticalDimension(QPainter& p, double x, double yFrom, double yTo, const QS
     p.restore();
     boxedText(p, QPointF(x, (top + bottom) / 2.0), letter, font(13, true), colour::dimension,
               colour::dimension);
+}
+
+void datumLine(QPainter& p, double width, double y, double markX, QPointF labelCentre)
+{
+    p.save();
+    QPen pen(QColor::fromRgba(colour::datum), 2.0);
+    pen.setDashPattern({8.0, 3.0, 2.0, 3.0});
+    p.setPen(pen);
+    p.drawLine(QPointF(0, y), QPointF(width, y));
+    // Survey marker: a triangle standing with its tip on the datum line.
+    QPolygonF mark;
+    mark << QPointF(markX, y) << QPointF(markX - 6, y + 10) << QPointF(markX + 6, y + 10);
+    p.setPen(QPen(QColor::fromRgba(colour::datum), 1.2));
+    p.setBrush(QColor::fromRgba(colour::datum));
+    p.drawPolygon(mark);
+    p.restore();
+    boxedText(p, labelCentre, QStringLiteral("Datum"), font(12, true), colour::datum, colour::datum);
+}
+
+void horizontalDimension(QPainter& p, double y, double xFrom, double xTo, const QString& text)
+{
+    p.save();
+    const QColor c = QColor::fromRgba(colour::dimension);
+    const double left = std::min(xFrom, xTo);
+    const double right = std::max(xFrom, xTo);
+    p.setPen(QPen(c, 1.4));
+    p.drawLine(QPointF(left + 3.0, y), QPointF(right - 3.0, y));
+    p.drawLine(QPointF(left, y - 5.0), QPointF(left, y + 5.0));
+    p.drawLine(QPointF(right, y - 5.0), QPointF(right, y + 5.0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    sideArrowHead(p, QPointF(left, y), -1.0);
+    sideArrowHead(p, QPointF(right, y), 1.0);
+    p.setPen(c);
+    const QFont f = font(11, true);
+    p.setFont(f);
+    const double h = QFontMetricsF(f).height();
+    const double mid = (left + right) / 2.0;
+    p.drawText(QRectF(mid - 60.0, y + 6.0, 120.0, h), Qt::AlignHCenter | Qt::AlignTop, text);
+    p.restore();
 }
 
 void boxedText(QPainter& p, QPointF centre, const QString& text, const QFont& f, QRgb textColour,

@@ -34,8 +34,10 @@ constexpr QRgb datum = 0xff2e7d4f;
 constexpr QRgb radar = 0xff4a5d8a;
 }  // namespace colour
 
-// A fresh ARGB canvas filled with one colour.
-QImage canvas(int width, int height, QRgb fill);
+// A fresh ARGB canvas filled with one colour, width x height in logical pixels and
+// scale times as many device pixels. A painter on it draws in logical pixels and Qt
+// scales every line, shape and glyph, so the 2x picture is drawn, not enlarged.
+QImage canvas(int width, int height, QRgb fill, qreal scale = 1.0);
 
 // Antialiased painting of lines, shapes and text.
 void prepare(QPainter& p);
@@ -71,6 +73,14 @@ void extensionLine(QPainter& p, QPointF from, QPointF to);
 // Vertical dimension with arrow heads at both ends and its letter in a white box in
 // the middle of the shaft.
 void verticalDimension(QPainter& p, double x, double yFrom, double yTo, const QString& letter);
+
+// Datum at the bottom: a dash-dot line across the picture at height y, a survey
+// marker standing on it at markX and the word "Datum" boxed at labelCentre.
+void datumLine(QPainter& p, double width, double y, double markX, QPointF labelCentre);
+
+// Horizontal dimension with arrow heads at both ends, and its text centred below the
+// shaft (a time span is often too short to carry its label inside).
+void horizontalDimension(QPainter& p, double y, double xFrom, double xTo, const QString& text);
 
 // Text centred on a point over a white rounded box, so it stays readable over any
 // background.

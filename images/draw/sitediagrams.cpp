@@ -74,19 +74,7 @@ void drawCableAndSonde(QPainter& p)
 
 void drawDatum(QPainter& p)
 {
-    QPen pen(QColor::fromRgba(colour::datum), 2.0);
-    pen.setDashPattern({8.0, 3.0, 2.0, 3.0});
-    p.setPen(pen);
-    p.drawLine(QPointF(0, kBottomY), QPointF(kWidth, kBottomY));
-    // Survey marker: a triangle standing with its tip on the datum line.
-    const QPointF tip(88.0, kBottomY);
-    QPolygonF mark;
-    mark << tip << QPointF(tip.x() - 6, tip.y() + 10) << QPointF(tip.x() + 6, tip.y() + 10);
-    p.setPen(QPen(QColor::fromRgba(colour::datum), 1.2));
-    p.setBrush(QColor::fromRgba(colour::datum));
-    p.drawPolygon(mark);
-    boxedText(p, QPointF(46.0, kBottomY + 20.0), QStringLiteral("Datum"), font(12, true),
-              colour::datum, colour::datum);
+    datumLine(p, kWidth, kBottomY, 88.0, QPointF(46.0, kBottomY + 20.0));
 }
 
 void drawReferenceSonde(QPainter& p)
@@ -119,9 +107,9 @@ void drawRadar(QPainter& p)
     verticalDimension(p, kDimC, kBottomY, face, QStringLiteral("(c)"));
 }
 
-QImage drawSite(BottomSensing sensing, bool datum)
+QImage drawSite(BottomSensing sensing, bool datum, qreal scale)
 {
-    QImage img = canvas(kWidth, kHeight, colour::paper);
+    QImage img = canvas(kWidth, kHeight, colour::paper, scale);
     QPainter p(&img);
     prepare(p);
     drawWaterAndBottom(p);
@@ -153,11 +141,11 @@ QImage drawSite(BottomSensing sensing, bool datum)
 
 QSize siteDiagramSize() { return {kWidth, kHeight}; }
 
-QImage drawUserDepthDiagram() { return drawSite(BottomSensing::UserDepth, false); }
-QImage drawUserDepthDiagramWithDatum() { return drawSite(BottomSensing::UserDepth, true); }
-QImage drawFixedRefDiagram() { return drawSite(BottomSensing::FixedReference, false); }
-QImage drawFixedRefDiagramWithDatum() { return drawSite(BottomSensing::FixedReference, true); }
-QImage drawRadarDiagram() { return drawSite(BottomSensing::Radar, false); }
-QImage drawRadarDiagramWithDatum() { return drawSite(BottomSensing::Radar, true); }
+QImage drawUserDepthDiagram(qreal scale) { return drawSite(BottomSensing::UserDepth, false, scale); }
+QImage drawUserDepthDiagramWithDatum(qreal scale) { return drawSite(BottomSensing::UserDepth, true, scale); }
+QImage drawFixedRefDiagram(qreal scale) { return drawSite(BottomSensing::FixedReference, false, scale); }
+QImage drawFixedRefDiagramWithDatum(qreal scale) { return drawSite(BottomSensing::FixedReference, true, scale); }
+QImage drawRadarDiagram(qreal scale) { return drawSite(BottomSensing::Radar, false, scale); }
+QImage drawRadarDiagramWithDatum(qreal scale) { return drawSite(BottomSensing::Radar, true, scale); }
 
 }  // namespace halverd::draw
