@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the project (Release, two jobs) in build/.
+# Configures and builds the project (Release, two jobs) in build/, or in the
+# folder named by HALVERD_BUILD_DIR.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$root/build" -j2
+build="${HALVERD_BUILD_DIR:-$root/build}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+cmake --build "$build" -j2

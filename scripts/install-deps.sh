@@ -16,9 +16,20 @@ for p in "${packages[@]}"; do
   fi
 done
 if ((${#missing[@]})); then
-  sudo=""
-  if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+  # apt-get must not stop to ask questions; sudo would drop the variable from
+  # the environment, so it is passed through env.
+  if [[ $(id -u) -eq 0 ]]; then
+    as_root=(env)
+  elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo env)
+  else
+    echo "These Debian packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root, and this user is not root and has no sudo." >&2
+    echo "Either run this script as root, or have an administrator run:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
