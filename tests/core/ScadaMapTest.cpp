@@ -18,7 +18,7 @@ WizState modbusStation(int params, int steps, bool stepSpecific, bool sixteenBit
     s.SONDEPARAMS.assign(wizdefs::TAVROPARAMS.begin(), wizdefs::TAVROPARAMS.end());
     std::string names;
     for (int k = 0; k < params; ++k)
-        names += (k ? "," : "") + std::string(wizdefs::TAVROPARAMS[static_cast<std::size_t>(k)].name);
+        names.append(k ? "," : "").append(wizdefs::TAVROPARAMS[static_cast<std::size_t>(k)].name);
     s.vars.ParamNames = names;
     s.vars.path = "/sites/lake1";
     s.PROFILERDEFS.set("SDI_Output_Num", std::to_string(params));

@@ -1,0 +1,158 @@
+// Times the register map PDF at 245, ~3,000 and ~59,000 rows and the whole
+// finish sequence of the largest user-defined station, printing the time, the
+// process's peak memory and the file sizes. Run from a Release build:
+//
+//     QT_QPA_PLATFORM=offscreen build/bench/halverd_bench [--keep FOLDER]
+//
+// With --keep the documents are left in FOLDER for a look.
+
+#include "Finish.h"
+#include "Overview.h"
+#include "ScadaMap.h"
+#include "ScadaMapPdf.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#include <psapi.h>
+#else
+#include <sys/resource.h>
+#endif
+
+namespace fs = std::filesystem;
+using namespace halverd;
+
+namespace {
+
+double peakMegabytes()
+{
+#if defined(Q_OS_WIN)
+    PROCESS_MEMORY_COUNTERS pmc{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc);
+    return static_cast<double>(pmc.PeakWorkingSetSize) / (1024.0 * 1024.0);
+#elif defined(Q_OS_MACOS)
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / (1024.0 * 1024.0);
+#else
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_maxrss) / 1024.0;
+#endif
+}
+
+// A Modbus station with `params` Tavro parameters, `steps` step-specific
+// groups, met sensors and 16-bit registers.
+WizState station(int params, int steps)
+{
+    WizState s;
+    s.SONDEPARAMS.assign(wizdefs::TAVROPARAMS.begin(), wizdefs::TAVROPARAMS.end());
+    std::string names, ids;
+    for (int k = 0; k < params; ++k) {
+        const auto& p = wizdefs::TAVROPARAMS[static_cast<std::size_t>(k)];
+        if (k > 0) {
+            names += ',';
+            ids += ',';
+        }
+        names += p.name;
+        ids += p.id;
+    }
+    s.vars.ParamNames = names;
+    s.LABVIEWDEFS.set("ProfileOrder", ids);
+    s.MODBUSDEFS.set("MB_PFL_PARAM", "\"" + ids + "\"");
+    s.PROFILERDEFS.set("SDI_Output_Num", std::to_string(params));
+    s.PROFILERDEFS.set("PFL_MaxStepNum", std::to_string(steps));
+    s.MODBUSDEFS.set("MB_Use_Map", "True");
+    s.MODBUSDEFS.set("MB_DataType", "1");
+    s.MODBUSDEFS.set("MB_Type", "0");
+    s.METDEFS.set("MET_Mode", "1");
+    return s;
+}
+
+void benchMap(const char* what, int params, int steps, const QString& folder)
+{
+    WizState s = station(params, steps);
+    QElapsedTimer timer;
+    timer.start();
+    SCADAMap map = SCADAMap::createdatatable(s, s.vars);
+    const QString file = folder + QStringLiteral("/map_%1.pdf").arg(map.rowCount());
+    MapWriteOutcome out = writeScadaMapPdf(map, file);
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double size = static_cast<double>(fs::file_size(file.toStdString())) / (1024.0 * 1024.0);
+    std::printf("register map %-8s %6zu rows %5zu pages  %7.3f s  %6.2f MB file  peak %6.1f MB  %s\n", what,
+                map.rowCount(), map.pageCount(), seconds, size, peakMegabytes(),
+                out.kind == MapWriteOutcome::Kind::Written ? "ok" : out.message.c_str());
+}
+
+void benchFinish(const QString& folder)
+{
+    const fs::path root = folder.toStdString();
+    fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", root / "roredidezovo", fs::copy_options::recursive);
+    fs::create_directories(root / "out");
+
+    WizState s = station(59, 50);
+    s.workdir = root;
+    s.vars.fileloc = (root / "out" / "largest.hvd").string();
+    s.vars.path = (root / "out" / "largest").string();
+    s.vars.PFLVer = "V35.0";
+    s.vars.StepType = 1;
+    s.vars.BotDepthType = 1;
+    s.vars.ProfDur = 300;
+    s.vars.hasMet = true;
+    s.vars.hasModbus = true;
+    s.vars.CreateSCADAMap = true;
+    std::string depths;
+    for (int k = 1; k <= 50; ++k)
+        depths += (k > 1 ? std::string(",") : std::string()) + std::to_string(k) + ".5";
+    s.PROFILERDEFS.set("depthList", depths);
+    s.PROFILERDEFS.set("PFL_INTVL_Time", "1440");
+    s.PROFILERDEFS.set("COM_Mode", "1");
+    s.METDEFS.set("COM_Mode", "1");
+    s.WIZARDDEFS.set("stepNum", "50");
+    s.WIZARDDEFS.set("loggertype", ".cr6");
+    s.WIZARDDEFS.set("metloggertype", ".cr6");
+    s.WIZARDDEFS.set("metsuitetype", "1");
+
+    FinishRequest request;
+    request.saveOverview = true;
+    request.overviewText = createoverview(s, s.vars);
+    request.writeRegisterMap = [](const SCADAMap& map, const fs::path& file) {
+        return writeScadaMapPdf(map, toQString(file));
+    };
+    QElapsedTimer timer;
+    timer.start();
+    FinishResult r = finishStation(s, request);
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    std::printf("finish sequence, 50 user steps, 59 parameters, met, Modbus map: %zu files  %7.3f s  peak %6.1f MB  %s\n",
+                r.written.size(), seconds, peakMegabytes(), r.finished() ? "ok" : r.report().c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QTemporaryDir temp;
+    QString folder = temp.path();
+    if (argc == 3 && std::string(argv[1]) == "--keep") {
+        folder = QString::fromLocal8Bit(argv[2]);
+        fs::create_directories(folder.toStdString());
+        temp.setAutoRemove(true);
+    }
+    std::printf("start: peak %.1f MB\n", peakMegabytes());
+    benchFinish(temp.path());
+    benchMap("245", 10, 20, folder);
+    benchMap("~3,000", 59, 50, folder);
+    benchMap("~59,000", 59, 1000, folder);
+    return 0;
+}

@@ -1,0 +1,283 @@
+#include "PageTestMain.h"
+
+#include "FileManager.h"
+#include "Progress.h"
+#include "ScadaMapPdf.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProgressDialog>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using halverd::MapWriteOutcome;
+using halverd::SCADAMap;
+using halverd::WizState;
+
+namespace {
+
+SCADAMap mapOf(int params, int steps, bool sixteenBit, bool met, const std::string& names = {})
+{
+    WizState s;
+    s.SONDEPARAMS.assign(halverd::wizdefs::TAVROPARAMS.begin(), halverd::wizdefs::TAVROPARAMS.end());
+    std::string list = names;
+    for (int k = 0; names.empty() && k < params; ++k)
+        list.append(k ? "," : "").append(halverd::wizdefs::TAVROPARAMS[static_cast<std::size_t>(k)].name);
+    s.vars.ParamNames = list;
+    s.PROFILERDEFS.set("SDI_Output_Num", std::to_string(params));
+    s.PROFILERDEFS.set("PFL_MaxStepNum", std::to_string(steps));
+    s.MODBUSDEFS.set("MB_Use_Map", "True");
+    s.MODBUSDEFS.set("MB_DataType", sixteenBit ? "1" : "0");
+    s.MODBUSDEFS.set("MB_Type", "0");
+    s.MODBUSDEFS.set("MB_SlaveID", "7");
+    s.METDEFS.set("MET_Mode", met ? "1" : "0");
+    return SCADAMap::createdatatable(s, s.vars);
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pageText(const QString& pdf, int page)
+{
+    return run(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
+                QStringLiteral("-")});
+}
+
+// A word of `pdftotext -bbox`: its text and box in points.
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+QList<Word> wordsOfPage(const QString& pdf, int page)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                          QString::number(page), QStringLiteral("-l"),
+                                                          QString::number(page), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Word> out;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        auto m = it.next();
+        out.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble()});
+    }
+    return out;
+}
+
+const Word* find(const QList<Word>& words, const QString& text)
+{
+    for (const Word& w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+// Records what a drawing reports and cancels after a number of pages.
+class RecordingProgress final : public Progress {
+public:
+    void begin(const QString& label, int total) override
+    {
+        began = true;
+        this->label = label;
+        this->total = total;
+    }
+    bool advance(int done) override
+    {
+        last = done;
+        ++calls;
+        return cancelAfter < 0 || done < cancelAfter;
+    }
+    void end() override { ended = true; }
+
+    bool began = false, ended = false;
+    QString label;
+    int total = 0, last = 0, calls = 0, cancelAfter = -1;
+};
+
+} // namespace
+
+class ScadaMapPdfTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QStringList leftovers() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(),
+                 "pdfinfo and pdftotext come with poppler-utils: run scripts/install-deps.sh");
+    }
+    void cleanup()
+    {
+        for (const QString& f : leftovers())
+            QFile::remove(path(f));
+    }
+
+    void fivePagesOfLetterWithCellsAndFooter()
+    {
+        const QString pdf = path(QStringLiteral("lake1_SCADAMap.pdf"));
+        MapWriteOutcome out = writeScadaMapPdf(mapOf(10, 20, true, true), pdf);
+        QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Written));
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts \\(letter\\)"))),
+                 qPrintable(info));
+
+        const QString first = pageText(pdf, 1);
+        for (const char* text : {"Register", "Data Type", "Description", "Step Number", "Multiplier", "40001",
+                                 "System Battery", "Status", "Modbus Protocol: RTU", "Modbuss Address: 7",
+                                 "Data Size: 16 bit", "Page-1/5"})
+            QVERIFY2(first.contains(QLatin1String(text)), text);
+        const QString last = pageText(pdf, 5);
+        for (const char* text : {"40245", "WindDir", "Meteorlogical", "Met", "244", "196", "Page-5/5"})
+            QVERIFY2(last.contains(QLatin1String(text)), text);
+        QVERIFY(!last.contains(QLatin1String("40001")));
+
+        // Footer at 14 % of the width, page number centred, both near the
+        // bottom; the table inside the page's margins, its text at 10 pt.
+        const QList<Word> words = wordsOfPage(pdf, 1);
+        const Word* modbus = find(words, QStringLiteral("Modbus"));
+        const Word* number = find(words, QStringLiteral("Page-1/5"));
+        const Word* heading = find(words, QStringLiteral("Register"));
+        QVERIFY(modbus && number && heading);
+        QVERIFY(qAbs(modbus->xMin - 612 * 0.14) < 1.0);
+        QVERIFY(qAbs((number->xMin + number->xMax) / 2 - 306) < 1.0);
+        QVERIFY(qAbs(number->yMax - 792 * (1 - 0.5 / 8.5)) < 3.0);
+        QVERIFY(heading->yMin > 30 && heading->yMin < 60);
+        const Word* battery = find(words, QStringLiteral("Battery"));
+        QVERIFY(battery);
+        QVERIFY2(qAbs((battery->yMax - battery->yMin) - 10.0 * 1.16) < 1.5,
+                 qPrintable(QString::number(battery->yMax - battery->yMin)));
+        for (const Word& w : words)
+            QVERIFY2(w.xMin >= 36 - 0.5 && w.xMax <= 576 + 0.5, qPrintable(w.text));
+        QVERIFY(leftovers() == QStringList{QStringLiteral("lake1_SCADAMap.pdf")});
+    }
+
+    void fortyNineRowsOnePageFiftyRowsTwo()
+    {
+        const QString one = path(QStringLiteral("one.pdf"));
+        QCOMPARE(int(writeScadaMapPdf(mapOf(7, 2, true, false), one).kind), int(MapWriteOutcome::Kind::Written));
+        QVERIFY(run(QStringLiteral("pdfinfo"), {one}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        QVERIFY(!pageText(one, 1).contains(QLatin1String("Page-")));
+
+        const QString two = path(QStringLiteral("two.pdf"));
+        QCOMPARE(int(writeScadaMapPdf(mapOf(1, 14, true, true), two).kind), int(MapWriteOutcome::Kind::Written));
+        QVERIFY(run(QStringLiteral("pdfinfo"), {two}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+        QVERIFY(pageText(two, 1).contains(QLatin1String("Page-1/2")));
+        const QList<Word> second = wordsOfPage(two, 2);
+        QVERIFY(find(second, QStringLiteral("Page-2/2")));
+        QVERIFY(find(second, QStringLiteral("49")));
+        QVERIFY(find(second, QStringLiteral("WindDir")));
+        QVERIFY(!find(second, QStringLiteral("48")));
+    }
+
+    void longTextsShrinkTheWholeTableToFit()
+    {
+        // A name far wider than the description column at 10 pt.
+        const std::string longName = "Chlorophyll_relative_fluorescence_units_from_the_second_optical_port";
+        const QString pdf = path(QStringLiteral("long.pdf"));
+        QCOMPARE(int(writeScadaMapPdf(mapOf(1, 1, false, false, longName), pdf).kind),
+                 int(MapWriteOutcome::Kind::Written));
+        const QList<Word> words = wordsOfPage(pdf, 1);
+        const Word* name = find(words, QString::fromStdString(longName));
+        const Word* step = find(words, QStringLiteral("Step"));   // heading "Step Number"
+        const Word* battery = find(words, QStringLiteral("Battery"));
+        QVERIFY(name && step && battery);
+        QVERIFY2(name->xMax < step->xMin, "the long name runs into the next column");
+        QVERIFY2(battery->yMax - battery->yMin < 10.0, "the text size was not reduced");
+    }
+
+    void cancelLeavesNoFileAndKeepsTheOldOne()
+    {
+        const QString pdf = path(QStringLiteral("lake1_SCADAMap.pdf"));
+        {
+            QFile old(pdf);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old map");
+        }
+        int pages = 0;
+        MapWriteOutcome out = writeScadaMapPdf(mapOf(10, 20, true, true), pdf, [&](std::size_t done, std::size_t total) {
+            pages = int(done);
+            return !(done == 2 && total == 5);
+        });
+        QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Cancelled));
+        QCOMPARE(pages, 2);
+        QCOMPARE(leftovers(), QStringList{QStringLiteral("lake1_SCADAMap.pdf")});
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old map"));
+    }
+
+    void unwritableLocationIsReportedNotThrown()
+    {
+        const QString pdf = path(QStringLiteral("no such folder/lake1_SCADAMap.pdf"));
+        MapWriteOutcome out = writeScadaMapPdf(mapOf(3, 2, true, false), pdf);
+        QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Failed));
+        QVERIFY2(QString::fromStdString(out.message).contains(QLatin1String("lake1_SCADAMap.pdf")),
+                 out.message.c_str());
+    }
+
+    void finishWriterReportsPagesAndCancels()
+    {
+        RecordingProgress progress;
+        auto writer = scadaMapWriter(progress);
+        const SCADAMap map = mapOf(10, 20, true, true);
+        MapWriteOutcome out = writer(map, std::filesystem::path(path(QStringLiteral("w.pdf")).toStdString()));
+        QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Written));
+        QVERIFY(progress.began && progress.ended);
+        QCOMPARE(progress.total, 5);
+        QCOMPARE(progress.last, 5);
+
+        RecordingProgress cancelling;
+        cancelling.cancelAfter = 1;
+        auto cancelWriter = scadaMapWriter(cancelling);
+        out = cancelWriter(map, std::filesystem::path(path(QStringLiteral("c.pdf")).toStdString()));
+        QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Cancelled));
+        QVERIFY(cancelling.ended);
+        QVERIFY(!QFile::exists(path(QStringLiteral("c.pdf"))));
+    }
+
+    void dialogProgressCancels()
+    {
+        DialogProgress progress(nullptr);
+        progress.begin(QStringLiteral("Drawing"), 10);
+        QVERIFY(progress.advance(1));
+        const auto windows = QApplication::topLevelWidgets();
+        QProgressDialog* shown = nullptr;
+        for (QWidget* w : windows)
+            if (auto* p = qobject_cast<QProgressDialog*>(w))
+                shown = p;
+        QVERIFY(shown);
+        shown->cancel();
+        QVERIFY(!progress.advance(2));
+        progress.end();
+    }
+
+    void explorerGetsSelectAndTheNativePathApart()
+    {
+        const QStringList args = explorerSelectArguments(QStringLiteral("/sites/./a/../lake 1.hvd"));
+        QCOMPARE(args.size(), 2);
+        QCOMPARE(args[0], QStringLiteral("/select,"));
+        QCOMPARE(args[1], QDir::toNativeSeparators(QStringLiteral("/sites/lake 1.hvd")));
+        QCOMPARE(fileUrlText(QStringLiteral("/sites/lake 1.hvd")), QStringLiteral("file:///sites/lake%201.hvd"));
+    }
+};
+
+HALVERD_PAGE_TEST(ScadaMapPdfTest)
+#include "ScadaMapPdfTest.moc"
