@@ -101,12 +101,16 @@ set +e
 status=${PIPESTATUS[0]}
 set -e
 
-passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' "$log" | tail -1)
-failed=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' "$log" | tail -1)
-skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}, listed below:.*/\1/p' "$log" | tail -1)
+# GoogleTest's closing lines: "[==========] N tests from M test suites ran.",
+# "[  PASSED  ] N tests.", "[  SKIPPED ] N tests." (brief mode lists no more).
+ran=$(sed -n 's/^\[==========\] \([0-9]*\) tests\{0,1\} from .* ran\..*/\1/p' "$log" | tail -1)
+passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}[.,].*/\1/p' "$log" | tail -1)
+skipped=$(sed -n 's/^\[  SKIPPED \] \([0-9]*\) tests\{0,1\}[.,].*/\1/p' "$log" | tail -1)
+ran=${ran:-0} passed=${passed:-0} skipped=${skipped:-0}
+failed=$((ran - passed - skipped))
 step "done"
-echo "Windows core tests (MinGW-w64, Wine): ${passed:-0} passed, ${failed:-0} failed, ${skipped:-0} skipped"
-if [[ $status -ne 0 || -z "$passed" ]]; then
+echo "Windows core tests (MinGW-w64, Wine): $passed passed, $failed failed, $skipped skipped"
+if [[ $status -ne 0 || $ran -eq 0 || $failed -ne 0 ]]; then
   echo "Windows core: the tests failed (exit status $status)" >&2
   exit 1
 fi

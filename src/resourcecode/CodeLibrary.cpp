@@ -68,6 +68,26 @@ std::string lowerExtension(const std::string& name)
     return ext;
 }
 
+// Copies a folder tree into another, merging: folders are made as needed,
+// files of the same name are replaced, other files stay. (std::filesystem's
+// recursive copy refuses a destination folder that exists on Windows.)
+void mergeFolder(const fs::path& from, const fs::path& to, std::error_code& ec)
+{
+    fs::create_directories(to, ec);
+    if (ec)
+        return;
+    fs::directory_iterator it(from, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        fs::path target = to / it->path().filename();
+        if (it->is_directory(ec))
+            mergeFolder(it->path(), target, ec);
+        else if (!ec)
+            fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            return;
+    }
+}
+
 fs::path newestRevision(const fs::path& suiteFolder)
 {
     auto entries = listEntries(suiteFolder);
@@ -286,9 +306,7 @@ ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, 
 
     fs::path destination = base / name;
     std::error_code ec;
-    fs::create_directories(destination, ec);
-    if (!ec)
-        fs::copy(chosenFolder, destination, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    mergeFolder(chosenFolder, destination, ec);
     if (ec) {
         out.title = "Import Failed";
         out.message = "The folder \"" + displayPath(chosenFolder) + "\" could not be copied to \""
