@@ -247,9 +247,10 @@ TEST_F(ProfileLibrary, WindowsTemplateGivesCleanLineEnds)
         }
 
     writeTextFile(root / "out/lake1.cr6", win);
-    std::string written = read(root / "out/lake1.cr6");
-    EXPECT_EQ(written.find('\r'), std::string::npos);
-    EXPECT_EQ(splitLines(written), win);
+    std::string expected;
+    for (const auto& line : win)
+        expected += line + std::string(kSystemLineEnd);
+    EXPECT_EQ(read(root / "out/lake1.cr6"), expected);
 }
 
 TEST_F(ProfileLibrary, LibraryIsCopiedUnderTheIncludedName)
@@ -277,7 +278,8 @@ TEST_F(ProfileLibrary, MissingTemplateNamesTheFile)
         createsettingsfile(state, "V99.0", state.vars);
         FAIL() << "no error";
     } catch (const WizardError& e) {
-        EXPECT_NE(std::string(e.what()).find("V99.0/Flt1000.dlt"), std::string::npos) << e.what();
+        const std::string named = (fs::path("V99.0") / "Flt1000.dlt").string();  // the system's separator
+        EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
     }
     EXPECT_THROW(createdldfile(state, "V99.0", root / "out/lake1"), WizardError);
 }
