@@ -150,14 +150,16 @@ void PictureLabel::reload()
 
 bool PictureLabel::event(QEvent* e)
 {
-    const bool handled = QLabel::event(e);
-    bool ratioMayChange = e->type() == QEvent::ScreenChangeInternal;
+    // A move to another screen, or a new scale on the same one, changes the ratio.
+    // Not every Qt version tells a widget of the second, so a paint at a ratio the
+    // picture was not drawn for catches up before the label draws.
+    bool ratioMayChange = e->type() == QEvent::ScreenChangeInternal || e->type() == QEvent::Paint;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     ratioMayChange = ratioMayChange || e->type() == QEvent::DevicePixelRatioChange;
 #endif
     if (ratioMayChange && !name_.isEmpty() && !qFuzzyCompare(pictureRatio(), shownRatio_))
         reload();
-    return handled;
+    return QLabel::event(e);
 }
 
 void PictureLabel::showEvent(QShowEvent* e)

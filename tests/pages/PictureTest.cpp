@@ -177,6 +177,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(label.get()));
         QCOMPARE(label->pixmap().devicePixelRatio(), 1.0);
 
+        // A new scale on the same screen: the next paint draws at the new ratio.
+        label->ratio = 2.0;
+        label->repaint();
+        QCOMPARE(label->pixmap().devicePixelRatio(), 2.0);
+
         // A new picture comes at the current ratio.
         label->ratio = 2.0;
         label->setPicture(u"images/GOESdiag.png"_s);
