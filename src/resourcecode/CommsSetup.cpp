@@ -1,0 +1,99 @@
+#include "CommsSetup.h"
+
+#include "CodeLibrary.h"
+#include "Errors.h"
+#include "FileWriter.h"
+#include "MetProgram.h"
+#include "NumText.h"
+#include "TemplateLine.h"
+
+namespace halverd::commssetup {
+
+int commChoiceOf(const std::string& comMode)
+{
+    auto v = numtext::readWhole(comMode);
+    if (!v)
+        return kCustom;
+    switch (*v) {
+    case kNone:
+    case kModbus:
+    case kGoes:
+    case kCustom:
+        return static_cast<int>(*v);
+    default:
+        return kNone;
+    }
+}
+
+std::string completeCommMode(const std::string& text)
+{
+    return text.find("&H") == std::string::npos ? "&H" + text : text;
+}
+
+bool isBlankCommMode(const std::string& text)
+{
+    return text.empty() || text == "0";
+}
+
+std::string commModeText(int choice, const std::string& commModeField)
+{
+    return choice == kCustom ? commModeField : numtext::whole(choice);
+}
+
+void setcommmode(WizState& state, const std::string& comMode)
+{
+    state.PROFILERDEFS.set("COM_Mode", comMode);
+    state.METDEFS.set("COM_Mode", comMode);
+}
+
+std::string metLoggerFor(int choice, int logger)
+{
+    if (choice == kNone || logger < 0 || logger >= static_cast<int>(wizdefs::LOGGERS.size()))
+        return "";
+    return std::string(wizdefs::LOGGERS[logger].ext);
+}
+
+int useMapOf(const std::string& stored)
+{
+    return stored == "False" || stored == "0" ? 0 : 1;
+}
+
+std::string useMapText(int grouping)
+{
+    return grouping == 0 ? "False" : "True";
+}
+
+void writeModbus(WizState& state, const ModbusAnswers& answers)
+{
+    auto& mb = state.MODBUSDEFS;
+    mb.set("MB_SlaveID", numtext::whole(answers.slaveId));
+    mb.set("MB_Type", numtext::whole(answers.type));
+    mb.set("MB_DataType", numtext::whole(answers.dataType));
+    mb.set("MB_Baud", answers.baud);
+    mb.set("MB_Use_Map", useMapText(answers.grouping));
+}
+
+CommModeLoad loadCommMode(const WizState& state)
+{
+    CommModeLoad out;
+    const std::string name = state.WIZARDDEFS.find("CustomMetSuite").value_or("");
+    if (name.empty() || name == "Import") {
+        out.problem = "No custom program is chosen, so no CommMode can be loaded from its template.";
+        return out;
+    }
+    try {
+        auto folder = codelibrary::showmetversion(state, "Custom");
+        auto file = firstEntryEndingWith(folder, ".dlt");
+        auto value = commModeOf(readTemplate(file), displayPath(file));
+        if (!value) {
+            out.problem = "The template \"" + displayPath(file) + "\" has no CommMode constant.";
+            return out;
+        }
+        out.value = *value;
+    } catch (const WizardError& e) {
+        out.problem = e.what();
+    }
+    return out;
+}
+
+} // namespace halverd::commssetup
