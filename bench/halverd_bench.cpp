@@ -31,6 +31,25 @@ using namespace halverd;
 
 namespace {
 
+// Processor time of the process (user and system), steadier than the wall
+// clock on a machine that is busy with other work.
+double cpuSeconds()
+{
+#if defined(Q_OS_WIN)
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto secs = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+    };
+    return secs(kernel) + secs(user);
+#else
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+           + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+#endif
+}
+
 double peakMegabytes()
 {
 #if defined(Q_OS_WIN)
@@ -81,13 +100,15 @@ void benchMap(const char* what, int params, int steps, const QString& folder)
     WizState s = station(params, steps);
     QElapsedTimer timer;
     timer.start();
+    const double cpu0 = cpuSeconds();
     SCADAMap map = SCADAMap::createdatatable(s, s.vars);
     const QString file = folder + QStringLiteral("/map_%1.pdf").arg(map.rowCount());
     MapWriteOutcome out = writeScadaMapPdf(map, file);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double cpu = cpuSeconds() - cpu0;
     const double size = static_cast<double>(fs::file_size(file.toStdString())) / (1024.0 * 1024.0);
-    std::printf("register map %-8s %6zu rows %5zu pages  %7.3f s  %6.2f MB file  peak %6.1f MB  %s\n", what,
-                map.rowCount(), map.pageCount(), seconds, size, peakMegabytes(),
+    std::printf("register map %-8s %6zu rows %5zu pages  %7.3f s (cpu %6.3f s)  %6.2f MB file  peak %6.1f MB  %s\n",
+                what, map.rowCount(), map.pageCount(), seconds, cpu, size, peakMegabytes(),
                 out.kind == MapWriteOutcome::Kind::Written ? "ok" : out.message.c_str());
 }
 
@@ -128,10 +149,13 @@ void benchFinish(const QString& folder)
     };
     QElapsedTimer timer;
     timer.start();
+    const double cpu0 = cpuSeconds();
     FinishResult r = finishStation(s, request);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    std::printf("finish sequence, 50 user steps, 59 parameters, met, Modbus map: %zu files  %7.3f s  peak %6.1f MB  %s\n",
-                r.written.size(), seconds, peakMegabytes(), r.finished() ? "ok" : r.report().c_str());
+    const double cpu = cpuSeconds() - cpu0;
+    std::printf("finish sequence, 50 user steps, 59 parameters, met, Modbus map: %zu files  %7.3f s (cpu %6.3f s)  "
+                "peak %6.1f MB  %s\n",
+                r.written.size(), seconds, cpu, peakMegabytes(), r.finished() ? "ok" : r.report().c_str());
 }
 
 } // namespace

@@ -12,6 +12,10 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -32,14 +36,15 @@ constexpr double kFooterLeft = kPageWidth * 0.14;
 constexpr double kFooterSize = 8.0;
 constexpr double kTableSize = 10.0;
 constexpr double kPad = 2.5;                               // text inset within a cell
-constexpr int kUnitsPerPoint = 10;                         // device units per point
 constexpr double kGridWidth = 0.4;
 
 QFont baseFont(double points)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
+    // No shaping: no ligatures, so "fl" stays two letters that a search in
+    // the document finds, and plain Latin text needs nothing more.
+    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     font.setPointSizeF(points);
     return font;
 }
@@ -178,7 +183,7 @@ void drawPage(QPainter& p, const SCADAMap& map, const Layout& lay, std::size_t p
     p.setFont(lay.tableFont);
     for (std::size_t c = 0; c < headings.size(); ++c)
         p.drawText(QRectF(lay.columnLeft[c], top, lay.columnLeft[c + 1] - lay.columnLeft[c], lay.rowHeight),
-                   Qt::AlignCenter, headings[c]);
+                   Qt::AlignCenter | Qt::TextDontClip, headings[c]);
     for (std::size_t i = 0; i < rows; ++i) {
         const double y = top + lay.rowHeight * static_cast<double>(i + 1) + lay.baseline;
         const SCADAMap::Row row = map.row(first + i);
@@ -203,6 +208,22 @@ void drawPage(QPainter& p, const SCADAMap& map, const Layout& lay, std::size_t p
         p.drawText(QPointF(kPageWidth / 2 - fm.horizontalAdvance(number) / 2, kFooterBaseline), number);
 }
 
+// The PDF engine compresses every page with a fresh zlib stream whose few
+// hundred kilobytes of tables glibc would map and unmap page after page; on a
+// map of a thousand pages that churn costs as much as the drawing. Keeping
+// such blocks in the heap lets each page reuse the last one's memory.
+void keepPageBuffersInTheHeap()
+{
+#if defined(__GLIBC__)
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)once;
+#endif
+}
+
 QString failure(const QString& file, const QString& reason)
 {
     return QStringLiteral("The register map \"%1\" could not be written: %2.").arg(file, reason);
@@ -222,12 +243,15 @@ QString toQString(const std::filesystem::path& path)
 MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const PdfPageProgress& progress)
 {
     using Kind = MapWriteOutcome::Kind;
+    keepPageBuffersInTheHeap();
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return {Kind::Failed, failure(file, out.errorString()).toLocal8Bit().toStdString()};
 
     QPdfWriter writer(&out);
-    writer.setResolution(72 * kUnitsPerPoint);
+    // One device unit per point: the page is drawn in points directly, with
+    // no transform written before every item of the page.
+    writer.setResolution(72);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setTitle(QStringLiteral("Modbus register map"));
     writer.setCreator(QStringLiteral("Vantrel Halverd 6.3"));
@@ -237,8 +261,6 @@ MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const
         out.cancelWriting();
         return {Kind::Failed, failure(file, QStringLiteral("the PDF could not be started")).toLocal8Bit().toStdString()};
     }
-    // Draw in points whatever the writer's resolution.
-    painter.scale(kUnitsPerPoint, kUnitsPerPoint);
 
     const Layout layout = layoutFor(map, &writer);
     Palette palette;

@@ -112,7 +112,7 @@ class ScadaMapPdfTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
+    QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/halverd-pdf-XXXXXX")};
     QString path(const QString& name) const { return dir.filePath(name); }
     QStringList leftovers() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -196,10 +196,16 @@ private slots:
                  int(MapWriteOutcome::Kind::Written));
         const QList<Word> words = wordsOfPage(pdf, 1);
         const Word* name = find(words, QString::fromStdString(longName));
-        const Word* step = find(words, QStringLiteral("Step"));   // heading "Step Number"
         const Word* battery = find(words, QStringLiteral("Battery"));
-        QVERIFY(name && step && battery);
-        QVERIFY2(name->xMax < step->xMin, "the long name runs into the next column");
+        QVERIFY2(name && battery, qPrintable(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})));
+        // The next text on the name's line (its step number) starts after it.
+        const Word* next = nullptr;
+        for (const Word& w : words)
+            if (&w != name && qAbs(w.yMin - name->yMin) < 0.5 && w.xMin > name->xMin && (!next || w.xMin < next->xMin))
+                next = &w;
+        QVERIFY(next);
+        QCOMPARE(next->text, QStringLiteral("1"));
+        QVERIFY2(name->xMax < next->xMin, "the long name runs into the next column");
         QVERIFY2(battery->yMax - battery->yMin < 10.0, "the text size was not reduced");
     }
 
