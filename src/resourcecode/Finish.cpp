@@ -92,7 +92,8 @@ std::vector<PlannedFile> compose(const WizState& state, const FinishRequest& req
     std::vector<PlannedFile> plan;
     const fs::path base = vars.path;
 
-    auto program = std::make_shared<std::vector<std::string>>(createsettingsfile(state, version, vars, request.now));
+    const TimeSource now = request.now ? request.now : TimeSource(localTimeText);
+    auto program = std::make_shared<std::vector<std::string>>(createsettingsfile(state, version, vars, now));
     plan.push_back({fs::path(vars.path + loggertype), [program, target = fs::path(vars.path + loggertype)] {
                         writeTextFile(target, *program);
                         return written();

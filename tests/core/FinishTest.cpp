@@ -141,6 +141,28 @@ TEST_F(Finish, LeftoverCustomProgramIsUsedForAModbusStation)
     EXPECT_FALSE(fs::exists(out / "lake1_SCADAMap.pdf"));
 }
 
+TEST(FinishSuite, MetProgramChosenBySuiteTypeAndCustomProgram)
+{
+    struct Row {
+        const char* comMode;
+        const char* suiteType;
+        const char* custom;
+        std::optional<std::string> suite;
+    };
+    const Row rows[] = {
+        {"0", "0", "", std::nullopt},     {"0", "0", "4.1", std::nullopt}, {"0", "2", "", "RM Young"},
+        {"1", "4", "4.1", "ClimaVue"},   {"0", "5", "", "Custom"},        {"2", "0", "", "SpComms"},
+        {"&H0012", "0", "4.1", "Custom"},
+    };
+    for (const Row& row : rows) {
+        WizState s;
+        s.PROFILERDEFS.set("COM_Mode", row.comMode);
+        s.WIZARDDEFS.set("metsuitetype", row.suiteType);
+        s.WIZARDDEFS.set("CustomMetSuite", row.custom);
+        EXPECT_EQ(metSuiteName(s), row.suite) << row.comMode << " " << row.suiteType << " " << row.custom;
+    }
+}
+
 TEST_F(Finish, DurationQuestionOnlyWhenTheProfileDoesNotFit)
 {
     state.vars.ProfDur = 95;
