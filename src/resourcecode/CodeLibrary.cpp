@@ -69,23 +69,26 @@ std::string lowerExtension(const std::string& name)
 }
 
 // Copies a folder tree into another, merging: folders are made as needed,
-// files of the same name are replaced, other files stay. (std::filesystem's
-// recursive copy refuses a destination folder that exists on Windows.)
-void mergeFolder(const fs::path& from, const fs::path& to, std::error_code& ec)
+// files of the same name are replaced (each in one step), other files stay.
+// std::filesystem's own copy is not used: on Windows it takes every existing
+// target for the source itself and refuses to overwrite it. Throws
+// WizardError naming the location that failed.
+void mergeFolder(const fs::path& from, const fs::path& to)
 {
+    std::error_code ec;
     fs::create_directories(to, ec);
     if (ec)
-        return;
+        throw WizardError("The folder \"" + displayPath(to) + "\" cannot be made: " + ec.message() + ".");
     fs::directory_iterator it(from, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         fs::path target = to / it->path().filename();
         if (it->is_directory(ec))
-            mergeFolder(it->path(), target, ec);
+            mergeFolder(it->path(), target);
         else if (!ec)
-            fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, ec);
-        if (ec)
-            return;
+            copyFileAtomically(it->path(), target);
     }
+    if (ec)
+        throw WizardError("The folder \"" + displayPath(from) + "\" cannot be read: " + ec.message() + ".");
 }
 
 fs::path newestRevision(const fs::path& suiteFolder)
@@ -305,12 +308,12 @@ ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, 
     }
 
     fs::path destination = base / name;
-    std::error_code ec;
-    mergeFolder(chosenFolder, destination, ec);
-    if (ec) {
+    try {
+        mergeFolder(chosenFolder, destination);
+    } catch (const WizardError& e) {
         out.title = "Import Failed";
         out.message = "The folder \"" + displayPath(chosenFolder) + "\" could not be copied to \""
-                      + displayPath(destination) + "\": " + ec.message();
+                      + displayPath(destination) + "\". " + e.what();
         return out;
     }
     out.ok = true;

@@ -25,10 +25,14 @@ using halverd::testing::LibraryFixture;
 
 namespace {
 
+// What each system's files must hold, stated here rather than taken from the
+// core, so that a core with the wrong line end fails.
 #ifdef _WIN32
 constexpr bool kWindows = true;
+constexpr std::string_view kEol = "\r\n";
 #else
 constexpr bool kWindows = false;
+constexpr std::string_view kEol = "\n";
 #endif
 
 // What is wrong with the line ends of a text file, or "" when it holds the
@@ -47,7 +51,7 @@ std::string lineEndProblem(const std::string& bytes)
         if (kWindows && lf && (i == 0 || bytes[i - 1] != '\r'))
             return "a bare LF at byte " + std::to_string(i);
     }
-    if (!bytes.ends_with(kSystemLineEnd))
+    if (!bytes.ends_with(kEol))
         return "no line end after the last line";
     return "";
 }
@@ -79,7 +83,7 @@ TEST_P(SystemLineEnd, IsTheOnlyLineEndInTheText)
 {
     std::string expected;
     for (char c : GetParam().expected)
-        expected += c == '$' ? std::string(kSystemLineEnd) : std::string(1, c);
+        expected += c == '$' ? std::string(kEol) : std::string(1, c);
     EXPECT_EQ(textWithSystemLineEnds(GetParam().lines), expected);
 }
 
@@ -217,7 +221,7 @@ TEST_F(WindowsFiles, ExistingOutputIsReplacedInOneStep)
     const fs::path file = out / "lake1.cr6";
     write(file, "old program, longer than the new one\n");
     writeTextFile(file, {"'new"});
-    EXPECT_EQ(read(file), "'new" + std::string(kSystemLineEnd));
+    EXPECT_EQ(read(file), "'new" + std::string(kEol));
     copyFileAtomically(lib() / "Profiler" / "V35.0" / "Fltbin.dld", out / "lib.dld");
     copyFileAtomically(lib() / "Profiler" / "V34.2" / "Fltbin.dld", out / "lib.dld");
     EXPECT_EQ(read(out / "lib.dld"), read(lib() / "Profiler" / "V34.2" / "Fltbin.dld"));
