@@ -1,0 +1,362 @@
+#include "Drag_and_Drop_Listbox.h"
+#include "PageChecks.h"
+#include "PageFixture.h"
+#include "PageLayoutCheck.h"
+#include "PageTestMain.h"
+#include "SondeParams.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The page before, so that "< Back" has somewhere to go and "Next >" comes
+// back to the sonde page as the steps pages do.
+class Before : public PageFrm {
+public:
+    Before(QWidget* parent, HalverdApp& c) : PageFrm(parent, c) { state().pages.currpage = 11; }
+    void updatevars() override { state().pages.currpage = 11; }
+    void NextPage() override { moveTo<SondeParams>(halverd::Pages::SondeParams); }
+};
+
+const QString kTempC = QString::fromUtf8("Temp (\u00b0C)");
+const QString kPar1 = QString::fromUtf8("PAR Channel 1 (umol\u22c5s\u207b\u00b9\u22c5m\u207b\u00b2)");
+const QString kVert = u"Vert Pos (m)"_s;
+
+QStringList texts(QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class SondeParamsTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PageFixture> fx;
+    SondeParams* page = nullptr;
+
+    // Comes to the page from the page before, with a stored report order.
+    void open(const std::string& order = {})
+    {
+        fx->state().LABVIEWDEFS.set("ProfileOrder", order);
+        if (!fx->app->frame(11)) {
+            fx->state().pages.nextpage = 11;
+            fx->app->show_frame<Before>();
+        }
+        fx->next();
+        page = qobject_cast<SondeParams*>(fx->page());
+        QVERIFY(page);
+    }
+    QStringList left() { return texts(page->paramList); }
+    QStringList right() { return texts(page->reportList); }
+    std::string labview(const char* key) { return fx->state().LABVIEWDEFS.at(key); }
+
+    // A click on a left-column label, as the engineer picks it.
+    void pick(const QString& label)
+    {
+        auto found = page->paramList->findItems(label, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(label));
+        page->paramList->scrollToItem(found.first());
+        QTest::mouseClick(page->paramList->viewport(), Qt::LeftButton, {},
+                          page->paramList->visualItemRect(found.first()).center());
+    }
+    void add(const QStringList& labels)
+    {
+        for (const auto& l : labels)
+            pick(l);
+        page->addButton->click();
+    }
+    // Button 1 pressed on a right-column row, moved with the button held.
+    void mouse(QEvent::Type type, int y)
+    {
+        QWidget* vp = page->reportList->viewport();
+        const QPoint pos(vp->width() / 2, y);
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, pos, vp->mapToGlobal(pos), button, held, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+    }
+    int rowY(int row) { return page->reportList->visualItemRect(page->reportList->item(row)).center().y(); }
+    void pressRight(int row) { mouse(QEvent::MouseButtonPress, rowY(row)); }
+
+private slots:
+    void init() { fx = std::make_unique<PageFixture>(false); }
+    void cleanup()
+    {
+        page = nullptr;
+        if (!fx)
+            return;
+        QVERIFY2(fx->prompter.unexpected.isEmpty(), qPrintable(fx->prompter.unexpected.join("; ")));
+        fx.reset();
+    }
+
+    void freshColumns()
+    {
+        open();
+        QCOMPARE(fx->state().pages.currpage, 21);
+        QCOMPARE(fx->state().SONDEPARAMS.size(), size_t(59));
+        QCOMPARE(right(), QStringList{kVert});
+        QCOMPARE(left().size(), 59);
+        QCOMPARE(left().first(), kTempC);
+        QCOMPARE(left().at(31), kPar1);  // non-ASCII labels shown as they are
+        QCOMPARE(left().at(54), kVert);
+        QVERIFY(page->paramList->selectedItems().isEmpty());
+        QVERIFY(!page->reportList->anchorEntry());
+        QCOMPARE(page->reportList->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(page->paramList->selectionMode(), QAbstractItemView::MultiSelection);
+        QCOMPARE(page->addButton->text(), u" Add >> "_s);
+        QCOMPARE(page->removeButton->text(), u" << Remove "_s);
+        checkInputsNamed(page);
+        QCOMPARE(page->paramList->accessibleName(), u"Vantrel Parameter List"_s);
+        QCOMPARE(page->reportList->accessibleName(), u"Sonde Report Output"_s);
+    }
+
+    // The spec's own walk through Add and Remove, with the anchor rules.
+    void addAndRemove()
+    {
+        open();
+        page->removeButton->click();  // no entry pressed yet: nothing happens
+        QCOMPARE(right(), QStringList{kVert});
+        page->addButton->click();  // nothing selected: nothing happens
+        QCOMPARE(left().size(), 59);
+
+        add({u"pH (pH)"_s, kTempC});
+        QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, kVert}));  // catalogue order, before the last
+        QCOMPARE(left().size(), 57);
+        QVERIFY(page->paramList->selectedItems().isEmpty());
+        add({u"ORP (mV)"_s});
+        QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, u"ORP (mV)"_s, kVert}));
+
+        // Temp goes back to the top; a second Remove takes the entry that
+        // moved up into its place.
+        pressRight(0);
+        page->removeButton->click();
+        QCOMPARE(left().first(), kTempC);
+        QCOMPARE(right(), (QStringList{u"pH (pH)"_s, u"ORP (mV)"_s, kVert}));
+        page->removeButton->click();
+        QCOMPARE(right(), (QStringList{u"ORP (mV)"_s, kVert}));
+        QCOMPARE(left().at(12), u"pH (pH)"_s);
+        QVERIFY(page->reportList->selectedItems().isEmpty());
+
+        // After the last entry is removed, Remove does nothing.
+        pressRight(1);
+        page->removeButton->click();
+        QCOMPARE(right(), QStringList{u"ORP (mV)"_s});
+        page->removeButton->click();
+        QCOMPARE(right(), QStringList{u"ORP (mV)"_s});
+        QCOMPARE(left().count(kVert), 2);
+    }
+
+    // Vert Pos taken out of the fresh column is on the left twice; both go in.
+    void duplicateParameter()
+    {
+        open();
+        pressRight(0);
+        page->removeButton->click();
+        QCOMPARE(right(), QStringList());
+        QCOMPARE(left().count(kVert), 2);
+        page->removeButton->click();  // empty column: nothing
+        for (int i = 0; i < page->paramList->count(); ++i)
+            if (page->paramList->item(i)->text() == kVert)
+                page->paramList->item(i)->setSelected(true);
+        add({kTempC, u"pH (pH)"_s});
+        QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, kVert, kVert}));  // at the top of the empty column
+        fx->next();
+        QCOMPARE(labview("ProfileOrder"), "1,18,240,240");
+        QCOMPARE(fx->prof("SDI_Output_Num"), "4");
+        QCOMPARE(fx->state().vars.ParamNames, "Temp_C,pH,Vert_Pos_m,Vert_Pos_m");
+    }
+
+    void importStoredOrder_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QStringList>("right");
+        QTest::addColumn<int>("left");
+        QTest::newRow("unknown ID") << "1,18,999" << QStringList{kTempC, u"pH (pH)"_s, u"UNKNOWN ID: 999"_s} << 57;
+        QTest::newRow("repeated ID") << "1,1,240" << QStringList{kTempC, kVert} << 57;
+        QTest::newRow("trailing comma") << "1,18," << QStringList{kTempC, u"pH (pH)"_s, u"UNKNOWN ID: "_s} << 57;
+    }
+    void importStoredOrder()
+    {
+        QFETCH(QString, order);
+        QFETCH(QStringList, right);
+        QFETCH(int, left);
+        open(order.toStdString());
+        QCOMPARE(this->right(), right);
+        QCOMPARE(this->left().size(), left);
+        // An unknown entry taken out goes nowhere.
+        pressRight(int(right.size()) - 1);
+        page->removeButton->click();
+        QCOMPARE(this->right(), right.mid(0, right.size() - 1));
+        QCOMPARE(this->left().size(), right.last().startsWith(u"UNKNOWN"_s) ? left : left + 1);
+    }
+
+    // Each check shows its own box; one press can show several; nothing is
+    // stored unless all pass.
+    void checks_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QStringList>("boxes");
+        const QString order = u"Invalid Parameter Order: Vertical Position or Depth cannot be the first or second parameter"_s;
+        const QString depth = u"Missing Depth Parameter: No Depth (m) or Vertical Position (m) parameter found"_s;
+        const QString unknown = u"Invalid Parameter: Parameter ID is not valid, verify selections"_s;
+        const QString number = u"Invalid Number of Parameters: Sonde will need configured to have at least 3 parameters"_s;
+        QTest::newRow("vert first") << "240,1,18" << QStringList{order};
+        QTest::newRow("depth second") << "1,22,18" << QStringList{order};
+        QTest::newRow("feet only") << "1,18,241,23" << QStringList{depth};
+        QTest::newRow("unknown IDs, one box") << "1,18,240,998,999" << QStringList{unknown};
+        QTest::newRow("two, depth first") << "22,1" << QStringList{order, number};
+        QTest::newRow("unknown and short") << "1,999" << QStringList{depth, unknown, number};
+        QTest::newRow("depth third passes") << "1,18,22" << QStringList{};
+    }
+    void checks()
+    {
+        QFETCH(QString, order);
+        QFETCH(QStringList, boxes);
+        open(order.toStdString());
+        fx->next();
+        QCOMPARE(fx->prompter.take(), boxes);
+        QCOMPARE(fx->state().pages.currpage, boxes.isEmpty() ? 25 : 21);
+        QCOMPARE(fx->prof("SDI_Output_Num"), boxes.isEmpty() ? "3" : "1");
+        QCOMPARE(fx->state().MODBUSDEFS.at("MB_PFL_PARAM"), boxes.isEmpty() ? "\"1,18,22\"" : "");
+    }
+
+    void nextStoresTheOrder()
+    {
+        open();
+        add({kTempC, u"pH (pH)"_s});
+        fx->next();
+        QVERIFY(fx->prompter.boxes.isEmpty());
+        QCOMPARE(fx->prof("SDI_Output_Num"), "3");
+        QCOMPARE(labview("ProfileOrder"), "1,18,240");
+        QCOMPARE(fx->state().MODBUSDEFS.at("MB_PFL_PARAM"), "\"1,18,240\"");
+        QCOMPARE(fx->state().vars.ParamNames, "Temp_C,pH,Vert_Pos_m");
+        QCOMPARE(fx->state().pages.currpage, 25);
+        QCOMPARE(fx->state().pages.prevpage.back(), 21);
+
+        // Back again: the stored order is shown. Edits then left with
+        // "< Back" are lost; the non-ASCII label stores its ASCII name.
+        fx->back();
+        QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, kVert}));
+        pressRight(0);
+        page->removeButton->click();
+        fx->back();
+        QCOMPARE(fx->state().pages.currpage, 11);
+        fx->next();
+        QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, kVert}));
+        add({kPar1});
+        fx->next();
+        QCOMPARE(labview("ProfileOrder"), "1,18,201,240");
+        QCOMPARE(fx->state().vars.ParamNames, "Temp_C,pH,PAR_Ch1_umol_s^1m^2,Vert_Pos_m");
+    }
+
+    // The drag step on the real widget: press, motion with button 1 held.
+    void dragWithTheMouse_data()
+    {
+        QTest::addColumn<int>("press");
+        QTest::addColumn<QList<int>>("motions");  // rows; -1 is below the entries
+        QTest::addColumn<QString>("order");       // stored on "Next >"
+        QTest::newRow("third up") << 2 << QList<int>{1} << "1,19,18,240";
+        QTest::newRow("third down") << 2 << QList<int>{3} << "1,18,240,19";
+        QTest::newRow("below the list") << 1 << QList<int>{-1} << "1,18,240,19";
+        QTest::newRow("first to the end") << 0 << QList<int>{1, 2, 3} << "18,19,240,1";
+    }
+    void dragWithTheMouse()
+    {
+        QFETCH(int, press);
+        QFETCH(QList<int>, motions);
+        QFETCH(QString, order);
+        open("1,18,19,240");  // A, B, C, D
+        const QString moved = right().at(press);
+        pressRight(press);
+        QCOMPARE(page->reportList->order().curIndex(), size_t(press));
+        for (int row : motions)
+            mouse(QEvent::MouseMove, row < 0 ? page->reportList->viewport()->height() - 2 : rowY(row));
+        mouse(QEvent::MouseButtonRelease, 0);
+        // The entry was not selected before the press: dragging cleared it.
+        QVERIFY(page->reportList->selectedItems().isEmpty());
+        // Motion without the button held moves nothing.
+        const QStringList after = right();
+        mouse(QEvent::MouseMove, rowY(0));
+        QCOMPARE(right(), after);
+        // The anchor went with the dragged entry.
+        QCOMPARE(page->reportList->anchorEntry(), std::optional<std::string>(moved.toStdString()));
+        fx->next();
+        QCOMPARE(QString::fromStdString(labview("ProfileOrder")), order);
+    }
+
+    // Alt+Up / Alt+Down move the chosen entry, and the page works from the
+    // keyboard alone: pick in the left column, add, order, remove, go on.
+    void keyboardAlone()
+    {
+        open("1,240");
+        fx->app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QCOMPARE(QApplication::focusWidget(), page->paramList);
+        pressKey(Qt::Key_Home);
+        pressKey(Qt::Key_Space);  // Temp (°F)
+        for (int i = 0; i < 11; ++i)
+            pressKey(Qt::Key_Down);
+        pressKey(Qt::Key_Space);  // pH (pH)
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->addButton);
+        pressKey(Qt::Key_Space);
+        QCOMPARE(right(), (QStringList{kTempC, QString::fromUtf8("Temp (\u00b0F)"), u"pH (pH)"_s, kVert}));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->removeButton);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->reportList);
+        pressKey(Qt::Key_End);
+        pressKey(Qt::Key_Up);  // pH
+        pressKey(Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, QString::fromUtf8("Temp (\u00b0F)"), kVert}));
+        pressKey(Qt::Key_Down, Qt::AltModifier);
+        pressKey(Qt::Key_Down, Qt::AltModifier);
+        pressKey(Qt::Key_Down, Qt::AltModifier);  // already last: stays
+        QCOMPARE(right(), (QStringList{kTempC, QString::fromUtf8("Temp (\u00b0F)"), kVert, u"pH (pH)"_s}));
+        // Remove from the keyboard takes the entry chosen last.
+        pressKey(Qt::Key_Home);
+        pressKey(Qt::Key_Down);  // Temp (°F)
+        pressKey(Qt::Key_Backtab);
+        pressKey(Qt::Key_Space);
+        QCOMPARE(right(), (QStringList{kTempC, kVert, u"pH (pH)"_s}));
+        QCOMPARE(left().at(1), QString::fromUtf8("Temp (\u00b0F)"));
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Down, Qt::AltModifier);  // Vert Pos (m) last again
+        pressKey(Qt::Key_Return);
+        QCOMPARE(fx->state().pages.currpage, 25);
+        QCOMPARE(labview("ProfileOrder"), "1,18,240");
+    }
+
+    void fitsAt9And11Points_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9 pt") << 9;
+        QTest::newRow("11 pt") << 11;
+    }
+    void fitsAt9And11Points()
+    {
+        QFETCH(int, points);
+        fx.reset();
+        DesktopFont font(points);
+        fx = std::make_unique<PageFixture>(false);
+        open("1,18,19,20,21,37,223,47,48,101,106,108,112,145,190,191,193,194,234,242,201,202,240");
+        checkFitsOnPage(page);
+        if (points == 9)
+            QVERIFY(page->pg_frm->height() <= 480 + 4 || fx->app->height() <= 546);
+        // The longest label is not cut off.
+        const QFontMetrics fm = page->reportList->fontMetrics();
+        QVERIFY(page->reportList->viewport()->width() >= fm.horizontalAdvance(kPar1));
+        fx.reset();
+    }
+};
+
+HALVERD_PAGE_TEST(SondeParamsTest)
+#include "SondeParamsTest.moc"
