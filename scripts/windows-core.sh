@@ -110,7 +110,11 @@ ran=${ran:-0} passed=${passed:-0} skipped=${skipped:-0}
 failed=$((ran - passed - skipped))
 step "done"
 echo "Windows core tests (MinGW-w64, Wine): $passed passed, $failed failed, $skipped skipped"
-if [[ $status -ne 0 || $ran -eq 0 || $failed -ne 0 ]]; then
+if [[ $ran -eq 0 ]]; then
+  echo "Windows core: no test ran (exit status $status)" >&2
+  exit 1
+fi
+if [[ $status -ne 0 || $failed -ne 0 ]]; then
   echo "Windows core: the tests failed (exit status $status)" >&2
   exit 1
 fi
