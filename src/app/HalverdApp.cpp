@@ -1,9 +1,12 @@
 #include "HalverdApp.h"
 
+#include <algorithm>
+
 #include "PageFrm.h"
 #include "Resources.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QStackedLayout>
 
@@ -18,6 +21,7 @@ HalverdApp::HalverdApp(Prompter& prompter, halverd::WizState state, QWidget* par
     setMinimumSize(kMinimumSize);
     resize(kMinimumSize);
     stack_ = new QStackedLayout(container);
+    container->installEventFilter(this);
     stack_->setContentsMargins(0, 0, 0, 0);
 }
 
@@ -88,13 +92,32 @@ void HalverdApp::raise(PageFrm* page)
     fitToPages();
 }
 
+bool HalverdApp::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        fitToPages();
+    return handled;
+}
+
+bool HalverdApp::eventFilter(QObject* watched, QEvent* event)
+{
+    // Fields shown or hidden on a page change what the pages need; the
+    // page cell hears of it first.
+    if (watched == container && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &HalverdApp::fitToPages, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void HalverdApp::fitToPages()
 {
     // A page that needs more room than the window has (a larger desktop
     // font) would be squeezed and cut off: the window grows instead.
-    if (auto* l = layout())
-        l->activate();
-    const QSize need = minimumSizeHint().expandedTo(kMinimumSize);
+    QSize need = container->minimumSizeHint();
+    // Wrapped captions need more height than the layouts' minimum tells.
+    if (container->hasHeightForWidth())
+        need.setHeight(std::max(need.height(), container->heightForWidth(std::max(width(), need.width()))));
+    need = need.expandedTo(kMinimumSize);
     setMinimumSize(need);
     if (width() < need.width() || height() < need.height())
         resize(size().expandedTo(need));

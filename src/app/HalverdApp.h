@@ -51,6 +51,10 @@ public:
     // The window's smallest size.
     static constexpr QSize kMinimumSize{720, 546};
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void raise(PageFrm* page);
     void fitToPages();

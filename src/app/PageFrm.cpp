@@ -2,6 +2,7 @@
 
 #include "HalverdApp.h"
 #include "NumText.h"
+#include "Picture.h"
 #include "Prompter.h"
 #include "Resources.h"
 
@@ -36,9 +37,8 @@ PageFrm::PageFrm(QWidget* parent, HalverdApp& controller_) : QFrame(parent), con
     pg_frm->setLineWidth(2);
     grid->addWidget(pg_frm, 0, 1);
 
-    banner_imglbl = new QLabel(container);
+    banner_imglbl = new PictureLabel(QStringLiteral("images/stdpflbg.png"), container);
     banner_imglbl->setObjectName(QStringLiteral("banner_imglbl"));
-    banner_imglbl->setPixmap(QPixmap(resource_path(QStringLiteral("images/stdpflbg.png"))));
     banner_imglbl->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     grid->addWidget(banner_imglbl, 0, 0);
 

@@ -26,6 +26,10 @@ QLabel* caption(QWidget* parent, const QString& text, QWidget* input)
     // The buddy must be a sibling of the label for screen readers to find it;
     // its name then follows the caption when the caption's text changes.
     label->setBuddy(input);
+    // A menu or list would announce its current entry instead: it is named
+    // after its caption outright.
+    if (input && !qobject_cast<QLineEdit*>(input))
+        input->setAccessibleName(text);
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include "ConstSteps.h"
 #include "NumText.h"
 #include "PageKit.h"
+#include "Picture.h"
 #include "Resources.h"
 #include "UiText.h"
 #include "UserSteps.h"
@@ -65,7 +66,7 @@ Movement::Movement(QWidget* parent, HalverdApp& controller) : PageFrm(parent, co
     grid->addWidget(title, 0, 0, 1, 2);
 
     datumn();
-    diagram = new QLabel(pg_frm);
+    diagram = new PictureLabel(pg_frm);
     diagram->setObjectName(QStringLiteral("siteDiagram"));
     diagram->setFixedSize(kDiagramWidth, kDiagramHeight);
     diagram->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -96,7 +97,7 @@ void Movement::datumn()
     datumDistance->setObjectName(QStringLiteral("datumDistance"));
     datumDistance->setFixedWidth(uitext::entryWidth(datumDistance, 7));
     caption->setBuddy(datumDistance);
-    caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("Reference sonde distance:")));
+    caption->setMinimumWidth(caption->fontMetrics().boundingRect(QStringLiteral("Reference sonde distance:")).width() + 4);
     layout->addWidget(datumBox);
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
@@ -194,6 +195,11 @@ void Movement::typefields()
         break;
     }
     unitsGroup->setVisible(type() == 3);
+    // Shown at once with their fields, so that the keyboard reaches them
+    // before the next pass of the event loop.
+    typeFields_->show();
+    for (auto* w : typeFields_->findChildren<QWidget*>())
+        w->show();
     settaborder();
 }
 
@@ -239,7 +245,8 @@ QLineEdit* Movement::addField(QWidget* parent, QVBoxLayout* layout, const QStrin
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     auto* cap = new QLabel(caption, parent);
-    cap->setMinimumWidth(cap->fontMetrics().horizontalAdvance(QStringLiteral("Reference sonde distance:")));
+    // Wide enough for the longest caption any type or datum gives it.
+    cap->setMinimumWidth(cap->fontMetrics().boundingRect(QStringLiteral("Reference sonde distance:")).width() + 4);
     auto* entry = new QLineEdit(uitext::decimalEntry(state().PROFILERDEFS.find(key).value_or(state().WIZARDDEFS.find(key).value_or(""))),
                                 parent);
     entry->setObjectName(QString::fromLatin1(name));
@@ -293,8 +300,7 @@ int Movement::type()
 void Movement::setlabels()
 {
     const auto& row = labels();
-    diagram->setPixmap(QPixmap(resource_path(uitext::fromTable(row.img_path))));
-    diagram->setAccessibleName(uitext::fromTable(row.img_path));
+    diagram->setPicture(uitext::fromTable(row.img_path));
     if (parkTitle_)
         parkTitle_->setText(uitext::fromTable(row.btitle));
     if (cTitle_) {

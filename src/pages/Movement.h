@@ -10,6 +10,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class PictureLabel;
 class QVBoxLayout;
 namespace halverd::wizdefs {
 struct SiteInfoLabels;
@@ -65,7 +66,7 @@ public:
     QLineEdit* datumDistance = nullptr;
     QGroupBox* unitsGroup = nullptr;
     QButtonGroup* units = nullptr;
-    QLabel* diagram = nullptr;
+    PictureLabel* diagram = nullptr;
 
 private:
     // Builders, in the order the page is first put together.

@@ -3,6 +3,7 @@
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
 #include "PageTestMain.h"
+#include "Picture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -106,8 +107,11 @@ private slots:
         entries.sort();
         QCOMPARE(shown, entries);
         QCOMPARE(page->datumDistance->isEnabled(), datum);
-        QCOMPARE(page->diagram->accessibleName(), picture);
+        QCOMPARE(page->diagram->pictureName(), picture);
         QVERIFY(!page->diagram->pixmap().isNull());
+        // A screen reader hears what the diagram shows, never a file name.
+        QCOMPARE(page->diagram->accessibleName(), pictureDescription(picture));
+        QVERIFY(!page->diagram->accessibleName().contains(u".png"_s));
         QCOMPARE(page->unitsGroup->isVisibleTo(page), type == 3);
         QStringList titles;
         for (auto* l : page->depthGroup->findChildren<QLabel*>())
@@ -116,7 +120,7 @@ private slots:
         checkFitsOnPage(page);
         // Ticking the datum box turns the titles and picture over at once.
         page->datumBox->click();
-        QVERIFY(page->diagram->accessibleName() != picture);
+        QVERIFY(page->diagram->pictureName() != picture);
         QCOMPARE(page->datumDistance->isEnabled(), !datum);
         QVERIFY(fx->prompter.boxes.isEmpty());
     }
@@ -369,7 +373,7 @@ private slots:
         auto* page = qobject_cast<Movement*>(fx->page());
         QVERIFY(page);
         QVERIFY(!entry("safetyDistance"));
-        QCOMPARE(page->diagram->accessibleName(), u"images/usrdpthdiag.png"_s);
+        QCOMPARE(page->diagram->pictureName(), u"images/usrdpthdiag.png"_s);
         fill(u"D=12;P=3"_s);
         fx->back();
         fx->find<QRadioButton>("botType3")->click();
@@ -384,7 +388,7 @@ private slots:
         QVERIFY(entry("winchHeight"));
         QVERIFY(entry("safetyDistance"));
         QCOMPARE(page->findChildren<QLineEdit*>(u"wMaxDepth"_s).size(), 1);
-        QCOMPARE(page->diagram->accessibleName(), u"images/radardiag.png"_s);
+        QCOMPARE(page->diagram->pictureName(), u"images/radardiag.png"_s);
         QVERIFY(page->unitsGroup->isVisible());
         QStringList titles;
         for (auto* l : page->depthGroup->findChildren<QLabel*>())

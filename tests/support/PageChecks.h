@@ -43,10 +43,16 @@ inline void checkInputsNamed(PageFrm* page)
         QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("no accessible name: ") + w->objectName()));
         for (auto* label : widgets) {
             auto* l = qobject_cast<QLabel*>(label);
-            if (l && l->buddy() == w)
-                QVERIFY2(name == l->text(),
+            if (l && l->buddy() == w) {
+                // On Linux a menu is announced by its entry and labelled by its
+                // caption through the "labelled by" relation.
+                bool labelled = false;
+                for (const auto& rel : iface->relations(QAccessible::Labelled))
+                    labelled = labelled || rel.first->object() == l;
+                QVERIFY2(name == l->text() || labelled || w->accessibleName() == l->text(),
                          qPrintable(w->objectName() + QStringLiteral(": \"") + name + QStringLiteral("\" vs \"")
                                     + l->text() + u'"'));
+            }
         }
     }
 }

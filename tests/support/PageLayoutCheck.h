@@ -12,7 +12,9 @@
 // is squeezed by its layouts, and then text overlaps or is cut off.
 inline void checkFitsOnPage(PageFrm* page)
 {
-    QApplication::processEvents();
+    // Let the layouts settle: fields shown on a page and the window that
+    // grows for them take a few passes of the event loop.
+    QTest::qWait(20);
     QWidget* window = page->window();
     const QRect area = QRect(page->pg_frm->mapTo(window, QPoint(0, 0)), page->pg_frm->size()) & window->rect();
     for (auto* w : page->pg_frm->findChildren<QWidget*>()) {

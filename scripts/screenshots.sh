@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Renders the wizard's first pages at 9, 10 and 11 point, at 1x and 2x, into
+# docs/screenshots/ (or the folder given), from the page tests' layout check.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="${1:-$root/docs/screenshots}"
+build="${HALVERD_BUILD_DIR:-$root/build}"
+for scale in 1 2; do
+  HALVERD_SCREENSHOTS="$out" QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=offscreen \
+    "$build/tests/page_tests" KeyboardTest nothingClips
+done
+echo "Screenshots in $out"
