@@ -73,16 +73,28 @@ void writeModbus(WizState& state, const ModbusAnswers& answers)
     mb.set("MB_Use_Map", useMapText(answers.grouping));
 }
 
-CommModeLoad loadCommMode(const WizState& state)
+std::string commModeProgram(const WizState& state, const std::string& selection)
+{
+    if (!state.vars.hasMet)
+        return selection;
+    auto suite = numtext::readWhole(state.WIZARDDEFS.find("metsuitetype").value_or(""));
+    if (suite && *suite == state.consts.Custom)
+        return state.WIZARDDEFS.find("CustomMetSuite").value_or("");
+    return "";
+}
+
+CommModeLoad loadCommMode(const WizState& state, const std::string& program)
 {
     CommModeLoad out;
-    const std::string name = state.WIZARDDEFS.find("CustomMetSuite").value_or("");
-    if (name.empty() || name == "Import") {
+    if (program.empty() || program == "Import") {
         out.problem = "No custom program is chosen, so no CommMode can be loaded from its template.";
         return out;
     }
     try {
-        auto folder = codelibrary::showmetversion(state, "Custom");
+        // The code library names a custom program's folder after the program.
+        WizState named = state;
+        named.WIZARDDEFS.set("CustomMetSuite", program);
+        auto folder = codelibrary::showmetversion(named, "Custom");
         auto file = firstEntryEndingWith(folder, ".dlt");
         auto value = commModeOf(readTemplate(file), displayPath(file));
         if (!value) {

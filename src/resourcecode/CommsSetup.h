@@ -64,9 +64,16 @@ struct CommModeLoad {
     std::string value;    // the constant's value when found
     std::string problem;  // "" when found; else a message naming the template or folder
 };
-// Reads the CommMode constant of the custom program named by CustomMetSuite.
-// A program name that is blank, a folder or template that cannot be read and
-// a template without a CommMode constant all give a problem, never a throw.
-CommModeLoad loadCommMode(const WizState& state);
+// The custom program whose template holds the CommMode to load: without a
+// met suite the page's own selection; with one, the Custom suite's program
+// (CustomMetSuite), and none for the other suites, whose programs are not
+// custom programs. "" when there is none.
+std::string commModeProgram(const WizState& state, const std::string& selection);
+
+// Reads the CommMode constant of the template of custom program `program`.
+// A program name that is blank or "Import", a folder or template that cannot
+// be read and a template without a CommMode constant all give a problem,
+// never a throw.
+CommModeLoad loadCommMode(const WizState& state, const std::string& program);
 
 } // namespace halverd::commssetup

@@ -65,25 +65,36 @@ class CommModeTemplate : public halverd::testing::LibraryFixture {};
 
 TEST_F(CommModeTemplate, ReadsTheConstantOrSaysWhyNot)
 {
-    state.WIZARDDEFS.set("CustomMetSuite", "4.1");
-    auto found = loadCommMode(state);
+    auto found = loadCommMode(state, "4.1");
     EXPECT_EQ(found.value, "&H0012");
     EXPECT_EQ(found.problem, "");
 
     // No CommMode constant: the message names the template.
     const auto tpl = lib() / "MET" / "Custom" / "4.1" / "LakeTelemetry.dlt";
     write(tpl, "Const progVersion = 4.1\nPublic Report As String\n");
-    auto none = loadCommMode(state);
+    auto none = loadCommMode(state, "4.1");
     EXPECT_EQ(none.value, "");
     EXPECT_NE(none.problem.find("LakeTelemetry.dlt"), std::string::npos) << none.problem;
 
     // No template at all, a blank choice and a name that leaves its folder.
     std::filesystem::remove(tpl);
-    EXPECT_NE(loadCommMode(state).problem, "");
-    state.WIZARDDEFS.set("CustomMetSuite", "");
-    EXPECT_NE(loadCommMode(state).problem, "");
-    state.WIZARDDEFS.set("CustomMetSuite", "../Gill");
-    EXPECT_NE(loadCommMode(state).problem, "");
+    EXPECT_NE(loadCommMode(state, "4.1").problem.find("4.1"), std::string::npos);
+    EXPECT_NE(loadCommMode(state, "").problem, "");
+    EXPECT_NE(loadCommMode(state, "Import").problem, "");
+    EXPECT_NE(loadCommMode(state, "../Gill").problem, "");
+}
+
+TEST(CommsSetup, TheProgramWhoseCommModeIsLoaded)
+{
+    WizState state;
+    state.WIZARDDEFS.set("CustomMetSuite", "stale");
+    EXPECT_EQ(commModeProgram(state, "4.1"), "4.1");  // no met suite: the page's selection
+    EXPECT_EQ(commModeProgram(state, ""), "");
+    state.vars.hasMet = true;
+    state.WIZARDDEFS.set("metsuitetype", "5");
+    EXPECT_EQ(commModeProgram(state, ""), "stale");  // the Custom suite's own program
+    state.WIZARDDEFS.set("metsuitetype", "1");
+    EXPECT_EQ(commModeProgram(state, "4.1"), "");    // a Gill program is no custom program
 }
 
 } // namespace

@@ -1,0 +1,604 @@
+#include "MET.h"
+
+#include "CustomPrograms.h"
+#include "MetSetup.h"
+#include "NumText.h"
+#include "PickMenu.h"
+#include "Prompter.h"
+#include "SpComms.h"
+#include "UiText.h"
+#include "WizDefs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace halverd;
+
+namespace {
+
+QString fromStd(std::string_view text)
+{
+    return uitext::fromTable(text);
+}
+
+} // namespace
+
+MET::MET(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
+{
+    state().pages.currpage = Pages::MET;
+
+    // Title across the top; suite, solar, barometer or GMX and wind on the
+    // left; logger, schedule and custom program on the right. Hidden groups
+    // take no room: each column closes up over them.
+    auto* grid = new QGridLayout(pg_frm);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(4);
+    auto* title = new QLabel(QStringLiteral("Met Sensors"), pg_frm);
+    title->setFont(DfltFont());
+    grid->addWidget(title, 0, 0, 1, 2);
+    left_ = new QVBoxLayout;
+    left_->setSpacing(4);
+    right_ = new QVBoxLayout;
+    right_->setSpacing(4);
+    grid->addLayout(left_, 1, 0, Qt::AlignTop);
+    grid->addLayout(right_, 1, 1, Qt::AlignTop);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(1, 1);
+
+    customsuite();
+    setsuite();
+    setlogger();
+    setschedule();
+    solarparams();
+    baroparams();
+    windparams();
+    GMXparams();
+    setMETsnsrs();
+
+    left_->addWidget(suiteGroup);
+    left_->addWidget(solarGroup);
+    left_->addWidget(baroGroup);
+    left_->addWidget(gmxGroup);
+    left_->addWidget(windGroup);
+    left_->addStretch(1);
+    right_->addWidget(loggerGroup);
+    right_->addWidget(scheduleGroup);
+    right_->addWidget(customGroup);
+    right_->addStretch(1);
+
+    // Close groups: the suite, solar, barometer and GMX groups stand in one
+    // column and must fit the page area of the smallest window together.
+    for (auto* g : pg_frm->findChildren<QGroupBox*>()) {
+        g->layout()->setContentsMargins(6, 2, 6, 4);
+        g->layout()->setSpacing(2);
+    }
+
+    setSolar();
+    setBaro();
+    setMETsuite();
+
+    QList<QWidget*> fields;
+    for (auto* b : wMetSuitetype->buttons())
+        fields << b;
+    fields << hasCompass << hasSolarRad << hasBaro << hasRain << wSolarConst << wSolarResisval << wBaroCoeff
+           << wBaroOffset << wGMXModel << wGMXDataType << wGMXhasSolar << wWindSpdUnits;
+    for (auto* b : wMetLogtype->buttons())
+        fields << b;
+    fields << wMetIntvl << wMetOffset << wMetDur << wMetVer;
+    setFieldOrder(fields);
+    nav();
+}
+
+// ---- building -------------------------------------------------------------
+
+void MET::customsuite()
+{
+    customGroup = new QGroupBox(QStringLiteral("Custom Program Selection"), pg_frm);
+    customGroup->setObjectName(QStringLiteral("customProgramSelection"));
+    auto* row = new QHBoxLayout(customGroup);
+    wMetVer = new PickMenu(customGroup);
+    wMetVer->setObjectName(QStringLiteral("wMetVer"));
+    wMetVer->setMinimumContentsLength(10);
+    wMetVer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    row->addWidget(pagekit::caption(customGroup, QStringLiteral("Program:"), wMetVer));
+    row->addWidget(wMetVer, 1);
+
+    auto items = customprograms::entries(state());
+    if (!items) {
+        const bool create = prompter().askYesNo(
+            this, QStringLiteral("Missing Files"),
+            QStringLiteral("The wizard cannot locate the folder \"\\roredidezovo\\MET\\Custom\" containing the "
+                           "system files. Verify the folder(s) are present in the same location as the Vantrel "
+                           "Halverd.exe. Press Yes to automatically create folder. Clicking No will close dialog"));
+        if (create) {
+            const std::string problem = metsetup::createCustomFolder(state());
+            if (!problem.empty())
+                errorwindow(QStringLiteral("Missing Files"),
+                            QStringLiteral("The folder \"%1\" could not be created: %2")
+                                .arg(uitext::fromLocal((state().codeLibrary() / "MET" / "Custom").string()),
+                                     uitext::fromLocal(problem)));
+            items = customprograms::entries(state());
+        }
+    }
+    customprograms::fill(wMetVer, items.value_or(QStringList{}),
+                         uitext::fromLocal(state().WIZARDDEFS.find("CustomMetSuite").value_or("")));
+    // Only a real pick from the open menu runs the import.
+    connect(wMetVer, &PickMenu::picked, this, &MET::makelist);
+}
+
+void MET::setsuite()
+{
+    suiteGroup = new QGroupBox(QStringLiteral("Met Suite Type"), pg_frm);
+    suiteGroup->setObjectName(QStringLiteral("metSuiteType"));
+    auto* layout = new QVBoxLayout(suiteGroup);
+    layout->setSpacing(4);
+    auto* question = new QLabel(QStringLiteral("What Meterological sensors are present?"), suiteGroup);
+    question->setWordWrap(true);
+    layout->addWidget(question);
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(10);
+    layout->addLayout(rows);
+    wMetSuitetype = new QButtonGroup(this);
+    for (const auto& s : wizdefs::SUITES) {
+        auto* b = new QRadioButton(fromStd(s.name), suiteGroup);
+        b->setObjectName(QStringLiteral("suite") + fromStd(s.name).remove(u' '));
+        wMetSuitetype->addButton(b, s.index);
+        rows->addWidget(b, s.index / 3, s.index % 3);
+    }
+    const auto shown = metsetup::shownMetValues(state());
+    wMetSuitetype->button(shown.suite)->setChecked(true);
+    pagekit::oneTabStop(wMetSuitetype);
+    connect(wMetSuitetype, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            setMETsuite();
+    });
+}
+
+void MET::setlogger()
+{
+    loggerGroup = new QGroupBox(QStringLiteral("Logger Type"), pg_frm);
+    loggerGroup->setObjectName(QStringLiteral("metLoggerType"));
+    auto* layout = new QVBoxLayout(loggerGroup);
+    wMetLogtype = new QButtonGroup(this);
+    for (const auto& l : wizdefs::LOGGERS) {
+        auto* b = new QRadioButton(fromStd(l.name), loggerGroup);
+        b->setObjectName(QStringLiteral("metLogger") + fromStd(l.name));
+        wMetLogtype->addButton(b, l.index);
+        layout->addWidget(b);
+    }
+    wMetLogtype->button(metsetup::shownMetValues(state()).logger)->setChecked(true);
+    pagekit::oneTabStop(wMetLogtype);
+}
+
+void MET::setschedule()
+{
+    scheduleGroup = new QGroupBox(QStringLiteral("Met Schedule"), pg_frm);
+    scheduleGroup->setObjectName(QStringLiteral("metSchedule"));
+    auto* grid = new QGridLayout(scheduleGroup);
+    grid->setColumnStretch(3, 1);
+    const auto& met = state().METDEFS;
+    wMetIntvl = pagekit::entry(scheduleGroup, "wMetIntvl", uitext::fromLocal(met.at("MET_INTVL_Time")), 5);
+    wMetOffset = pagekit::entry(scheduleGroup, "wMetOffset", uitext::fromLocal(met.at("MET_INTVL_Offset")), 5);
+    wMetDur = pagekit::entry(scheduleGroup, "wMetDur", uitext::fromLocal(met.at("MET_Duration")), 5);
+    pagekit::addRow(grid, 0, QStringLiteral("Interval:"), wMetIntvl, QStringLiteral("Min"));
+    pagekit::addRow(grid, 1, QStringLiteral("Offset:"), wMetOffset, QStringLiteral("Min"));
+    pagekit::addRow(grid, 2, QStringLiteral("Sample Duration:"), wMetDur, QStringLiteral("Min"));
+}
+
+void MET::solarparams()
+{
+    solarGroup = new QGroupBox(QStringLiteral("Solar Radiation"), pg_frm);
+    solarGroup->setObjectName(QStringLiteral("solarRadiation"));
+    auto* grid = new QGridLayout(solarGroup);
+    grid->setColumnStretch(3, 1);
+    const auto& wiz = state().WIZARDDEFS;
+    wSolarConst = pagekit::entry(solarGroup, "wSolarConst", uitext::decimalEntry(wiz.at("solarConstMult")), 7);
+    wSolarResisval = pagekit::entry(solarGroup, "wSolarResisval", uitext::decimalEntry(wiz.at("solarResistor")), 7);
+    pagekit::addRow(grid, 0, QStringLiteral("Cal Multiplier/Constant:"), wSolarConst);
+    pagekit::addRow(grid, 1, QStringLiteral("Resistor Value:"), wSolarResisval);
+}
+
+void MET::baroparams()
+{
+    baroGroup = new QGroupBox(QStringLiteral("Barometer"), pg_frm);
+    baroGroup->setObjectName(QStringLiteral("barometer"));
+    auto* row = new QHBoxLayout(baroGroup);
+    const auto shown = metsetup::shownMetValues(state());
+    wBaroCoeff = pagekit::entry(baroGroup, "wBaroCoeff", uitext::number(shown.baroCoeff), 5);
+    wBaroOffset = pagekit::entry(baroGroup, "wBaroOffset", uitext::number(shown.baroOffset), 5);
+    row->addWidget(pagekit::caption(baroGroup, QStringLiteral("Coefficient:"), wBaroCoeff));
+    row->addWidget(wBaroCoeff);
+    row->addSpacing(8);
+    row->addWidget(pagekit::caption(baroGroup, QStringLiteral("Offset:"), wBaroOffset));
+    row->addWidget(wBaroOffset);
+    row->addStretch(1);
+}
+
+void MET::windparams()
+{
+    windGroup = new QGroupBox(QStringLiteral("RM Young Wind Gauge"), pg_frm);
+    windGroup->setObjectName(QStringLiteral("rmYoungWindGauge"));
+    auto* row = new QHBoxLayout(windGroup);
+    wWindSpdUnits = new QComboBox(windGroup);
+    wWindSpdUnits->setObjectName(QStringLiteral("wWindSpdUnits"));
+    for (const auto& u : wizdefs::WINDMULTI)
+        wWindSpdUnits->addItem(fromStd(u.label));
+    const auto shown = metsetup::shownMetValues(state());
+    wWindSpdUnits->setCurrentIndex(shown.windUnit);
+    wWindSpdCnv = shown.windMulti;
+    row->addWidget(pagekit::caption(windGroup, QStringLiteral("Wind Speed Units:"), wWindSpdUnits));
+    row->addWidget(wWindSpdUnits);
+    row->addStretch(1);
+    // on_select: a unit chosen by the user, even the one already shown,
+    // brings its multiplier; a multiplier of no unit stays until then.
+    connect(wWindSpdUnits, &QComboBox::activated, this,
+            [this](int index) { wWindSpdCnv = wizdefs::WINDMULTI.at(index).multiplier; });
+}
+
+void MET::GMXparams()
+{
+    gmxGroup = new QGroupBox(QStringLiteral("GMX"), pg_frm);
+    gmxGroup->setObjectName(QStringLiteral("gmx"));
+    auto* grid = new QGridLayout(gmxGroup);
+    grid->setColumnStretch(3, 1);
+    const auto shown = metsetup::shownMetValues(state());
+    wGMXModel = new QComboBox(gmxGroup);
+    wGMXModel->setObjectName(QStringLiteral("wGMXModel"));
+    for (const auto& m : wizdefs::GMXMODELS)
+        wGMXModel->addItem(fromStd(m));
+    // A model of an edited station file that is no GMX model is kept, so
+    // that it is not replaced unseen.
+    const QString model = uitext::fromLocal(shown.gmxModel);
+    if (wGMXModel->findText(model) < 0)
+        wGMXModel->addItem(model);
+    wGMXModel->setCurrentIndex(wGMXModel->findText(model));
+    wGMXDataType = pagekit::entry(gmxGroup, "wGMXDataType", uitext::fromLocal(shown.gmxParams), 15);
+    wGMXDataType->setReadOnly(true);
+    wGMXhasSolar = new QCheckBox(QStringLiteral("Solar Option"), gmxGroup);
+    wGMXhasSolar->setObjectName(QStringLiteral("wGMXhasSolar"));
+    wGMXhasSolar->setChecked(shown.gmxSolar);
+    pagekit::addRow(grid, 0, QStringLiteral("Model:"), wGMXModel);
+    grid->addWidget(wGMXhasSolar, 0, 2);
+    pagekit::addRow(grid, 1, QStringLiteral("GMX Params:"), wGMXDataType);
+    grid->addWidget(wGMXDataType, 1, 1, 1, 2, Qt::AlignLeft);
+}
+
+void MET::setMETsnsrs()
+{
+    const auto shown = metsetup::shownMetValues(state());
+    auto box = [this](const QString& text, const char* name, bool on) {
+        auto* b = new QCheckBox(text, suiteGroup);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setChecked(on);
+        suiteGroup->layout()->addWidget(b);
+        return b;
+    };
+    hasCompass = box(QStringLiteral("Dedicated Compass"), "hasCompass", shown.compass);
+    hasSolarRad = box(QStringLiteral("Dedicated Solar Radiation Sensor"), "hasSolarRad", shown.solar);
+    hasBaro = box(QStringLiteral("Barometer"), "hasBaro", shown.baro);
+    hasRain = box(QStringLiteral("Rain Tipping Bucket"), "hasRain", shown.rain);
+    // Only the user's click runs a box's action; the page unticks boxes
+    // itself when the suite becomes "None" and runs the action there.
+    connect(hasSolarRad, &QCheckBox::clicked, this, &MET::setSolar);
+    connect(hasBaro, &QCheckBox::clicked, this, &MET::setBaro);
+    connect(hasRain, &QCheckBox::clicked, this, &MET::setRain);
+}
+
+// ---- showing and hiding ---------------------------------------------------
+
+int MET::suite() const
+{
+    return std::max(0, wMetSuitetype->checkedId());
+}
+
+void MET::setSolar()
+{
+    if (hasSolarRad->isChecked()) {
+        if (suite() == 0)
+            wMetSuitetype->button(2)->setChecked(true);  // runs setMETsuite
+        solarGroup->show();
+    } else {
+        solarGroup->hide();
+    }
+}
+
+void MET::setBaro()
+{
+    if (hasBaro->isChecked()) {
+        if (suite() == 0)
+            wMetSuitetype->button(2)->setChecked(true);
+        baroGroup->show();
+    } else {
+        baroGroup->hide();
+        metsetup::clearBaro(state());
+    }
+}
+
+void MET::setRain()
+{
+    if (hasRain->isChecked()) {
+        if (suite() == 0)
+            wMetSuitetype->button(2)->setChecked(true);
+    } else {
+        metsetup::clearRain(state());
+    }
+}
+
+void MET::setGMX()
+{
+    gmxGroup->setVisible(suite() == 1);
+}
+
+void MET::setRMYoung()
+{
+    windGroup->setVisible(suite() == 2);
+}
+
+void MET::showlogger()
+{
+    loggerGroup->setVisible(suite() != 0);
+}
+
+void MET::showcustom()
+{
+    if (suite() == state().consts.Custom) {
+        customGroup->show();
+    } else {
+        customGroup->hide();
+        wMetVer->setCurrentIndex(0);
+    }
+}
+
+void MET::setMETsuite()
+{
+    const int s = suite();
+    if (s == 0) {
+        scheduleGroup->hide();
+        hasSolarRad->setChecked(false);
+        setSolar();
+        hasBaro->setChecked(false);
+        setBaro();
+        setGMX();
+        setRMYoung();
+        state().WIZARDDEFS.set("metsuitetype", "0");
+    } else {
+        state().WIZARDDEFS.set("metsuitetype", numtext::whole(s));
+        scheduleGroup->show();
+        setGMX();
+        setRMYoung();
+    }
+    showlogger();
+    showcustom();
+}
+
+void MET::makelist(int index)
+{
+    customprograms::picked(this, prompter(), state(), wMetVer, index);
+}
+
+// ---- protocol -------------------------------------------------------------
+
+void MET::nav()
+{
+    btn_back->setEnabled(true);
+    btn_next->setEnabled(true);
+}
+
+void MET::updatevars()
+{
+    state().pages.currpage = Pages::MET;
+}
+
+void MET::NextPage()
+{
+    metsetup::MetAnswers a;
+    a.suite = suite();
+    a.logger = std::max(0, wMetLogtype->checkedId());
+    a.compass = hasCompass->isChecked();
+    a.solar = hasSolarRad->isChecked();
+    a.baro = hasBaro->isChecked();
+    a.rain = hasRain->isChecked();
+    a.gmxModel = uitext::toLocal(wGMXModel->currentText());
+    a.gmxParams = uitext::toLocal(wGMXDataType->text());
+    a.gmxSolar = wGMXhasSolar->isChecked();
+    a.windMulti = wWindSpdCnv;
+
+    CheckRunner run;
+    if (a.suite > 0) {
+        state().vars.hasMet = true;
+        run.run([this] { return checksampleintvl(); })
+            .run([this] { return checksampleoffset(); })
+            .run([this] { return checksampleduration(); })
+            .run([this] { return checksampleperiod(); });
+    }
+    metsetup::writeSuiteMode(state(), a);
+    metsetup::writeMetLogger(state(), a);
+    metsetup::writeSensorFlags(state(), a);
+    if (a.solar)
+        run.run([this] { return checkcal(); })
+            .run([this] { return checkresis(); })
+            .run([this] { return checkslrcoeff(); });
+    metsetup::writeBaroFlag(state(), a);
+    if (a.baro)
+        run.run([this] { return checkbarocoeff(); }).run([this] { return checkbarooffset(); });
+    if (a.suite == state().consts.Custom)
+        run.run([this] { return checkcust(); });
+    if (!run.ok())
+        return;
+    moveTo<SpComms>(Pages::SpComms);
+}
+
+// ---- checks ---------------------------------------------------------------
+
+std::optional<long long> MET::whole(const QLineEdit* entry) const
+{
+    return numtext::readWhole(uitext::toLocal(entry->text()));
+}
+
+std::optional<double> MET::decimal(const QLineEdit* entry) const
+{
+    auto v = numtext::readDecimal(uitext::toLocal(entry->text()));
+    // Infinity and not-a-number are no calibration: they would reach the
+    // logger program as such.
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return v;
+}
+
+void MET::invalid(const QString& message)
+{
+    errorwindow(QStringLiteral("Invalid Entry"), message);
+}
+
+Check MET::checksampleintvl()
+{
+    auto v = whole(wMetIntvl);
+    if (!v || !checkentry(wMetIntvl->text())) {
+        invalid(QStringLiteral("Entered Value for Sample Interval is not a valid Number"));
+        return Check::Failed;
+    }
+    if (*v < 1 || *v > 60) {
+        errorwindow(QStringLiteral("Invalid Interval"),
+                    QStringLiteral("Entered Value for Sample Interval should be between 1 and 60"));
+        return Check::Failed;
+    }
+    state().METDEFS.set("MET_INTVL_Time", numtext::whole(*v));
+    return Check::Passed;
+}
+
+Check MET::checksampleoffset()
+{
+    auto v = whole(wMetOffset);
+    if (!v || !checkentry(wMetOffset->text())) {
+        invalid(QStringLiteral("Entered Value for Sample Offset is not a valid Number"));
+        return Check::Failed;
+    }
+    state().METDEFS.set("MET_INTVL_Offset", numtext::whole(*v));
+    return Check::Passed;
+}
+
+Check MET::checksampleduration()
+{
+    auto d = whole(wMetDur);
+    auto i = whole(wMetIntvl);
+    if (!d || !checkentry(wMetDur->text()) || !i) {
+        invalid(QStringLiteral("Entered Value for Sample Duration is not a valid Number"));
+        return Check::Failed;
+    }
+    if (*d >= *i) {
+        invalid(QStringLiteral("Entered Value for Sample Duration should not be greater than Sample Interval"));
+        return Check::Failed;
+    }
+    state().METDEFS.set("MET_Duration", numtext::whole(*d));
+    return Check::Passed;
+}
+
+Check MET::checksampleperiod()
+{
+    auto o = whole(wMetOffset);
+    auto i = whole(wMetIntvl);
+    if (!o || !i || *o >= *i) {
+        invalid(QStringLiteral("Entered Value for Sample Offset should be less than Sample Interval"));
+        return Check::Failed;
+    }
+    return Check::Passed;
+}
+
+Check MET::checkcal()
+{
+    auto c = decimal(wSolarConst);
+    if (!c) {
+        invalid(QStringLiteral("Entered Value for Cal Mult/Const is not a valid Number"));
+        return Check::Failed;
+    }
+    if (*c == 0.0) {
+        invalid(QStringLiteral("Entered Value for Cal Mult/Const must not be equal to 0"));
+        return Check::Failed;
+    }
+    state().WIZARDDEFS.set("solarConstMult", numtext::shortest(*c));
+    return Check::Passed;
+}
+
+Check MET::checkresis()
+{
+    auto r = decimal(wSolarResisval);
+    if (!r || *r < 0) {
+        invalid(QStringLiteral("Entered Value for Resistor is not a valid Number"));
+        return Check::Failed;
+    }
+    if (*r == 0.0)
+        prompter().askYesNo(this, QStringLiteral("Pyronometer Type"), QStringLiteral("Is the pyronometer model: S200X"));
+    state().WIZARDDEFS.set("solarResistor", numtext::shortest(*r));
+    return Check::Passed;
+}
+
+Check MET::checkslrcoeff()
+{
+    auto c = decimal(wSolarConst);
+    auto r = decimal(wSolarResisval);
+    // The multiplier or resistor check has already said what is wrong.
+    if (!c || !r)
+        return Check::Failed;
+    const double coeff = metsetup::solarCoefficient(*c, *r);
+    if (metsetup::solarCoefficientDoubtful(coeff)
+        && !prompter().askYesNo(this, QStringLiteral("Possible invalid Solar Coefficient/Multiplier value"),
+                                QStringLiteral("Is the value %1 correct?. Please verify if the number should be "
+                                               "positive/negative.")
+                                    .arg(uitext::number(*c))))
+        return Check::Failed;
+    state().METDEFS.set("MET_solarRadiationCoeff", numtext::shortest(coeff));
+    return Check::Passed;
+}
+
+Check MET::checkbarocoeff()
+{
+    auto v = decimal(wBaroCoeff);
+    if (!v || *v < 0) {
+        invalid(QStringLiteral("Entered Value for Barometer Coefficient is not a valid Number"));
+        return Check::Failed;
+    }
+    if (metsetup::baroCoefficientDoubtful(*v)
+        && !prompter().askYesNo(this, QStringLiteral("Possible invalid Barometer Coefficient value"),
+                                QStringLiteral("Is the value %1 correct?").arg(uitext::number(*v))))
+        return Check::Failed;
+    state().METDEFS.set("MET_BarometerCoeff", numtext::shortest(*v));
+    return Check::Passed;
+}
+
+Check MET::checkbarooffset()
+{
+    auto v = decimal(wBaroOffset);
+    if (!v) {
+        invalid(QStringLiteral("Entered Value for Barometer Offset is not a valid Number"));
+        return Check::Failed;
+    }
+    if (*v < 0) {
+        invalid(QStringLiteral("Entered Value for Barometer Offset should not be negative"));
+        return Check::Failed;
+    }
+    state().METDEFS.set("MET_BarometerOffset", numtext::shortest(*v));
+    return Check::Passed;
+}
+
+Check MET::checkcust()
+{
+    const QString selection = wMetVer->currentText();
+    if (!customprograms::isProgram(selection)) {
+        invalid(QStringLiteral("Invalid Choice for Custom Met Suite"));
+        return Check::Failed;
+    }
+    state().WIZARDDEFS.set("CustomMetSuite", uitext::toLocal(selection));
+    return Check::Passed;
+}

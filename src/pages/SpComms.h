@@ -1,0 +1,70 @@
+#pragma once
+
+#include "PageFrm.h"
+#include "PageKit.h"
+
+class PickMenu;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// The Specialized communications page: how the station reports beyond the
+// profile data (not at all, Modbus to a SCADA system, a GOES transmitter or a
+// custom reporting scheme given as a CommMode), the Modbus settings, and,
+// when no met suite runs a met program, the logger and the custom program of
+// the communications program.
+class SpComms : public PageFrm {
+    Q_OBJECT
+public:
+    SpComms(QWidget* parent, HalverdApp& controller);
+
+    void nav() override;
+    void updatevars() override;
+    void NextPage() override;
+
+    // The groups shown for the mode, the Modbus type and the met suite.
+    void setSpComms();
+    void MB_Type();
+    // The custom program menu's pick action.
+    void makelist(int index);
+
+    Check checkmodbus();
+    Check checkcust();
+    // Completes the CommMode field for custom reporting; it never fails.
+    void checkcommmode();
+
+    // The mode chosen: 0 None, 1 Modbus, 2 GOES, 5 custom reporting.
+    int mode() const;
+
+    QButtonGroup* hasSpComms = nullptr;
+    QButtonGroup* wMetLogtype = nullptr;
+    PickMenu* wMetVer = nullptr;
+    QLineEdit* wCommMode = nullptr;
+    QLineEdit* wMBadrs = nullptr;
+    QButtonGroup* wModbustype = nullptr;
+    QButtonGroup* wModbusDatatype = nullptr;
+    QComboBox* wMBBaud = nullptr;
+    QButtonGroup* wMBUseMap = nullptr;
+    QCheckBox* wCreateSCADAMap = nullptr;
+
+    QGroupBox* modeGroup = nullptr;
+    QGroupBox* loggerGroup = nullptr;
+    QGroupBox* customGroup = nullptr;
+    QGroupBox* commModeGroup = nullptr;
+    QGroupBox* modbusGroup = nullptr;
+    QLabel* customNote = nullptr;
+
+private:
+    void setlogger();
+    void customsuite();
+    void Modbus();
+    void SpCommsGroup();
+    void selectLogger();
+    // The Review page follows; see the definition.
+    void toReview();
+
+    QWidget* baudCaption_ = nullptr;
+};

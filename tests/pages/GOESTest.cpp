@@ -1,0 +1,206 @@
+#include "GOES.h"
+#include "PageChecks.h"
+#include "PageFixture.h"
+#include "PageLayoutCheck.h"
+#include "PageTestMain.h"
+#include "Picture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+const QString kId = u"Invalid Entry: ID must be 8 characters long"_s;
+const QString kIntvl = u"Invalid Entry: Entry for Self-Timed Interval is not a valid date/time"_s;
+const QString kOffset = u"Invalid Entry: Entry for Self-Timed Offset is not a valid date/time"_s;
+const QString kBaudCh = u"Invalid Self-Timed Channel or Baud Rate: Please ensure the channel is correct for selected "
+                        "Baud Rate.\nChannels for 1200 Baud are normally between 0-133."_s;
+const QString kChannel = u"Invalid Entry: Entry for Self-Timed Channel is not a valid number"_s;
+const QString kWindow = u"Invalid Entry: Entry for Self-Timed Window is not a valid number"_s;
+} // namespace
+
+class GOESTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PageFixture> fx;
+    GOES* page = nullptr;
+
+    GOES* open()
+    {
+        fx->state().pages.nextpage = halverd::Pages::GOES;
+        fx->app->show_frame<GOES>();
+        page = qobject_cast<GOES*>(fx->page());
+        return page;
+    }
+    QString goes(const char* key) { return QString::fromStdString(fx->state().GOESDEFS.at(key)); }
+
+private slots:
+    void init() { fx = std::make_unique<PageFixture>(false); }
+    void cleanup()
+    {
+        page = nullptr;
+        fx.reset();
+    }
+
+    void newStationNeedsOnlyAnId()
+    {
+        open();
+        QCOMPARE(fx->state().pages.currpage, 32);
+        QCOMPARE(page->wGOESID->text(), QString());
+        QCOMPARE(page->wGOESWindow->text(), u"10"_s);
+        QCOMPARE(page->wGOESCH->text(), u"0"_s);
+        QCOMPARE(page->wGOESBaud->currentText(), u"300"_s);
+        QCOMPARE(page->wGOESIntvl->text(), u"00:01:00:00"_s);
+        QCOMPARE(page->wGOESOffset->text(), u"00:00:00"_s);
+        QCOMPARE(page->wGOESTXType->currentText(), u"ASCII space"_s);
+        QCOMPARE(page->diagram->pictureName(), u"images\\GOESdiag.png"_s);
+        QVERIFY(!page->diagram->pixmap().isNull());
+        fx->next();
+        QCOMPARE(fx->prompter.take(), QStringList{kId});
+        // The checks that passed wrote their keys; the baud rate waits.
+        QCOMPARE(goes("GOES_ST_Intvl"), u"00:01:00:00"_s);
+        QCOMPARE(goes("GOES_ST_Offset"), u"00:00:00"_s);
+        page->wGOESBaud->setCurrentIndex(1);
+        fx->next();
+        fx->prompter.take();
+        QCOMPARE(goes("GOES_ST_Baud"), u"300"_s);
+        QCOMPARE(fx->state().pages.currpage, 32);
+    }
+
+    void press_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<int>("baud");  // menu row: 0 "300", 1 "1200"
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QStringList>("boxes");
+        const QString id = u"ABCD1234"_s;
+        const QString i = u"00:01:00:00"_s;
+        const QString o = u"00:00:00"_s;
+        QTest::newRow("valid") << id << u"10"_s << u"0"_s << 0 << i << o << QStringList{};
+        QTest::newRow("id 7") << u"ABC1234"_s << u"10"_s << u"0"_s << 0 << i << o << QStringList{kId};
+        QTest::newRow("id 9") << u"ABCD12345"_s << u"10"_s << u"0"_s << 0 << i << o << QStringList{kId};
+        QTest::newRow("interval days") << id << u"10"_s << u"0"_s << 0 << u"01:00:00:00"_s << o << QStringList{};
+        QTest::newRow("interval ab") << id << u"10"_s << u"0"_s << 0 << u"ab:01:00:00"_s << o << QStringList{};
+        QTest::newRow("interval 24 h") << id << u"10"_s << u"0"_s << 0 << u"00:24:00:00"_s << o << QStringList{kIntvl};
+        QTest::newRow("interval 60 min") << id << u"10"_s << u"0"_s << 0 << u"00:01:60:00"_s << o << QStringList{kIntvl};
+        QTest::newRow("interval 10 chars") << id << u"10"_s << u"0"_s << 0 << u"0:01:00:00"_s << o << QStringList{kIntvl};
+        QTest::newRow("interval 61 s") << id << u"10"_s << u"0"_s << 0 << u"00:00:00:61"_s << o << QStringList{};
+        QTest::newRow("offset 5 min") << id << u"10"_s << u"0"_s << 0 << i << u"00:05:00"_s << QStringList{};
+        QTest::newRow("offset 7 chars") << id << u"10"_s << u"0"_s << 0 << i << u"0:05:00"_s << QStringList{kOffset};
+        QTest::newRow("offset 24 h") << id << u"10"_s << u"0"_s << 0 << i << u"24:00:00"_s << QStringList{kOffset};
+        QTest::newRow("134 at 1200") << id << u"10"_s << u"134"_s << 1 << i << o << QStringList{kBaudCh};
+        QTest::newRow("134 at 300") << id << u"10"_s << u"134"_s << 0 << i << o << QStringList{};
+        QTest::newRow("133 at 1200") << id << u"10"_s << u"133"_s << 1 << i << o << QStringList{};
+        QTest::newRow("no numbers, all reported")
+            << u""_s << u"x"_s << u"y"_s << 1 << u""_s << u""_s << QStringList{kId, kWindow, kChannel, kIntvl, kOffset};
+    }
+    void press()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, window);
+        QFETCH(QString, channel);
+        QFETCH(int, baud);
+        QFETCH(QString, interval);
+        QFETCH(QString, offset);
+        QFETCH(QStringList, boxes);
+        open();
+        PageFixture::type(page->wGOESID, id);
+        PageFixture::type(page->wGOESWindow, window);
+        PageFixture::type(page->wGOESCH, channel);
+        page->wGOESBaud->setCurrentIndex(baud);
+        PageFixture::type(page->wGOESIntvl, interval);
+        PageFixture::type(page->wGOESOffset, offset);
+        fx->next();
+        QCOMPARE(fx->prompter.take(), boxes);
+        const auto& pages = fx->state().pages;
+        QCOMPARE(pages.nextpage, boxes.isEmpty() ? 40 : 32);
+        if (boxes.isEmpty()) {
+            QCOMPARE(goes("GOES_ID"), id);
+            QCOMPARE(goes("GOES_ST_Intvl"), interval);
+            QCOMPARE(goes("GOES_ST_Offset"), offset);
+            QCOMPARE(goes("GOES_ST_Channel"), channel);
+            QCOMPARE(goes("GOES_ST_Baud"), baud ? u"1200"_s : u"300"_s);
+            QCOMPARE(pages.prevpage.back(), 32);
+        } else {
+            QCOMPARE(goes("GOES_ST_Baud"), u"300"_s);
+        }
+    }
+
+    void stationFileForms()
+    {
+        fx->state().GOESDEFS.set("GOES_ST_Baud", "0");
+        fx->state().GOESDEFS.set("GOES_ST_Intvl", "0_1_0_0");
+        fx->state().GOESDEFS.set("GOES_ST_Offset", "0_30_0");
+        fx->state().GOESDEFS.set("GOES_ID", "ABCD1234");
+        open();
+        QCOMPARE(page->wGOESBaud->currentText(), u"1200"_s);
+        QCOMPARE(page->wGOESIntvl->text(), u"00:01:00:00"_s);
+        QCOMPARE(page->wGOESOffset->text(), u"00:30:00"_s);
+        page->wGOESTXType->setCurrentIndex(page->wGOESTXType->findText(u"Pseudo Binary"_s));
+        fx->next();
+        QVERIFY(fx->prompter.take().isEmpty());
+        QCOMPARE(goes("GOES_ST_Baud"), u"1200"_s);
+        QCOMPARE(goes("GOES_ST_Intvl"), u"00:01:00:00"_s);
+        QCOMPARE(goes("GOES_ST_Offset"), u"00:30:00"_s);
+        QCOMPARE(goes("GOES_TX_Type"), u"4"_s);
+    }
+
+    void fitsAndNamesEveryInput_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9 pt") << 9;
+        QTest::newRow("11 pt") << 11;
+    }
+    void fitsAndNamesEveryInput()
+    {
+        QFETCH(int, points);
+        fx.reset();
+        DesktopFont font(points);
+        fx = std::make_unique<PageFixture>(false);
+        open();
+        checkInputsNamed(page);
+        checkFitsOnPage(page);
+        QVERIFY(!page->diagram->accessibleName().isEmpty());
+        const QSize need = page->pg_frm->minimumSizeHint();
+        if (points == 9)
+            QVERIFY2(need.width() <= 560 && need.height() <= 480, qPrintable(u"%1x%2"_s.arg(need.width()).arg(need.height())));
+    }
+
+    void keyboardAlone()
+    {
+        open();
+        fx->app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        page->focusFirstField();
+        QCOMPARE(QApplication::focusWidget(), page->wGOESID);
+        typeIntoFocus(u"ABCD1234"_s);
+        pressKey(Qt::Key_Tab);  // window
+        pressKey(Qt::Key_Tab);  // channel
+        typeIntoFocus(u"101"_s);
+        pressKey(Qt::Key_Tab);  // interval
+        QCOMPARE(QApplication::focusWidget(), page->wGOESIntvl);
+        typeIntoFocus(u"00:03:00:00"_s);
+        pressKey(Qt::Key_Tab);  // baud
+        pressKey(Qt::Key_Down); // 1200
+        pressKey(Qt::Key_Tab);  // offset
+        pressKey(Qt::Key_Tab);  // data format
+        QCOMPARE(QApplication::focusWidget(), page->wGOESTXType);
+        pressKey(Qt::Key_Up);   // CS 7byte, above ASCII space
+        pressKey(Qt::Key_Return);
+        QVERIFY(fx->prompter.take().isEmpty());
+        QCOMPARE(goes("GOES_ST_Channel"), u"101"_s);
+        QCOMPARE(goes("GOES_ST_Intvl"), u"00:03:00:00"_s);
+        QCOMPARE(goes("GOES_ST_Baud"), u"1200"_s);
+        QCOMPARE(goes("GOES_TX_Type"), u"1"_s);
+        QCOMPARE(fx->state().pages.nextpage, 40);
+    }
+};
+
+HALVERD_PAGE_TEST(GOESTest)
+
+#include "GOESTest.moc"

@@ -1,0 +1,490 @@
+#include "MET.h"
+#include "PageChecks.h"
+#include "PageFixture.h"
+#include "PageLayoutCheck.h"
+#include "PageTestMain.h"
+#include "PickMenu.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kInvalid = u"Invalid Entry: "_s;
+
+QString solarQuestion(const QString& mult)
+{
+    return u"Possible invalid Solar Coefficient/Multiplier value: Is the value "_s + mult
+           + u" correct?. Please verify if the number should be positive/negative."_s;
+}
+
+} // namespace
+
+class METTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PageFixture> fx;
+    MET* page = nullptr;
+
+    MET* open()
+    {
+        fx->state().pages.nextpage = halverd::Pages::MET;
+        fx->app->show_frame<MET>();
+        page = qobject_cast<MET*>(fx->page());
+        return page;
+    }
+    QString met(const char* key)
+    {
+        auto v = fx->state().METDEFS.find(key);
+        return v ? QString::fromStdString(*v) : u"<absent>"_s;
+    }
+    QString wiz(const char* key) { return QString::fromStdString(fx->wiz(key)); }
+    void chooseSuite(int index) { page->wMetSuitetype->button(index)->click(); }
+    bool shown(QWidget* w) { return w->isVisibleTo(page); }
+    // Fills the schedule and the calibrations with values that pass.
+    void fillValid()
+    {
+        PageFixture::type(page->wMetIntvl, u"15"_s);
+        PageFixture::type(page->wMetOffset, u"0"_s);
+        PageFixture::type(page->wMetDur, u"2"_s);
+        PageFixture::type(page->wSolarConst, u"5"_s);
+        PageFixture::type(page->wSolarResisval, u"147"_s);
+        PageFixture::type(page->wBaroCoeff, u"0.24"_s);
+        PageFixture::type(page->wBaroOffset, u"1"_s);
+    }
+
+private slots:
+    void init() { fx = std::make_unique<PageFixture>(); }
+    void cleanup()
+    {
+        page = nullptr;
+        fx.reset();
+    }
+
+    void newStationWithoutSuiteMovesOnWithoutChecks()
+    {
+        open();
+        QCOMPARE(fx->state().pages.currpage, 30);
+        QVERIFY(!shown(page->scheduleGroup) && !shown(page->loggerGroup) && !shown(page->solarGroup)
+                && !shown(page->baroGroup) && !shown(page->gmxGroup) && !shown(page->windGroup)
+                && !shown(page->customGroup));
+        // Built with the barometer unticked: the neutral pair is written at once.
+        QCOMPARE(met("MET_BarometerCoeff"), u"0.240"_s);
+        QCOMPARE(met("MET_HasBaro"), u"False"_s);
+        QCOMPARE(page->wSolarConst->text(), u"0.0"_s);
+        QCOMPARE(page->wSolarResisval->text(), u"147.0"_s);
+        fx->state().vars.hasMet = true;
+        fx->next();
+        QVERIFY(fx->prompter.take().isEmpty());
+        QCOMPARE(met("MET_Mode"), u"0"_s);
+        QCOMPARE(QString::fromStdString(fx->state().LABVIEWDEFS.at("hasMet")), u"0"_s);
+        for (const char* key : {"MET_HasCompass", "MET_HasRain", "MET_hasSolar", "MET_HasBaro"})
+            QCOMPARE(met(key), u"0"_s);
+        QCOMPARE(wiz("metloggertype"), QString());
+        QVERIFY(!fx->state().vars.hasMet);
+        QCOMPARE(fx->state().pages.currpage, 31);
+        QCOMPARE(fx->state().pages.prevpage.back(), 30);
+    }
+
+    void sensorBoxUnderNoneChoosesRMYoung()
+    {
+        open();
+        page->hasBaro->click();
+        QCOMPARE(page->suite(), 2);
+        QCOMPARE(wiz("metsuitetype"), u"2"_s);
+        QVERIFY(shown(page->scheduleGroup) && shown(page->loggerGroup) && shown(page->windGroup)
+                && shown(page->baroGroup));
+        QVERIFY(!shown(page->solarGroup) && !shown(page->gmxGroup) && !shown(page->customGroup));
+    }
+
+    void noneUnticksSolarAndBarometerOnly()
+    {
+        open();
+        page->hasCompass->click();
+        page->hasRain->click();
+        page->hasSolarRad->click();
+        page->hasBaro->click();
+        QVERIFY(shown(page->solarGroup) && shown(page->baroGroup));
+        chooseSuite(0);
+        QVERIFY(!page->hasSolarRad->isChecked() && !page->hasBaro->isChecked());
+        QVERIFY(page->hasCompass->isChecked() && page->hasRain->isChecked());
+        QVERIFY(!shown(page->solarGroup) && !shown(page->baroGroup) && !shown(page->scheduleGroup));
+        QCOMPARE(wiz("metsuitetype"), u"0"_s);
+        QCOMPARE(met("MET_BarometerCoeff"), u"0.240"_s);
+        fx->next();
+        QCOMPARE(met("MET_HasCompass"), u"1"_s);
+        QCOMPARE(met("MET_HasRain"), u"1"_s);
+        QCOMPARE(met("MET_HasBaro"), u"0"_s);
+        QCOMPARE(met("MET_RainMulti"), u"<absent>"_s);
+        // Unticking rain by hand writes its neutral pair.
+        fx->back();
+        page->hasRain->click();
+        QCOMPARE(met("MET_RainMulti"), u"0.098"_s);
+        QCOMPARE(met("MET_HasRain"), u"False"_s);
+    }
+
+    void schedule_data()
+    {
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<QStringList>("boxes");
+        const QString range = u"Invalid Interval: Entered Value for Sample Interval should be between 1 and 60"_s;
+        const QString durLong = kInvalid + u"Entered Value for Sample Duration should not be greater than Sample Interval"_s;
+        const QString period = kInvalid + u"Entered Value for Sample Offset should be less than Sample Interval"_s;
+        QTest::newRow("interval 60") << u"60"_s << u"0"_s << u"2"_s << QStringList{};
+        QTest::newRow("interval 61") << u"61"_s << u"0"_s << u"2"_s << QStringList{range};
+        QTest::newRow("interval 0") << u"0"_s << u"0"_s << u"0"_s << QStringList{range, durLong, period};
+        QTest::newRow("duration equals interval") << u"15"_s << u"0"_s << u"15"_s << QStringList{durLong};
+        QTest::newRow("offset equals interval") << u"15"_s << u"15"_s << u"2"_s << QStringList{period};
+        QTest::newRow("interval no number")
+            << u"abc"_s << u"0"_s << u"2"_s
+            << QStringList{kInvalid + u"Entered Value for Sample Interval is not a valid Number"_s,
+                           kInvalid + u"Entered Value for Sample Duration is not a valid Number"_s, period};
+        QTest::newRow("negative offset, decimal cut")
+            << u"20.9"_s << u"-1"_s << u"19.5"_s
+            << QStringList{kInvalid + u"Entered Value for Sample Offset is not a valid Number"_s};
+    }
+    void schedule()
+    {
+        QFETCH(QString, interval);
+        QFETCH(QString, offset);
+        QFETCH(QString, duration);
+        QFETCH(QStringList, boxes);
+        open();
+        chooseSuite(3);
+        PageFixture::type(page->wMetIntvl, interval);
+        PageFixture::type(page->wMetOffset, offset);
+        PageFixture::type(page->wMetDur, duration);
+        fx->next();
+        QCOMPARE(fx->prompter.take(), boxes);
+        QCOMPARE(fx->state().pages.currpage, boxes.isEmpty() ? 31 : 30);
+        // The suite's writes stand even when a check failed.
+        QCOMPARE(met("MET_Mode"), u"1"_s);
+        QCOMPARE(wiz("metloggertype"), u".cr1"_s);
+        if (boxes.isEmpty())
+            QCOMPARE(met("MET_INTVL_Time"), interval);
+        if (interval == u"20.9"_s)
+            QCOMPARE(met("MET_Duration"), u"19"_s);
+    }
+
+    void windUnits()
+    {
+        fx->state().WIZARDDEFS.set("metsuitetype", "2");
+        fx->state().METDEFS.set("MET_WindSpdMulti", "0.5");
+        open();
+        QCOMPARE(page->wWindSpdUnits->currentText(), u"m/s"_s);
+        fx->next();
+        QCOMPARE(met("MET_WindSpdMulti"), u"0.5"_s);
+        fx->back();
+        PageFixture::pick(page->wWindSpdUnits, 2);
+        fx->next();
+        QCOMPARE(met("MET_WindSpdMulti"), u"0.1904"_s);
+        QCOMPARE(met("MET_GMXModel"), u"<absent>"_s);
+    }
+
+    void gillDefaults()
+    {
+        open();
+        chooseSuite(1);
+        QVERIFY(shown(page->gmxGroup) && !shown(page->windGroup));
+        QVERIFY(page->wGMXDataType->isReadOnly());
+        fx->next();
+        QCOMPARE(met("MET_GMXModel"), u"600"_s);
+        QCOMPARE(met("MET_GMXParams"), u"Auto"_s);
+        QCOMPARE(met("MET_GMXhasSolar"), u"0"_s);
+        QCOMPARE(met("MET_WindSpdMulti"), u"<absent>"_s);
+    }
+
+    void customNeedsAProgram()
+    {
+        open();
+        page->hasBaro->click();
+        chooseSuite(5);
+        QVERIFY(shown(page->customGroup) && shown(page->baroGroup));
+        QCOMPARE(page->wMetVer->itemText(1), u"Import"_s);
+        fillValid();
+        fx->next();
+        QCOMPARE(fx->prompter.take(), QStringList{kInvalid + u"Invalid Choice for Custom Met Suite"_s});
+        QCOMPARE(wiz("CustomMetSuite"), QString());
+        // The barometer's own checks passed and stored their values.
+        QCOMPARE(met("MET_BarometerCoeff"), u"0.24"_s);
+        page->wMetVer->setCurrentIndex(page->wMetVer->findText(u"4.1"_s));
+        fx->next();
+        QCOMPARE(wiz("CustomMetSuite"), u"4.1"_s);
+        QCOMPARE(fx->state().pages.currpage, 31);
+        // Another suite hides the menu and blanks its selection.
+        fx->back();
+        chooseSuite(3);
+        QCOMPARE(page->wMetVer->currentText(), QString());
+        QCOMPARE(wiz("CustomMetSuite"), u"4.1"_s);
+    }
+
+    void barometer_data()
+    {
+        QTest::addColumn<QString>("coeff");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<int>("answer");  // -1 no question, 0 No, 1 Yes
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("stored");  // MET_BarometerCoeff afterwards
+        const auto q = [](const char* v) {
+            return u"Possible invalid Barometer Coefficient value: Is the value "_s + QString::fromLatin1(v)
+                   + u" correct?"_s;
+        };
+        QTest::newRow("0 confirmed") << u"0"_s << u"0"_s << 1 << QStringList{q("0.0")} << u"0.0"_s;
+        QTest::newRow("650 refused") << u"650"_s << u"0"_s << 0 << QStringList{q("650.0")} << u"0.240"_s;
+        QTest::newRow("0.24") << u"0.24"_s << u"0"_s << -1 << QStringList{} << u"0.24"_s;
+        QTest::newRow("-1") << u"-1"_s << u"0"_s << -1
+                            << QStringList{kInvalid + u"Entered Value for Barometer Coefficient is not a valid Number"_s}
+                            << u"0.240"_s;
+        QTest::newRow("offset -2") << u"0.24"_s << u"-2"_s << -1
+                                   << QStringList{kInvalid + u"Entered Value for Barometer Offset should not be negative"_s}
+                                   << u"0.24"_s;
+        QTest::newRow("offset x") << u"0.24"_s << u"x"_s << -1
+                                  << QStringList{kInvalid + u"Entered Value for Barometer Offset is not a valid Number"_s}
+                                  << u"0.24"_s;
+    }
+    void barometer()
+    {
+        QFETCH(QString, coeff);
+        QFETCH(QString, offset);
+        QFETCH(int, answer);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, stored);
+        open();
+        page->hasBaro->click();
+        PageFixture::type(page->wBaroCoeff, coeff);
+        PageFixture::type(page->wBaroOffset, offset);
+        if (answer >= 0)
+            fx->prompter.answer(answer == 1);
+        fx->next();
+        QCOMPARE(fx->prompter.take(), boxes);
+        QCOMPARE(met("MET_HasBaro"), u"1"_s);
+        QCOMPARE(met("MET_BarometerCoeff"), stored);
+        const bool passes = answer != 0 && boxes.size() == (answer == 1 ? 1 : 0);
+        QCOMPARE(fx->state().pages.currpage, passes ? 31 : 30);
+    }
+
+    void solar_data()
+    {
+        QTest::addColumn<QString>("mult");
+        QTest::addColumn<QString>("resistor");
+        QTest::addColumn<QStringList>("answers");  // "yes"/"no" in order
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("coeff");        // MET_solarRadiationCoeff afterwards
+        QTest::newRow("5") << u"5"_s << u"147"_s << QStringList{} << QStringList{} << u"1360.544218"_s;
+        QTest::newRow("200 confirmed") << u"200"_s << u"147"_s << QStringList{u"yes"_s}
+                                       << QStringList{solarQuestion(u"200.0"_s)} << u"34.013605"_s;
+        QTest::newRow("-12.5 refused") << u"-12.5"_s << u"147"_s << QStringList{u"no"_s}
+                                       << QStringList{solarQuestion(u"-12.5"_s)} << u"<absent>"_s;
+        QTest::newRow("-5") << u"-5"_s << u"147"_s << QStringList{} << QStringList{} << u"-34.013605"_s;
+        // The S200X has no resistor: no division by zero, the coefficient
+        // is 0.0 and its question stands.
+        QTest::newRow("resistor 0")
+            << u"5"_s << u"0"_s << QStringList{u"no"_s, u"yes"_s}
+            << QStringList{u"Pyronometer Type: Is the pyronometer model: S200X"_s, solarQuestion(u"5.0"_s)}
+            << u"0.0"_s;
+        QTest::newRow("multiplier 0")
+            << u"0"_s << u"147"_s << QStringList{u"yes"_s}
+            << QStringList{kInvalid + u"Entered Value for Cal Mult/Const must not be equal to 0"_s,
+                           solarQuestion(u"0.0"_s)}
+            << u"0.0"_s;
+        QTest::newRow("no numbers")
+            << u"inf"_s << u"x"_s << QStringList{}
+            << QStringList{kInvalid + u"Entered Value for Cal Mult/Const is not a valid Number"_s,
+                           kInvalid + u"Entered Value for Resistor is not a valid Number"_s}
+            << u"<absent>"_s;
+    }
+    void solar()
+    {
+        QFETCH(QString, mult);
+        QFETCH(QString, resistor);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, coeff);
+        open();
+        page->hasSolarRad->click();
+        QVERIFY(shown(page->solarGroup));
+        PageFixture::type(page->wSolarConst, mult);
+        PageFixture::type(page->wSolarResisval, resistor);
+        for (const auto& a : answers)
+            fx->prompter.answer(a == u"yes"_s);
+        fx->next();
+        QCOMPARE(fx->prompter.take(), boxes);
+        QCOMPARE(met("MET_solarRadiationCoeff"), coeff);
+        QCOMPARE(met("MET_hasSolar"), u"1"_s);
+        QVERIFY(!met("MET_solarRadiationCoeff").contains(u"inf"_s));
+        if (resistor == u"0"_s)
+            QCOMPARE(wiz("solarResistor"), u"0.0"_s);
+    }
+
+    void metKeyOrderOfANewStation()
+    {
+        open();
+        chooseSuite(2);
+        page->hasSolarRad->click();
+        page->hasBaro->click();
+        fillValid();
+        fx->next();
+        QVERIFY(fx->prompter.take().isEmpty());
+        QCOMPARE(fx->state().pages.currpage, 31);
+        const std::vector<std::string> expected{
+            "COM_Mode",         "MET_Mode",      "MET_INTVL_Time",  "MET_INTVL_Offset", "MET_Duration",
+            "MET_BarometerCoeff", "MET_HasBaro", "MET_WindSpdMulti", "MET_HasCompass",  "MET_HasRain",
+            "MET_hasSolar",     "MET_solarRadiationCoeff", "MET_BarometerOffset"};
+        QCOMPARE(fx->state().METDEFS.keys(), expected);
+        QCOMPARE(met("MET_BarometerOffset"), u"1.0"_s);
+        QCOMPARE(wiz("solarConstMult"), u"5.0"_s);
+    }
+
+    void storedStationReopensTicked()
+    {
+        fx->state().WIZARDDEFS.set("metsuitetype", "4");
+        fx->state().WIZARDDEFS.set("metloggertype", ".cr6");
+        fx->state().METDEFS.set("MET_hasSolar", "1");
+        fx->state().METDEFS.set("MET_HasBaro", "1");
+        fx->state().METDEFS.set("MET_BarometerCoeff", "0.5");
+        fx->state().METDEFS.set("MET_BarometerOffset", "2");
+        open();
+        QVERIFY(page->hasSolarRad->isChecked() && page->hasBaro->isChecked());
+        QVERIFY(shown(page->solarGroup) && shown(page->baroGroup));
+        QCOMPARE(page->wBaroCoeff->text(), u"0.5"_s);
+        QCOMPARE(page->wBaroOffset->text(), u"2.0"_s);
+        QCOMPARE(page->wMetLogtype->checkedId(), 2);
+        QCOMPARE(met("MET_HasBaro"), u"1"_s);  // not overwritten at build
+    }
+
+    void missingCustomFolderIsCreatedOnYes()
+    {
+        std::filesystem::remove_all(fx->state().codeLibrary() / "MET" / "Custom");
+        fx->prompter.answer(true);
+        open();
+        const QStringList asked = fx->prompter.take();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked[0].startsWith(u"Missing Files: The wizard cannot locate the folder \"\\roredidezovo\\MET\\Custom\""_s));
+        QVERIFY(std::filesystem::is_directory(fx->state().codeLibrary() / "MET" / "Custom"));
+        QCOMPARE(page->wMetVer->count(), 2);
+    }
+
+    void missingCustomFolderOnNoStillOffersImport()
+    {
+        std::filesystem::remove_all(fx->state().codeLibrary() / "MET" / "Custom");
+        fx->prompter.answer(false);
+        open();
+        fx->prompter.take();
+        QVERIFY(!std::filesystem::exists(fx->state().codeLibrary() / "MET" / "Custom"));
+        QCOMPARE(page->wMetVer->count(), 2);
+        QCOMPARE(page->wMetVer->itemText(1), u"Import"_s);
+    }
+
+    void importOnlyOnARealPick()
+    {
+        open();
+        chooseSuite(5);
+        // Moving over "Import" with the arrow keys selects it and imports nothing.
+        page->wMetVer->setFocus();
+        page->wMetVer->setCurrentIndex(0);
+        QTest::keyClick(page->wMetVer, Qt::Key_Down);
+        QCOMPARE(page->wMetVer->currentText(), u"Import"_s);
+        QVERIFY(fx->prompter.boxes.isEmpty());
+        fx->prompter.answerCancel();
+        PageFixture::pick(page->wMetVer, 1);
+        QCOMPARE(fx->prompter.take(), QStringList{});
+        QCOMPARE(page->wMetVer->count(), 3);
+
+        const QString src = QString::fromStdString((fx->state().codeLibrary() / "MET/Custom/4.1").string());
+        QDir(fx->path(u"pick"_s)).mkpath(u"."_s);
+        QFile::copy(src + u"/LakeTelemetry.dlt"_s, fx->path(u"pick/Lake.dlt"_s));
+        QFile::copy(src + u"/LakeTelemetry.dld"_s, fx->path(u"pick/Lake.dld"_s));
+        std::filesystem::remove_all(fx->state().codeLibrary() / "MET/Custom/4.1");
+        fx->prompter.answerFile(fx->path(u"pick"_s));
+        PageFixture::pick(page->wMetVer, 1);
+        QVERIFY(fx->prompter.take().isEmpty());
+        QCOMPARE(page->wMetVer->count(), 3);
+        QCOMPARE(page->wMetVer->currentText(), u"4.1"_s);
+    }
+
+    void fitsAndNamesEveryInput_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("suite");
+        for (int pt : {9, 11})
+            for (int s : {1, 2, 5})
+                QTest::addRow("%d pt, suite %d", pt, s) << pt << s;
+    }
+    void fitsAndNamesEveryInput()
+    {
+        QFETCH(int, points);
+        QFETCH(int, suite);
+        fx.reset();
+        DesktopFont font(points);
+        fx = std::make_unique<PageFixture>();
+        open();
+        chooseSuite(suite);
+        page->hasSolarRad->click();
+        page->hasBaro->click();
+        page->hasCompass->click();
+        page->hasRain->click();
+        checkInputsNamed(page);
+        checkFitsOnPage(page);
+        if (points == 9) {
+            // The page area of the smallest window holds the page.
+            QVERIFY2(page->pg_frm->minimumSizeHint().width() <= 560 && page->pg_frm->minimumSizeHint().height() <= 480,
+                     qPrintable(QStringLiteral("%1x%2").arg(page->pg_frm->minimumSizeHint().width())
+                                    .arg(page->pg_frm->minimumSizeHint().height())));
+        }
+        fx->prompter.clear();
+        fx.reset();
+    }
+
+    void keyboardAlone()
+    {
+        open();
+        fx->app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        page->focusFirstField();
+        QCOMPARE(QApplication::focusWidget(), page->wMetSuitetype->button(0));
+        // Right arrow twice: RM Young.
+        pressKey(Qt::Key_Right);
+        pressKey(Qt::Key_Right);
+        QCOMPARE(page->suite(), 2);
+        QVERIFY(page->windGroup->isVisible());
+        pressKey(Qt::Key_Tab);  // compass
+        QCOMPARE(QApplication::focusWidget(), page->hasCompass);
+        pressKey(Qt::Key_Tab);  // solar
+        pressKey(Qt::Key_Space);
+        QVERIFY(page->hasSolarRad->isChecked() && page->solarGroup->isVisible());
+        pressKey(Qt::Key_Tab);  // barometer
+        pressKey(Qt::Key_Tab);  // rain
+        pressKey(Qt::Key_Tab);  // cal multiplier
+        QCOMPARE(QApplication::focusWidget(), page->wSolarConst);
+        typeIntoFocus(u"5"_s);
+        pressKey(Qt::Key_Tab);  // resistor
+        pressKey(Qt::Key_Tab);  // wind units
+        QCOMPARE(QApplication::focusWidget(), page->wWindSpdUnits);
+        pressKey(Qt::Key_Down);  // m/h
+        pressKey(Qt::Key_Tab);   // logger
+        pressKey(Qt::Key_Tab);   // interval
+        QCOMPARE(QApplication::focusWidget(), page->wMetIntvl);
+        typeIntoFocus(u"30"_s);
+        pressKey(Qt::Key_Return);
+        QVERIFY(fx->prompter.take().isEmpty());
+        QCOMPARE(fx->state().pages.currpage, 31);
+        QCOMPARE(QString::fromStdString(fx->state().METDEFS.at("MET_INTVL_Time")), u"30"_s);
+        QCOMPARE(QString::fromStdString(fx->state().METDEFS.at("MET_WindSpdMulti")), u"0.2192"_s);
+        QCOMPARE(QString::fromStdString(fx->state().METDEFS.at("MET_solarRadiationCoeff")), u"1360.544218"_s);
+    }
+};
+
+HALVERD_PAGE_TEST(METTest)
+
+#include "METTest.moc"
