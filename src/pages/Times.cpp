@@ -286,8 +286,8 @@ void Times::NextPage()
     if (!periods.ok())
         return;
 
-    // The sentence of the values stored now, also when the last one was
-    // typed and "Next >" pressed with Return before its entry lost focus.
+    // The sentence always describes the values stored now, whether or not
+    // the entry last changed has lost the focus.
     descadj();
     sampletimes::storeFlags(state(), {wParkwipe->isChecked(), wStepwipe->isChecked()},
                             {wParkStabilize->isChecked(), wStepStabilize->isChecked()});

@@ -1,0 +1,345 @@
+#include "PageChecks.h"
+#include "PageFixture.h"
+#include "PageLayoutCheck.h"
+#include "PageTestMain.h"
+#include "Times.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The sonde page's place: "Next >" comes to the times page, "< Back" goes here.
+class Before : public PageFrm {
+public:
+    Before(QWidget* parent, HalverdApp& c) : PageFrm(parent, c) { state().pages.currpage = 21; }
+    void updatevars() override { state().pages.currpage = 21; }
+    void NextPage() override { moveTo<Times>(halverd::Pages::Times); }
+};
+
+const QString kDefaultSentence = u"Telemetry will be off for 1 minute every 24.0 hours (23:52-23:53)"_s;
+
+QString invalid(const char* what)
+{
+    return u"Invalid Entry: Entered Value for "_s + QString::fromLatin1(what) + u" is not a valid Number"_s;
+}
+
+} // namespace
+
+class TimesTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PageFixture> fx;
+    Times* page = nullptr;
+
+    void open()
+    {
+        if (!fx->app->frame(21)) {
+            fx->state().pages.nextpage = 21;
+            fx->app->show_frame<Before>();
+        }
+        fx->next();
+        page = qobject_cast<Times*>(fx->page());
+        QVERIFY(page);
+    }
+    QLineEdit* entry(const QString& name) { return fx->find<QLineEdit>(name.toLatin1().constData()); }
+    QString prof(const char* key) { return QString::fromStdString(fx->prof(key)); }
+    // "wSampleIntvl=abc;wStepStabilize=0": entries typed, boxes set.
+    void fill(const QString& fields)
+    {
+        for (const auto& pair : fields.split(u';', Qt::SkipEmptyParts)) {
+            const auto kv = pair.split(u'=');
+            if (auto* box = fx->find<QCheckBox>(kv[0].toLatin1().constData())) {
+                box->setChecked(kv.value(1) == u"1"_s);
+                continue;
+            }
+            auto* e = entry(kv[0]);
+            QVERIFY2(e, qPrintable(kv[0]));
+            PageFixture::type(e, kv.value(1));
+        }
+    }
+    // "KEY=value;..." in PROFILERDEFS.
+    void expectStored(const QString& stored)
+    {
+        for (const auto& pair : stored.split(u';', Qt::SkipEmptyParts)) {
+            const auto kv = pair.split(u'=');
+            QCOMPARE(kv[0] + u'=' + prof(kv[0].toLatin1().constData()), pair);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<PageFixture>();
+        // A profile that fits well into the interval unless a test says otherwise.
+        fx->state().vars.ProfDur_NoStabDly = 20;
+    }
+    void cleanup()
+    {
+        page = nullptr;
+        if (!fx)
+            return;
+        QVERIFY2(fx->prompter.unexpected.isEmpty(), qPrintable(fx->prompter.unexpected.join("; ")));
+        fx.reset();
+    }
+
+    void defaultsPassAndStore()
+    {
+        open();
+        QCOMPARE(fx->state().pages.currpage, 25);
+        QCOMPARE(entry(u"wSampleIntvl"_s)->text(), u"60"_s);
+        QCOMPARE(entry(u"wSampleOffset"_s)->text(), u"55"_s);
+        QCOMPARE(entry(u"wStabilzeDly"_s)->text(), u"60"_s);
+        QCOMPARE(entry(u"wResetIntvl"_s)->text(), u"1440"_s);
+        QCOMPARE(entry(u"wResetOffset"_s)->text(), u"1432"_s);
+        QVERIFY(page->wParkwipe->isChecked() && !page->wStepwipe->isChecked());
+        QVERIFY(page->wParkStabilize->isChecked() && page->wStepStabilize->isChecked());
+        QCOMPARE(page->telemetryText->text(), kDefaultSentence);
+        checkInputsNamed(page);
+        // Nothing is stored before "Next >".
+        fx->state().PROFILERDEFS.set("SDI_HR_INTVL_Time", "x");
+        fx->next();
+        QVERIFY(fx->prompter.boxes.isEmpty());
+        expectStored(u"SDI_HR_INTVL_Time=60;SDI_HR_INTVL_Offset=55;PFL_StabDelay=60;MODEM_ResetInterval=1440;"
+                     "MODEM_ResetOffset=1432;PFL_WipeSonde=2;PFL_StabilizeSonde=3"_s);
+        const auto& vars = fx->state().vars;
+        QVERIFY(vars.Parkwipe && !vars.Stepwipe && vars.ParkStabilize && vars.StepStabilize);
+        QCOMPARE(vars.ProfDur, 61);  // 39 steps of 60 s, 20 min of travel, 2 min of measuring
+        QCOMPARE(QString::fromStdString(vars.telemetrytimes), kDefaultSentence);
+        QCOMPARE(fx->state().pages.nextpage, 30);
+        QCOMPARE(fx->state().pages.prevpage.back(), 25);
+    }
+
+    // One press of "Next >": the boxes, where the page stands, the store.
+    void nextPress_data()
+    {
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("leaves");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("no boxes ticked") << "wParkwipe=0;wStepwipe=0;wParkStabilize=0;wStepStabilize=0" << QStringList{}
+                                         << true << "PFL_WipeSonde=0;PFL_StabilizeSonde=0";
+        QTest::newRow("step boxes only") << "wParkwipe=0;wStepwipe=1;wParkStabilize=0;wStepStabilize=1" << QStringList{}
+                                         << true << "PFL_WipeSonde=1;PFL_StabilizeSonde=1";
+        QTest::newRow("decimal cut") << "wSampleIntvl=12.7;wSampleOffset=5;wStabilzeDly=-0.5" << QStringList{} << true
+                                     << "SDI_HR_INTVL_Time=12;SDI_HR_INTVL_Offset=5;PFL_StabDelay=0";
+        // Both value boxes on one press; the period checks do not run, and
+        // the values that passed are stored, the flags not.
+        QTest::newRow("abc and empty")
+            << "wSampleIntvl=abc;wResetOffset=;wSampleOffset=70;wParkwipe=0"
+            << QStringList{invalid("Sample Interval"), invalid("Telemetry Reset Offset")} << false
+            << "SDI_HR_INTVL_Time=60;SDI_HR_INTVL_Offset=70;MODEM_ResetOffset=1432;PFL_WipeSonde=2";
+        QTest::newRow("negative delay, no period check")
+            << "wStabilzeDly=-5;wSampleOffset=60" << QStringList{invalid("Stabilization Delay")} << false
+            << "SDI_HR_INTVL_Offset=60;PFL_StabDelay=60";
+        QTest::newRow("interval 0")
+            << "wSampleIntvl=0"
+            << QStringList{u"Invalid Entry: Entered Value for Sample Offset should be less than Sample Interval"_s}
+            << false << "SDI_HR_INTVL_Time=0";
+        QTest::newRow("offsets equal to intervals")
+            << "wSampleOffset=60;wResetOffset=1440"
+            << QStringList{u"Invalid Entry: Entered Value for Sample Offset should be less than Sample Interval"_s,
+                           u"Invalid Entry: Entered Value for Telemetry Reset Offset should be less than Telemetry "
+                           "Reset Interval"_s}
+            << false << "MODEM_ResetOffset=1440";
+        // Without step stabilisation the delay is not in the estimate, yet
+        // still checked; the telemetry checks still run and report.
+        QTest::newRow("no step stabilisation, bad delay")
+            << "wStepStabilize=0;wStabilzeDly=abc;wResetIntvl=x"
+            << QStringList{invalid("Stabilization Delay"), invalid("Telemetry Reset Interval")} << false << "";
+    }
+    void nextPress()
+    {
+        QFETCH(QString, fields);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, leaves);
+        QFETCH(QString, stored);
+        open();
+        fill(fields);
+        fx->next();
+        QCOMPARE(fx->prompter.take(), boxes);
+        QCOMPARE(fx->state().pages.currpage, leaves ? 30 : 25);
+        expectStored(stored);
+    }
+
+    void durationEstimate()
+    {
+        fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "61");
+        open();
+        // Equal to the interval: asked. Cancel keeps the page.
+        fx->prompter.answer(false);
+        fx->next();
+        QCOMPARE(fx->prompter.boxes.size(), 1);
+        const auto box = fx->prompter.boxes.first();
+        QCOMPARE(box.kind, ScriptedPrompter::Kind::OkCancel);
+        QCOMPARE(box.title, u"Profile Duration Conflict"_s);
+        QCOMPARE(box.message,
+                 u"The previously set number of daily profiles(23) has a profiling interval of 61 minutes, which is "
+                 "less than estimated Profiling Duration of 61 minutes. Leaving as is may result in missing planned "
+                 "Profiles. It is recommended that either the number of daily profiles is decreased, step size is "
+                 "decreased, start and end depths are placed closer to eachother, or Stabilization Delay is "
+                 "decreased.\n\nPress \"OK\" to proceed anyway\n\nPress \"Cancel\" to go back and change settings"_s);
+        fx->prompter.boxes.clear();
+        QCOMPARE(fx->state().vars.ProfDur, 61);
+        QCOMPARE(fx->state().pages.currpage, 25);
+        QCOMPARE(prof("PFL_WipeSonde"), u"2"_s);
+        // 150 s of stabilisation in all rounds to 2 minutes (half to even).
+        fx->state().WIZARDDEFS.set("stepNum", "5");
+        fill(u"wStabilzeDly=30"_s);
+        fx->next();
+        QCOMPARE(fx->state().vars.ProfDur, 22);  // 2 + 20 + 0
+        QCOMPARE(fx->state().pages.currpage, 30);
+    }
+
+    void durationQuestionOk()
+    {
+        fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "60");
+        open();
+        fx->prompter.answer(true);
+        fx->next();
+        QCOMPARE(fx->prompter.boxes.size(), 1);
+        fx->prompter.boxes.clear();
+        QCOMPARE(fx->state().pages.currpage, 30);
+    }
+
+    void durationWithoutItsNumbers()
+    {
+        // Step stabilisation with a delay that is no number: the delay's box
+        // says it; the remaining checks still report. A stored interval of 0
+        // cannot be divided into daily profiles.
+        open();
+        const int before = fx->state().vars.ProfDur;
+        fill(u"wStabilzeDly=x;wResetOffset=-1"_s);
+        fx->next();
+        QCOMPARE(fx->prompter.take(), (QStringList{invalid("Stabilization Delay"), invalid("Telemetry Reset Offset")}));
+        QCOMPARE(fx->state().vars.ProfDur, before);
+        fill(u"wStabilzeDly=60;wResetOffset=1432"_s);
+        fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "0");
+        fx->next();
+        QCOMPARE(fx->prompter.take(),
+                 QStringList{u"Invalid Entry: The profiling interval or the number of steps is not a valid Number; go "
+                             "back to the steps page and enter them again"_s});
+        QCOMPARE(fx->state().pages.currpage, 25);
+    }
+
+    void telemetrySentence_data()
+    {
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("offset");
+        QTest::addColumn<QString>("sentence");  // empty: none shown, Vars keeps the last one
+        const QString lead = u"Telemetry will be off for 1 minute every "_s;
+        QTest::newRow("two days") << "2880" << "1432" << lead + u"2.0 days (23:52-23:53)"_s;
+        QTest::newRow("a minute over a day") << "1441" << "1432" << lead + u"1.0006944444444446 days (23:52-23:53)"_s;
+        QTest::newRow("offset 65") << "1440" << "65" << lead + u"24.0 hours (1:5-1:6)"_s;
+        QTest::newRow("offset 59") << "1440" << "59" << lead + u"24.0 hours (0:59-0:60)"_s;
+        QTest::newRow("interval cut") << "90.9" << "0" << lead + u"1.5 hours (0:0-0:1)"_s;
+        QTest::newRow("negative offset") << "1440" << "-115" << QString();
+        QTest::newRow("negative interval") << "-60" << "10" << QString();
+        QTest::newRow("offset no number") << "1440" << "abc" << QString();
+    }
+    void telemetrySentence()
+    {
+        QFETCH(QString, interval);
+        QFETCH(QString, offset);
+        QFETCH(QString, sentence);
+        open();
+        fx->app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        // The sentence follows when an entry loses the focus.
+        page->wResetIntvl->setFocus();
+        typeIntoFocus(interval);
+        pressKey(Qt::Key_Tab);
+        const QString shown = page->telemetryText->text();
+        typeIntoFocus(offset);
+        QCOMPARE(page->telemetryText->text(), shown);  // not while typing
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(page->telemetryText->text(), sentence);
+        QCOMPARE(QString::fromStdString(fx->state().vars.telemetrytimes), sentence.isEmpty() ? kDefaultSentence : sentence);
+    }
+
+    // Typed values stay on the page when the engineer goes back and returns;
+    // a value typed last and sent with Return still reaches the sentence.
+    void keyboardAloneAndBack()
+    {
+        open();
+        fx->app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QCOMPARE(QApplication::focusWidget(), page->wSampleIntvl);
+        typeIntoFocus(u"30"_s);
+        pressKey(Qt::Key_Tab);
+        typeIntoFocus(u"25"_s);
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Space);  // park wipe off
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Space);  // step wipe on
+        fx->back();
+        QCOMPARE(fx->state().pages.currpage, 21);
+        fx->next();
+        QCOMPARE(page->wSampleIntvl->text(), u"30"_s);
+        QVERIFY(!page->wParkwipe->isChecked() && page->wStepwipe->isChecked());
+        for (int i = 0; i < 8; ++i)
+            pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->wResetOffset);
+        typeIntoFocus(u"600"_s);
+        pressKey(Qt::Key_Return);
+        QVERIFY(fx->prompter.boxes.isEmpty());
+        QCOMPARE(fx->state().pages.currpage, 30);
+        expectStored(u"SDI_HR_INTVL_Time=30;SDI_HR_INTVL_Offset=25;MODEM_ResetOffset=600;PFL_WipeSonde=1"_s);
+        QCOMPARE(QString::fromStdString(fx->state().vars.telemetrytimes),
+                 u"Telemetry will be off for 1 minute every 24.0 hours (10:0-10:1)"_s);
+    }
+
+    // The sentence kept for the overview is that of the stored values, even
+    // when the entry changed last never had the focus to lose.
+    void sentenceOfTheStoredValues()
+    {
+        open();
+        page->wResetIntvl->setText(u"2880"_s);
+        page->wResetOffset->setText(u"600"_s);
+        page->btn_next->click();
+        QCOMPARE(fx->state().pages.currpage, 30);
+        QCOMPARE(QString::fromStdString(fx->state().vars.telemetrytimes),
+                 u"Telemetry will be off for 1 minute every 2.0 days (10:0-10:1)"_s);
+    }
+
+    // Store values that are no whole number are shown as they are.
+    void storedTextNotWhole()
+    {
+        fx->state().PROFILERDEFS.set("PFL_StabDelay", "60.0");
+        fx->state().PROFILERDEFS.set("MODEM_ResetOffset", "soon");
+        fx->state().PROFILERDEFS.set("PFL_WipeSonde", "x");
+        open();
+        QCOMPARE(page->wStabilzeDly->text(), u"60.0"_s);
+        QCOMPARE(page->wResetOffset->text(), u"soon"_s);
+        QCOMPARE(page->telemetryText->text(), QString());
+        QVERIFY(!page->wParkwipe->isChecked() && !page->wStepwipe->isChecked());
+        fx->next();
+        QCOMPARE(fx->prompter.take(), QStringList{invalid("Telemetry Reset Offset")});
+        QCOMPARE(prof("PFL_StabDelay"), u"60"_s);
+    }
+
+    void fitsAt9And11Points_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9 pt") << 9;
+        QTest::newRow("11 pt") << 11;
+    }
+    void fitsAt9And11Points()
+    {
+        QFETCH(int, points);
+        fx.reset();
+        DesktopFont font(points);
+        fx = std::make_unique<PageFixture>();
+        open();
+        checkFitsOnPage(page);
+        fx.reset();
+    }
+};
+
+HALVERD_PAGE_TEST(TimesTest)
+#include "TimesTest.moc"
