@@ -1,0 +1,440 @@
+#include "ConstSteps.h"
+#include "PageChecks.h"
+#include "PageFixture.h"
+#include "PageLayoutCheck.h"
+#include "PageTestMain.h"
+#include "Picture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Fields of a row, written "s=10;e=2": start, end, step, profiles per day,
+// offset, percentage.
+const std::map<QString, const char*> kFields{
+    {"s", "startDepth"},     {"e", "endDepth"},       {"c", "stepDistance"},
+    {"n", "profilesPerDay"}, {"o", "intervalOffset"}, {"p", "percentCheckDepth"},
+};
+
+const QString kInvalidDepths = u"Invalid Depth(s): "_s;
+
+} // namespace
+
+class ConstStepsTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PageFixture> fx;
+
+    // Shows the page for a type, datum and direction; `store` is
+    // "key=value;..." set beforehand (WIZARDDEFS or PROFILERDEFS, where the key lives).
+    ConstSteps* open(int type, int datum, int dir, const QString& store = {})
+    {
+        auto& st = fx->state();
+        st.PROFILERDEFS.set("PFL_BottomDepthType", std::to_string(type));
+        st.PROFILERDEFS.set("PFL_DatumRefType", std::to_string(datum));
+        st.PROFILERDEFS.set("PFL_Direction", std::to_string(dir));
+        st.vars.BotDepthType = type;
+        st.vars.hasDatum = datum;
+        set(store);
+        st.pages.nextpage = halverd::Pages::ConstSteps;
+        fx->app->show_frame<ConstSteps>();
+        return qobject_cast<ConstSteps*>(fx->page());
+    }
+    void set(const QString& pairs)
+    {
+        for (const auto& pair : pairs.split(u';', Qt::SkipEmptyParts)) {
+            const auto kv = pair.split(u'=');
+            const auto key = kv[0].toStdString();
+            auto& dict = fx->state().PROFILERDEFS.contains(key) ? fx->state().PROFILERDEFS : fx->state().WIZARDDEFS;
+            dict.set(key, kv.value(1).toStdString());
+        }
+    }
+    QString stored(const QString& key)
+    {
+        if (key == u"M")
+            return QString::number(fx->state().vars.ProfDur_NoStabDly);
+        const auto k = key.toStdString();
+        auto v = fx->state().PROFILERDEFS.find(k);
+        return QString::fromStdString(v ? *v : fx->state().WIZARDDEFS.at(k));
+    }
+    void fill(const QString& fields)
+    {
+        for (const auto& pair : fields.split(u';', Qt::SkipEmptyParts)) {
+            const auto kv = pair.split(u'=');
+            auto* e = fx->find<QLineEdit>(kFields.at(kv[0]));
+            QVERIFY2(e && e->isVisibleTo(fx->page()), qPrintable(kv[0]));
+            PageFixture::type(e, kv.value(1));
+        }
+    }
+    // The boxes of the press; an expected text ending in "*" is a prefix.
+    void compareBoxes(const QStringList& expected)
+    {
+        const QStringList shown = fx->prompter.take();
+        QCOMPARE(shown.size(), expected.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            if (expected[i].endsWith(u'*'))
+                QVERIFY2(shown[i].startsWith(expected[i].chopped(1)), qPrintable(shown[i]));
+            else
+                QCOMPARE(shown[i], expected[i]);
+        }
+    }
+    void compareStore(const QString& after)
+    {
+        for (const auto& pair : after.split(u';', Qt::SkipEmptyParts)) {
+            const auto kv = pair.split(u'=');
+            QVERIFY2(stored(kv[0]) == kv.value(1), qPrintable(kv[0] + u" is "_s + stored(kv[0])));
+        }
+    }
+
+private slots:
+    void init() { fx = std::make_unique<PageFixture>(false); }
+    void cleanup()
+    {
+        QVERIFY2(fx->prompter.unexpected.isEmpty(), qPrintable(fx->prompter.unexpected.join("; ")));
+        fx.reset();
+    }
+
+    // Rows, captions, picture and initial values by type, datum and direction.
+    void rowsAndPicture_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("datum");
+        QTest::addColumn<int>("dir");
+        QTest::addColumn<QStringList>("texts");  // a title, a caption, b title, b caption
+        QTest::addColumn<QString>("aName");      // the value in the (a) row
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("0, surface, bottom to top")
+            << 0 << 0 << 0
+            << QStringList{"Distance from Surface (a)", "End Depth:", "Max depth from water surface (b)",
+                           "User Defined Start Depth:"}
+            << "endDepth" << "images/stepdepthdiag.png";
+        QTest::newRow("0, datum, top to bottom")
+            << 0 << 1 << 1
+            << QStringList{"Distance from Bottom (a)", "Start Depth:", "Distance from Bottom (b)", "End Depth:"}
+            << "startDepth" << "images/stepdepthdiag_wdatum.png";
+        QTest::newRow("2, datum, bottom to top")
+            << 2 << 1 << 0
+            << QStringList{"Distance from Surface (a)", "End Depth:", "Distance from Bottom (b)", "Start Depth:"}
+            << "endDepth" << "images/constdpthdiag.png";
+    }
+    void rowsAndPicture()
+    {
+        QFETCH(int, type);
+        QFETCH(int, datum);
+        QFETCH(int, dir);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, aName);
+        QFETCH(QString, picture);
+        auto* page = open(type, datum, dir, u"PFL_INTVL_Time=206;PFL_Start_Depth_X=3.000000"_s);
+        QVERIFY(page);
+        QCOMPARE(fx->state().pages.currpage, 11);
+        QStringList shown;
+        for (auto* l : page->distanceGroup->findChildren<QLabel*>())
+            if (texts.contains(l->text()))
+                shown << l->text();
+        shown.sort();
+        QStringList expected = texts;
+        expected.sort();
+        QCOMPARE(shown, expected);
+        QCOMPARE(page->aEntry->objectName(), aName);
+        QCOMPARE(page->aEntry->accessibleName(), texts[1]);
+        QCOMPARE(page->diagram->pictureName(), picture);
+        QVERIFY(!page->diagram->accessibleName().isEmpty());
+        // Decimals show their shortest text; an interval of 206 shows 6 per day.
+        QCOMPARE(fx->find<QLineEdit>("startDepth")->text(), u"3.0"_s);
+        QCOMPARE(page->stepEntry->text(), u"1.0"_s);
+        QCOMPARE(page->profsEntry->text(), u"6"_s);
+        QCOMPARE(page->trackingGroup->isVisibleTo(page), type >= 1);
+        QCOMPARE(page->wDir, dir ^ datum);
+        checkInputsNamed(page);
+    }
+
+    // One press of "Next >". The default store: cable 50.00, winch 2.00,
+    // reference sonde 1.00, safety 0.5, interval 1440, percentage 80.
+    void nextPress_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("datum");
+        QTest::addColumn<int>("dir");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("after");  // "key=value;..."; M is ProfDur_NoStabDly
+        QTest::addColumn<int>("page");
+
+        const QString lake = u"waterCol=10.0;PFL_Park_Depth_X=1.0"_s;
+        const QString good = u"s=10;e=2;c=1;n=48;o=0"_s;
+        const QString n1to24 = u"Invalid Entry: Please Enter a Number Between 1 and 24 for Profiles per day"_s;
+        const QString conflict = u"Profile Duration Conflict: The previously set number of daily profiles*"_s;
+
+        // The user defined depth example: 8 m of profile, 9 steps, 229.4 s.
+        QTest::newRow("48 per day, every key stored")
+            << 0 << 0 << 0 << lake << good << QList<bool>{} << QStringList{}
+            << "PFL_INTVL_Time=30;profileNum=48;PFL_INTVL_Offset=0;PFL_Start_Depth_X=10.0;PFL_End_Depth_X=2.0;"
+               "PFL_Step_Distance=1.0;stepDist=1.0;stepNum=9;PFL_MaxStepNum=9;PFL_NO_DFinder_Depth=2.0;M=4"
+            << 21;
+        QTest::newRow("7 per day") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=7;o=205" << QList<bool>{}
+                                   << QStringList{} << "PFL_INTVL_Time=206;profileNum=7;PFL_INTVL_Offset=205" << 21;
+        QTest::newRow("25 per day") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=25;o=3" << QList<bool>{}
+                                    << QStringList{n1to24} << "PFL_INTVL_Time=1440;profileNum=1;PFL_INTVL_Offset=3"
+                                    << 11;
+        QTest::newRow("0 per day") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=0" << QList<bool>{}
+                                   << QStringList{n1to24} << "PFL_INTVL_Time=1440" << 11;
+        QTest::newRow("offset equal to the interval")
+            << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=48;o=30" << QList<bool>{}
+            << QStringList{"Invalid Profile Offset Interval: Please Enter an offset that will be less than interval "
+                           "time of 30 mins"}
+            << "PFL_INTVL_Time=30;PFL_INTVL_Offset=0" << 11;
+        QTest::newRow("every stage 1 box") << 0 << 0 << 0 << lake << "s=-1;e=x;c=nan;n=x;o=x" << QList<bool>{}
+                                           << QStringList{n1to24,
+                                                          "Invalid Profile Offset Interval: Please Enter an offset "
+                                                          "that will be less than interval time of 1440 mins",
+                                                          "Invalid Entry: Entered Value for End Depth is not a valid "
+                                                          "Number",
+                                                          "Invalid Entry: Entered Value for Start Depth is not a "
+                                                          "valid Number",
+                                                          "Invalid Entry: Entered Value for Step Distance is not a "
+                                                          "valid Number"}
+                                           << "PFL_NO_DFinder_Depth=0.000000;M=999" << 11;
+
+        // Type 0 geometry.
+        QTest::newRow("0: equal depths") << 0 << 0 << 0 << lake << "s=5;e=5;c=1;n=1;o=0" << QList<bool>{}
+                                         << QStringList{kInvalidDepths + u"Distance from surface (b): 5.0, must be "
+                                                                         u"more than distance (a):5.0"_s}
+                                         << "PFL_NO_DFinder_Depth=5.0;stepNum=39" << 11;
+        QTest::newRow("0: start 3 stored as 3.0") << 0 << 0 << 0 << lake << "s=3;e=1;c=1;n=1;o=0" << QList<bool>{}
+                                                  << QStringList{} << "PFL_Start_Depth_X=3.0;stepNum=3" << 21;
+        QTest::newRow("0: top to bottom, end beyond the water")
+            << 0 << 0 << 1 << lake << "s=1;e=12;c=1;n=1;o=0" << QList<bool>{}
+            << QStringList{kInvalidDepths + u"End Depth (b) must be less than water available 10.0 meter(s) to "
+                                            u"profile"_s}
+            << "PFL_NO_DFinder_Depth=12.0" << 11;
+        QTest::newRow("0: step beyond the start") << 0 << 0 << 0 << lake << "s=3;e=1;c=4;n=1;o=0" << QList<bool>{}
+                                                  << QStringList{kInvalidDepths + u"Step distance exceeds available "
+                                                                                  u"water with entered Start Depth"_s}
+                                                  << "" << 11;
+        QTest::newRow("0: cable short of the start")
+            << 0 << 0 << 0 << "waterCol=5.0;PFL_Park_Depth_X=1.0;PFL_Cable_length=4.9" << "s=5;e=1;c=1;n=1;o=0"
+            << QList<bool>{}
+            << QStringList{kInvalidDepths + u"Cable length (4.9 m) is not long enough to reach Start Depth (b) of "
+                                            u"5.0 meters"_s}
+            << "" << 11;
+        // Water no deeper than the cable: the cable check stays silent even
+        // for a start depth beyond it, which the water check reports.
+        QTest::newRow("0: cable as long as the water is not checked")
+            << 0 << 0 << 0 << "waterCol=5.0;PFL_Park_Depth_X=1.0;PFL_Cable_length=5.0" << "s=6;e=1;c=1;n=1;o=0"
+            << QList<bool>{}
+            << QStringList{kInvalidDepths + u"Start Depth (b) must be less than water available 5.0 meter(s) to "
+                                            u"profile"_s}
+            << "" << 11;
+
+        // Bottom detection: W = water less the 0.5 safety distance.
+        QTest::newRow("1: depth sounder example")
+            << 1 << 0 << 0 << "waterCol=10.0;PFL_Park_Depth_X=2.0" << "s=1;e=1;c=1;n=1;o=0" << QList<bool>{}
+            << QStringList{} << "stepNum=8;M=3;PFL_PercentCheckDepth=80" << 21;
+        QTest::newRow("1: depths adding up to W, one step")
+            << 1 << 0 << 0 << "waterCol=10.0;PFL_Park_Depth_X=2.0" << "s=4.5;e=5;c=1;n=1;o=0" << QList<bool>{}
+            << QStringList{} << "stepNum=1" << 21;
+        QTest::newRow("1: overlapping depths")
+            << 1 << 0 << 1 << "waterCol=10.0" << "s=5;e=4.6;c=1;n=1;o=0" << QList<bool>{}
+            << QStringList{kInvalidDepths + u"Distance (a) or (b) was entered incorrectly as they are overlapping. "
+                                            u"Max availble water is 9.5 meters."_s}
+            << "" << 11;
+        QTest::newRow("1: halfway 150 s goes down") << 1 << 0 << 0 << "waterCol=30.5;PFL_Park_Depth_X=1.5"
+                                                    << "s=9;e=21;c=1;n=1;o=0" << QList<bool>{} << QStringList{}
+                                                    << "M=2" << 21;
+        QTest::newRow("1: halfway 210 s goes up") << 1 << 0 << 0 << "waterCol=40.5;PFL_Park_Depth_X=0.5"
+                                                  << "s=10;e=30;c=1;n=1;o=0" << QList<bool>{} << QStringList{}
+                                                  << "M=4" << 21;
+        for (auto [p, ok] : {std::pair{"1", true}, {"99", true}, {"0", false}, {"100", false}}) {
+            QTest::newRow(qPrintable(u"1: percentage "_s + QString::fromLatin1(p)))
+                << 1 << 0 << 0 << "waterCol=10.0" << "s=1;e=1;c=1;n=1;o=0;p=" + QString::fromLatin1(p)
+                << QList<bool>{}
+                << (ok ? QStringList{}
+                       : QStringList{u"Invalid Percent Value Entered: Please Enter a Number Between 1 and 99"_s})
+                << (ok ? "PFL_PercentCheckDepth=" + QString::fromLatin1(p) : u"PFL_PercentCheckDepth=80"_s)
+                << (ok ? 21 : 11);
+        }
+        QTest::newRow("1: percentage 50.5") << 1 << 0 << 0 << "waterCol=10.0" << "s=1;e=1;c=1;n=1;o=0;p=50.5"
+                                            << QList<bool>{} << QStringList{} << "PFL_PercentCheckDepth=50" << 21;
+        QTest::newRow("1: percentage no number")
+            << 1 << 0 << 0 << "waterCol=10.0" << "s=1;e=1;c=1;n=1;o=0;p=abc" << QList<bool>{}
+            << QStringList{u"Invalid Entry: Please Enter a Number Between 1 and 99 for Percent Value Check"_s} << ""
+            << 11;
+        QTest::newRow("2: usable cable, delta written all the same")
+            << 2 << 0 << 0 << "waterCol=10.0;PFL_WinchHeight=60;PFL_FixedRefDistFromBottom=1.1"
+            << "s=1;e=1;c=1;n=1;o=0" << QList<bool>{}
+            << QStringList{kInvalidDepths + u"Usable cable length (-0.5 m) is not long enough to reach Start Depth "
+                                            u"(b) of 8.5 meters"_s}
+            << "PFL_FixedRefSonde_Delta=0.10000000000000009" << 11;
+        QTest::newRow("2: delta by direction, not by wDir")
+            << 2 << 1 << 1 << "waterCol=10.0;PFL_FixedRefDistFromBottom=1.0" << "s=2;e=3;c=1;n=1;o=0"
+            << QList<bool>{} << QStringList{} << "PFL_FixedRefSonde_Delta=-2.0" << 21;
+        QTest::newRow("3: useable cable, top to bottom")
+            << 3 << 0 << 1 << "waterCol=10.0;PFL_WinchHeight=60" << "s=1;e=1;c=1;n=1;o=0" << QList<bool>{}
+            << QStringList{kInvalidDepths + u"Useable cable length (-0.5 m) is not long enough to reach End Depth "
+                                            u"(b) of 8.5 meters"_s}
+            << "" << 11;
+
+        // The estimate and its questions.
+        QTest::newRow("estimate equal to the interval") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=360;o=0"
+                                                        << QList<bool>{} << QStringList{} << "M=4" << 21;
+        QTest::newRow("conflict, cancelled") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=480;o=0" << QList<bool>{false}
+                                             << QStringList{u"Profile Duration Conflict: The previously set number of "
+                                                            u"daily profiles(480) has a profiling interval of 3 "
+                                                            u"minutes, which is less than estimated Profiling "
+                                                            u"Duration of 4 minutes*"_s}
+                                             << "M=4;stepNum=39" << 11;
+        QTest::newRow("conflict, OK") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=480;o=0" << QList<bool>{true}
+                                      << QStringList{conflict} << "stepNum=9" << 21;
+        QTest::newRow("step distance 0")
+            << 0 << 0 << 0 << lake << "s=10;e=2;c=0;n=1;o=0" << QList<bool>{}
+            << QStringList{u"Invalid Step Distance: Step Distance must be greater than 0 meters*"_s}
+            << "M=999;stepNum=39;PFL_NO_DFinder_Depth=2.0" << 11;
+        const QString many = u"Large Number of Steps: A Step Distance of 0.001 meters gives 10001 steps*"_s;
+        QTest::newRow("many steps, cancelled") << 0 << 0 << 0 << lake << "s=10;e=0;c=0.001;n=1;o=0"
+                                               << QList<bool>{false} << QStringList{many} << "stepNum=39" << 11;
+        QTest::newRow("many steps, kept, then the conflict")
+            << 0 << 0 << 0 << lake << "s=10;e=0;c=0.001;n=1;o=0" << QList<bool>{true, true}
+            << QStringList{many, conflict} << "stepNum=10001;PFL_Step_Distance=0.001;M=2502" << 21;
+        QTest::newRow("10000 steps, no question") << 0 << 0 << 0 << "waterCol=10.0;PFL_Park_Depth_X=10"
+                                                  << "s=10;e=0.001;c=0.001;n=1;o=0" << QList<bool>{true}
+                                                  << QStringList{conflict} << "stepNum=10000" << 21;
+    }
+    void nextPress()
+    {
+        QFETCH(int, type);
+        QFETCH(int, datum);
+        QFETCH(int, dir);
+        QFETCH(QString, store);
+        QFETCH(QString, fields);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, after);
+        QFETCH(int, page);
+        QVERIFY(open(type, datum, dir, store));
+        fill(fields);
+        for (bool a : answers)
+            fx->prompter.answer(a);
+        fx->next();
+        compareBoxes(boxes);
+        compareStore(after);
+        QCOMPARE(fx->state().pages.currpage, page);
+        if (page == 21) {
+            QCOMPARE(fx->state().pages.nextpage, 21);
+            QCOMPARE(fx->state().pages.prevpage.back(), 11);
+        }
+    }
+
+    // "Cancel" to the duration question keeps the page; the next press asks again.
+    void cancelThenAskAgain()
+    {
+        QVERIFY(open(0, 0, 0, u"waterCol=10.0;PFL_Park_Depth_X=1.0"_s));
+        fill(u"s=10;e=2;c=1;n=480;o=0"_s);
+        fx->prompter.answer(false);
+        fx->next();
+        QCOMPARE(fx->prompter.take().size(), 1);
+        QCOMPARE(fx->state().pages.currpage, 11);
+        fx->prompter.answer(true);
+        fx->next();
+        QCOMPARE(fx->prompter.take().size(), 1);
+        QCOMPARE(fx->state().pages.currpage, 21);
+    }
+
+    // Shown again after the Movement page or with another direction, the
+    // distance data comes from the store; the profile interval keeps what was typed.
+    void refreshRules()
+    {
+        auto* page = open(0, 0, 0, u"PFL_Start_Depth_X=4.0"_s);
+        fill(u"s=9;n=12;o=5"_s);
+        auto reshow = [this] {
+            fx->state().pages.nextpage = halverd::Pages::ConstSteps;
+            fx->app->show_frame<ConstSteps>();
+        };
+        reshow();  // nothing changed: the edits stay
+        QCOMPARE(fx->find<QLineEdit>("startDepth")->text(), u"9"_s);
+
+        fx->state().PROFILERDEFS.set("PFL_Direction", "1");
+        fx->state().PROFILERDEFS.set("PFL_BottomDepthType", "1");
+        fx->state().vars.BotDepthType = 1;
+        reshow();
+        QCOMPARE(fx->state().vars.ProfDir, 1);
+        QCOMPARE(page->wDir, 1);
+        QCOMPARE(page->aEntry->objectName(), u"startDepth"_s);
+        QCOMPARE(page->aEntry->text(), u"4.0"_s);
+        QCOMPARE(page->aEntry->accessibleName(), u"Start Depth:"_s);
+        QCOMPARE(page->diagram->pictureName(), u"images/constdpthdiag.png"_s);
+        QVERIFY(page->trackingGroup->isVisibleTo(page));
+        QCOMPARE(page->profsEntry->text(), u"12"_s);
+        QCOMPARE(page->offsetEntry->text(), u"5"_s);
+
+        fill(u"s=7"_s);
+        fx->state().pages.updateparams = true;
+        reshow();
+        QCOMPARE(page->aEntry->text(), u"4.0"_s);
+        QVERIFY(!fx->state().pages.updateparams);
+        QVERIFY(fx->prompter.boxes.isEmpty());
+    }
+
+    void fitsAtDesktopFonts_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("type");
+        QTest::newRow("9 pt, type 0") << 9 << 0;
+        QTest::newRow("9 pt, type 2") << 9 << 2;
+        QTest::newRow("11 pt, type 0") << 11 << 0;
+        QTest::newRow("11 pt, type 3") << 11 << 3;
+    }
+    void fitsAtDesktopFonts()
+    {
+        QFETCH(int, points);
+        QFETCH(int, type);
+        fx.reset();
+        DesktopFont font(points);
+        fx = std::make_unique<PageFixture>(false);
+        auto* page = open(type, 0, 0);
+        QVERIFY(page);
+        if (points == 9) {
+            QVERIFY2(page->pg_frm->minimumSizeHint().height() <= 480,
+                     qPrintable(QString::number(page->pg_frm->minimumSizeHint().height())));
+            QVERIFY2(page->pg_frm->minimumSizeHint().width() <= 560,
+                     qPrintable(QString::number(page->pg_frm->minimumSizeHint().width())));
+        }
+        checkFitsOnPage(page);
+        checkInputsNamed(page);
+    }
+
+    // Depth sounder, from the keyboard alone: the fields in order, Return presses "Next >".
+    void keyboardAlone()
+    {
+        auto* page = open(1, 0, 0, u"waterCol=10.0;PFL_Park_Depth_X=2.0"_s);
+        fx->app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QCOMPARE(QApplication::focusWidget(), page->aEntry);
+        typeIntoFocus(u"1"_s);
+        for (auto [entry, text] : {std::pair{page->bEntry, u"1"_s}, {page->stepEntry, u"1"_s},
+                                   {page->profsEntry, u"2"_s}, {page->offsetEntry, u"15"_s},
+                                   {page->percentEntry, u"60"_s}}) {
+            pressKey(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), entry);
+            typeIntoFocus(text);
+        }
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->btn_back);
+        pressKey(Qt::Key_Tab, Qt::ShiftModifier);
+        pressKey(Qt::Key_Return);
+        QCOMPARE(fx->state().pages.currpage, 21);
+        compareStore(u"PFL_INTVL_Time=720;PFL_INTVL_Offset=15;PFL_PercentCheckDepth=60;stepNum=8"_s);
+    }
+};
+
+HALVERD_PAGE_TEST(ConstStepsTest)
+#include "ConstStepsTest.moc"
