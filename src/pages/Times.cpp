@@ -6,9 +6,7 @@
 #include "UiText.h"
 #include "WizDefs.h"
 
-#if __has_include("MET.h")
 #include "MET.h"
-#endif
 
 #include <QCheckBox>
 #include <QEvent>
@@ -291,11 +289,5 @@ void Times::NextPage()
     descadj();
     sampletimes::storeFlags(state(), {wParkwipe->isChecked(), wStepwipe->isChecked()},
                             {wParkStabilize->isChecked(), wStepStabilize->isChecked()});
-#if __has_include("MET.h")
     moveTo<MET>(Pages::MET);
-#else
-    // The Meteorological page is not part of this build: the answers are
-    // stored and the page stays.
-    state().pages.nextpage = Pages::MET;
-#endif
 }

@@ -349,8 +349,9 @@ private slots:
         fx = std::make_unique<PageFixture>(false);
         open("1,18,19,20,21,37,223,47,48,101,106,108,112,145,190,191,193,194,234,242,201,202,240");
         checkFitsOnPage(page);
+        // At 9 point the page fits the window's smallest size.
         if (points == 9)
-            QVERIFY(page->pg_frm->height() <= 480 + 4 || fx->app->height() <= 546);
+            QCOMPARE(fx->app->size(), HalverdApp::kMinimumSize);
         // The longest label is not cut off.
         const QFontMetrics fm = page->reportList->fontMetrics();
         QVERIFY(page->reportList->viewport()->width() >= fm.horizontalAdvance(kPar1));

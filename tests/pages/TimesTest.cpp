@@ -337,6 +337,9 @@ private slots:
         fx = std::make_unique<PageFixture>();
         open();
         checkFitsOnPage(page);
+        // At 9 point the page fits the window's smallest size.
+        if (points == 9)
+            QCOMPARE(fx->app->size(), HalverdApp::kMinimumSize);
         fx.reset();
     }
 };
