@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "FileManager.h"
 #include "PageFrm.h"
 #include "Resources.h"
 
@@ -66,6 +67,23 @@ void HalverdApp::show_frame_back(int page)
     state_.pages.currpage = page;
     if (!history.empty())
         history.pop_back();
+}
+
+void HalverdApp::setFileManager(FileManager* fileManager)
+{
+    fileManager_ = fileManager;
+}
+
+FileManager& HalverdApp::fileManager()
+{
+    static DesktopFileManager desktop;
+    return fileManager_ ? *fileManager_ : desktop;
+}
+
+void HalverdApp::setClock(halverd::TimeSource clock)
+{
+    // An empty clock would leave the time stamps without a source.
+    clock_ = clock ? std::move(clock) : halverd::TimeSource(halverd::localTimeText);
 }
 
 void HalverdApp::cancel()

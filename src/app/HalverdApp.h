@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProfileProgram.h"
 #include "WizDefs.h"
 
 #include <QMainWindow>
@@ -7,7 +8,9 @@
 #include <functional>
 #include <map>
 
+class FileManager;
 class PageFrm;
+class Progress;
 class Prompter;
 class QStackedLayout;
 
@@ -26,6 +29,18 @@ public:
 
     halverd::WizState& state() { return state_; }
     Prompter& prompter() { return prompter_; }
+
+    // What "Finish" leans on beyond the store, replaceable for tests: the
+    // file manager that shows the written station file (the desktop's by
+    // default), the progress display of long work (null: the page shows a
+    // progress dialog of its own) and the clock of the creation time stamps
+    // (the local clock by default). The window does not own them.
+    void setFileManager(FileManager* fileManager);
+    FileManager& fileManager();
+    void setProgress(Progress* progress) { progress_ = progress; }
+    Progress* progress() const { return progress_; }
+    void setClock(halverd::TimeSource clock);
+    const halverd::TimeSource& clock() const { return clock_; }
 
     // Shows the page numbered by `nextpage`, building it when it is new; the
     // Review page is built afresh every time so that its summary is current.
@@ -62,4 +77,7 @@ private:
     Prompter& prompter_;
     halverd::WizState state_;
     QStackedLayout* stack_ = nullptr;
+    FileManager* fileManager_ = nullptr;
+    Progress* progress_ = nullptr;
+    halverd::TimeSource clock_ = halverd::localTimeText;
 };

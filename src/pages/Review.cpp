@@ -1,0 +1,190 @@
+#include "Review.h"
+
+#include "Errors.h"
+#include "FileManager.h"
+#include "Finish.h"
+#include "Overview.h"
+#include "Progress.h"
+#include "Prompter.h"
+#include "ScadaMapPdf.h"
+#include "UiText.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <memory>
+
+using namespace halverd;
+
+namespace {
+
+// The summary's font: Calibri 9 where the system has it, else the desktop's
+// own font at the same size, so that the box never falls back to whatever
+// the font engine substitutes for a missing family.
+QFont summaryFont()
+{
+    const QString calibri = QStringLiteral("Calibri");
+    QFont font = QFontDatabase::hasFamily(calibri) ? QFont(calibri)
+                                                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSize(9);
+    return font;
+}
+
+// The read-only summary box: 24 lines of 75 characters, no wrapping (the
+// overview aligns its columns with tabs), both scroll bars always there, tab
+// stops every eight characters as a word processor sets them.
+class SummaryBox final : public QPlainTextEdit {
+public:
+    explicit SummaryBox(QWidget* parent) : QPlainTextEdit(parent)
+    {
+        setObjectName(QStringLiteral("summary"));
+        setFont(summaryFont());
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setTabStopDistance(8 * QFontMetricsF(font()).averageCharWidth());
+        // Tab moves on to the check box; the text stays readable and
+        // selectable from the keyboard.
+        setTabChangesFocus(true);
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+    // The box asks for its 24 by 75 characters but, having scroll bars,
+    // gives way to a smaller page area without losing any of the text.
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF m(font());
+        const int frame = 2 * frameWidth();
+        return {int(75 * m.averageCharWidth()) + frame + verticalScrollBar()->sizeHint().width(),
+                int(24 * m.lineSpacing()) + frame + horizontalScrollBar()->sizeHint().height()};
+    }
+};
+
+} // namespace
+
+Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, controller_)
+{
+    state().pages.currpage = Pages::Review;
+
+    auto* layout = new QVBoxLayout(pg_frm);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(6);
+
+    intro = new QLabel(
+        QStringLiteral("Please review the settings below. If you need to make changes, press the back button\n"
+                       "to navigate to the section requiring changes. When you are satisfied with the profile "
+                       "setup,\npress the Finish button to finalize the settings and create the appropriate "
+                       "files."),
+        pg_frm);
+    intro->setObjectName(QStringLiteral("intro"));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    summaryBox = new QGroupBox(pg_frm);
+    summaryBox->setObjectName(QStringLiteral("summaryBox"));
+    auto* boxLayout = new QVBoxLayout(summaryBox);
+    boxLayout->setContentsMargins(4, 4, 4, 4);
+    summary = new SummaryBox(summaryBox);
+    boxLayout->addWidget(summary);
+    layout->addWidget(summaryBox, 1);
+    // The text above the box is its caption: a screen reader names the box
+    // by it.
+    intro->setBuddy(summary);
+    summary->setAccessibleName(intro->text());
+    summary->setAccessibleDescription(QStringLiteral("Overview of the station"));
+
+    viewsummary();
+    setfileoptions();
+    layout->addWidget(saveOverview);
+
+    setFieldOrder({summary, saveOverview});
+    nav();
+}
+
+void Review::viewsummary()
+{
+    // The overview is taken once, with the run's clock: the text on screen is
+    // the text "Finish" saves.
+    try {
+        overview_ = createoverview(state(), state().vars, controller.clock());
+        summary->setPlainText(uitext::fromLocal(overview_));
+    } catch (const std::exception& e) {
+        // A store the report cannot read: say so in the box instead of showing
+        // half a report. "Finish" refuses the same store with its own message.
+        overview_.clear();
+        overviewError_ = uitext::fromLocal(e.what());
+        summary->setPlainText(QStringLiteral("The overview cannot be shown:\n") + overviewError_);
+    }
+    summary->moveCursor(QTextCursor::Start);
+}
+
+void Review::setfileoptions()
+{
+    saveOverview = new QCheckBox(QStringLiteral("Save Overview file?"), pg_frm);
+    saveOverview->setObjectName(QStringLiteral("saveOverview"));
+    saveOverview->setChecked(false);
+}
+
+void Review::nav()
+{
+    btn_back->setEnabled(true);
+    btn_next->setEnabled(true);
+    btn_next->setText(QStringLiteral("Finish"));
+}
+
+void Review::updatevars() {}
+
+void Review::NextPage()
+{
+    // A second press while the register map is drawn (its dialog lets events
+    // through) must not start a second sequence.
+    if (finishing_)
+        return;
+    finishing_ = true;
+
+    std::unique_ptr<DialogProgress> ownProgress;
+    Progress* progress = controller.progress();
+    if (!progress) {
+        ownProgress = std::make_unique<DialogProgress>(this);
+        progress = ownProgress.get();
+    }
+
+    FinishRequest request;
+    request.saveOverview = saveOverview->isChecked();
+    request.overviewText = overview_;
+    request.askDuration = [this](const std::string& title, const std::string& message) {
+        return prompter().askOkCancel(this, uitext::fromLocal(title), uitext::fromLocal(message));
+    };
+    request.writeRegisterMap = scadaMapWriter(*progress);
+    request.now = controller.clock();
+
+    const FinishResult result = finishStation(state(), request);
+    finishing_ = false;
+
+    switch (result.outcome) {
+    case FinishResult::Outcome::Finished:
+        controller.fileManager().showFile(toQString(result.stationFile));
+        controller.cancel();
+        return;
+    case FinishResult::Outcome::Declined:
+        // "Cancel" to the duration question: back to the settings.
+        return;
+    case FinishResult::Outcome::MapCancelled:
+        prompter().warning(this, QStringLiteral("Register Map Cancelled"), uitext::fromLocal(result.report()));
+        return;
+    case FinishResult::Outcome::NotComposed:
+    case FinishResult::Outcome::WriteFailed:
+        errorwindow(QStringLiteral("Finish Failed"), uitext::fromLocal(result.report()));
+        return;
+    }
+}
