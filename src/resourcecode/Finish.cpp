@@ -6,6 +6,7 @@
 #include "MetProgram.h"
 #include "NumText.h"
 #include "Overview.h"
+#include "ScadaMapCsv.h"
 #include "StationFile.h"
 #include "StoreValues.h"
 #include "TemplateLine.h"
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -22,17 +24,6 @@ namespace halverd {
 namespace sv = storevalues;
 
 namespace {
-
-// One output file, composed and waiting to be written.
-struct PlannedFile {
-    fs::path target;
-    std::function<MapWriteOutcome()> write;  // throws WizardError, or reports
-};
-
-MapWriteOutcome written()
-{
-    return {};
-}
 
 // The extension of a program file: one of the loggers' extensions, never a
 // text that could lead the file out of the station's folder.
@@ -73,7 +64,44 @@ void requireStepDepths(const WizState& state, const Vars& vars)
                               + "\", which is not a depth in metres.");
 }
 
-std::vector<PlannedFile> compose(const WizState& state, const FinishRequest& request)
+PlannedOutput textOutput(fs::path target, const std::vector<std::string>& lines)
+{
+    PlannedOutput out;
+    out.kind = PlannedOutput::Kind::Text;
+    out.target = std::move(target);
+    out.bytes = textWithSystemLineEnds(lines);
+    return out;
+}
+
+PlannedOutput libraryOutput(fs::path source, fs::path target)
+{
+    requireReadable(source);
+    PlannedOutput out;
+    out.kind = PlannedOutput::Kind::Library;
+    out.source = std::move(source);
+    out.target = std::move(target);
+    return out;
+}
+
+std::string fileList(const std::vector<fs::path>& files)
+{
+    std::string out;
+    for (const auto& f : files)
+        out += "\n  " + f.string();
+    return out;
+}
+
+} // namespace
+
+void applyFinishWrites(WizState& state)
+{
+    state.WIZARDDEFS.set("showSondeIntro", "0");
+    state.WIZARDDEFS.set("solarAskInit", "-1");
+    state.WIZARDDEFS.set("baroAskInit", "-1");
+    state.WIZARDDEFS.set("templateType", "1");
+}
+
+std::vector<PlannedOutput> composeOutputs(const WizState& state, const FinishRequest& request)
 {
     const Vars& vars = state.vars;
     if (vars.path.empty() || vars.fileloc.empty())
@@ -89,72 +117,63 @@ std::vector<PlannedFile> compose(const WizState& state, const FinishRequest& req
     createoverview(state, vars, [] { return std::string(); });
     requireStepDepths(state, vars);
 
-    std::vector<PlannedFile> plan;
+    std::vector<PlannedOutput> plan;
     const fs::path base = vars.path;
-
     const TimeSource now = request.now ? request.now : TimeSource(localTimeText);
-    auto program = std::make_shared<std::vector<std::string>>(createsettingsfile(state, version, vars, now));
-    plan.push_back({fs::path(vars.path + loggertype), [program, target = fs::path(vars.path + loggertype)] {
-                        writeTextFile(target, *program);
-                        return written();
-                    }});
 
-    auto station = std::make_shared<std::vector<std::string>>(createhvdfile(state, version));
-    plan.push_back({fs::path(vars.fileloc), [station, target = fs::path(vars.fileloc)] {
-                        writeTextFile(target, *station);
-                        return written();
-                    }});
-
-    requireReadable(state.codeLibrary() / "Profiler" / version / "Fltbin.dld");
-    plan.push_back({folderOf(base) / ("Vantrel_Quarn_" + version + ".dld"), [&state, version, base] {
-                        createdldfile(state, version, base);
-                        return written();
-                    }});
+    plan.push_back(textOutput(vars.path + loggertype, createsettingsfile(state, version, vars, now)));
+    plan.push_back(textOutput(vars.fileloc, createhvdfile(state, version)));
+    plan.push_back(libraryOutput(state.codeLibrary() / "Profiler" / version / "Fltbin.dld",
+                                 folderOf(base) / ("Vantrel_Quarn_" + version + ".dld")));
 
     if (auto suite = metSuiteName(state)) {
         const std::string& metloggertype = loggerExtension(state, "metloggertype");
-        auto met = std::make_shared<MetProgram>(createmetsettingsfile(state, *suite, vars));
-        fs::path metTarget = vars.path + "_MET" + metloggertype;
-        plan.push_back({metTarget, [met, metTarget] {
-                            writeTextFile(metTarget, met->lines);
-                            return written();
-                        }});
-        std::string libraryName = metLibraryName(*suite, met->revision);
-        requireReadable(firstEntryEndingWith(codelibrary::showmetversion(state, *suite), ".dld"));
-        plan.push_back({folderOf(base) / libraryName, [&state, suite = *suite, base, met] {
-                            createmetdldfile(state, suite, base, met->revision);
-                            return written();
-                        }});
+        MetProgram met = createmetsettingsfile(state, *suite, vars);
+        plan.push_back(textOutput(vars.path + "_MET" + metloggertype, met.lines));
+        std::string libraryName = metLibraryName(*suite, met.revision);
+        plan.push_back(libraryOutput(firstEntryEndingWith(codelibrary::showmetversion(state, *suite), ".dld"),
+                                     folderOf(base) / libraryName));
     }
 
     if (sv::text(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode") != "0" && vars.CreateSCADAMap) {
         if (!request.writeRegisterMap)
             throw WizardError("The register map cannot be drawn: no register map writer was given.");
-        auto map = std::make_shared<SCADAMap>(SCADAMap::createdatatable(state, vars));
-        fs::path target = map->pdfPath();
-        plan.push_back({target, [map, target, writer = request.writeRegisterMap] { return writer(*map, target); }});
+        auto map = std::make_shared<const SCADAMap>(SCADAMap::createdatatable(state, vars));
+        PlannedOutput pdf;
+        pdf.kind = PlannedOutput::Kind::RegisterMap;
+        pdf.target = map->pdfPath();
+        pdf.map = map;
+        plan.push_back(std::move(pdf));
+        // The same rows as data, written once the document is complete.
+        PlannedOutput csv;
+        csv.kind = PlannedOutput::Kind::Text;
+        csv.target = csvPath(*map);
+        csv.bytes = scadaMapCsv(*map);
+        plan.push_back(std::move(csv));
     }
 
-    if (request.saveOverview) {
-        auto lines = std::make_shared<std::vector<std::string>>(overviewFileLines(request.overviewText));
-        fs::path target = vars.path + "_Overview.txt";
-        plan.push_back({target, [lines, target] {
-                            writeTextFile(target, *lines);
-                            return written();
-                        }});
-    }
+    if (request.saveOverview)
+        plan.push_back(textOutput(vars.path + "_Overview.txt", overviewFileLines(request.overviewText)));
     return plan;
 }
 
-std::string fileList(const std::vector<fs::path>& files)
+MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter& writeRegisterMap)
 {
-    std::string out;
-    for (const auto& f : files)
-        out += "\n  " + f.string();
-    return out;
+    switch (output.kind) {
+    case PlannedOutput::Kind::Text:
+        writeFileAtomically(output.target, output.bytes);
+        return {};
+    case PlannedOutput::Kind::Library:
+        copyFileAtomically(output.source, output.target);
+        return {};
+    case PlannedOutput::Kind::RegisterMap:
+        if (!writeRegisterMap)
+            throw WizardError("The register map \"" + displayPath(output.target)
+                              + "\" cannot be drawn: no register map writer was given.");
+        return writeRegisterMap(*output.map, output.target);
+    }
+    return {};
 }
-
-} // namespace
 
 std::string FinishResult::report() const
 {
@@ -205,7 +224,7 @@ FinishResult finishStation(WizState& state, const FinishRequest& request)
         return result;
     };
 
-    std::vector<PlannedFile> plan;
+    std::vector<PlannedOutput> plan;
     try {
         if (auto question = durationConflictMessage(state, state.vars)) {
             if (!request.askDuration || !request.askDuration(kDurationConflictTitle, *question)) {
@@ -213,11 +232,8 @@ FinishResult finishStation(WizState& state, const FinishRequest& request)
                 return result;
             }
         }
-        state.WIZARDDEFS.set("showSondeIntro", "0");
-        state.WIZARDDEFS.set("solarAskInit", "-1");
-        state.WIZARDDEFS.set("baroAskInit", "-1");
-        state.WIZARDDEFS.set("templateType", "1");
-        plan = compose(state, request);
+        applyFinishWrites(state);
+        plan = composeOutputs(state, request);
     } catch (const std::bad_alloc&) {
         return refuse("There was not enough memory to compose the station's files.");
     } catch (const std::exception& e) {
@@ -229,7 +245,7 @@ FinishResult finishStation(WizState& state, const FinishRequest& request)
     for (std::size_t i = 0; i < plan.size(); ++i) {
         MapWriteOutcome outcome;
         try {
-            outcome = plan[i].write();
+            outcome = writeOutput(plan[i], request.writeRegisterMap);
         } catch (const std::exception& e) {
             outcome = {MapWriteOutcome::Kind::Failed, e.what()};
         } catch (...) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ namespace halverd {
 //     met/comms program      {path}_MET{metloggertype}       (met or comms)
 //     met/comms library      Vantrel_MET_{suite}_{revision}.dld
 //     register map           {path}_SCADAMap.pdf             (Modbus map asked)
+//     register map as data   {path}_SCADAMap.csv             (with the PDF)
 //     overview               {path}_Overview.txt             (when ticked)
 //
 // Every output is composed before the first is written, so a missing template
@@ -83,6 +85,32 @@ std::optional<std::string> durationConflictMessage(const WizState& state, const 
 // (COM_Mode and metsuitetype both "0"). Throws WizardError when metsuitetype
 // is outside the SUITES table.
 std::optional<std::string> metSuiteName(const WizState& state);
+
+// One output file of the station, composed and waiting to be written.
+struct PlannedOutput {
+    enum class Kind {
+        Text,         // `bytes` is the whole file as written
+        Library,      // a byte-for-byte copy of `source` from the code library
+        RegisterMap,  // `map` drawn by the request's RegisterMapWriter
+    };
+    Kind kind = Kind::Text;
+    std::filesystem::path target;
+    std::string bytes;
+    std::filesystem::path source;
+    std::shared_ptr<const SCADAMap> map;
+};
+
+// The store writes "Finish" makes before it composes anything: showSondeIntro,
+// solarAskInit, baroAskInit and templateType of WIZARDDEFS.
+void applyFinishWrites(WizState& state);
+
+// Every output of the sequence in writing order, composed from the store as
+// it stands; writes nothing and changes nothing. Throws WizardError when an
+// output cannot be composed (the message names the file, key or reason).
+std::vector<PlannedOutput> composeOutputs(const WizState& state, const FinishRequest& request);
+
+// Writes one composed output atomically. Throws WizardError naming the file.
+MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter& writeRegisterMap);
 
 // Runs the whole sequence on `state` (the store writes change it).
 FinishResult finishStation(WizState& state, const FinishRequest& request);

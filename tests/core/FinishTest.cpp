@@ -3,6 +3,7 @@
 #include "FileWriter.h"
 #include "Finish.h"
 #include "Overview.h"
+#include "ScadaMapCsv.h"
 
 #include <gtest/gtest.h>
 
@@ -125,9 +126,12 @@ TEST_F(Finish, ModbusOnlyStationRunsTheCommunicationsProgramAndDrawsTheMap)
     ASSERT_EQ(r.outcome, Outcome::Finished) << r.report();
     EXPECT_EQ(r.written, (std::vector<fs::path>{out / "lake1.cr6", out / "lake1.hvd", out / "Vantrel_Quarn_V35.0.dld",
                                                 out / "lake1_MET.cr6", out / "Vantrel_MET_SpComms_2.3.dld",
-                                                out / "lake1_SCADAMap.pdf", out / "lake1_Overview.txt"}));
+                                                out / "lake1_SCADAMap.pdf", out / "lake1_SCADAMap.csv",
+                                                out / "lake1_Overview.txt"}));
     EXPECT_EQ(mapFile, out / "lake1_SCADAMap.pdf");
     EXPECT_EQ(mapRows, 28u + 3 * (3 + 1));
+    // The same rows as data beside the document.
+    EXPECT_EQ(read(out / "lake1_SCADAMap.csv"), scadaMapCsv(SCADAMap::createdatatable(state, state.vars)));
 }
 
 TEST_F(Finish, LeftoverCustomProgramIsUsedForAModbusStation)
@@ -261,7 +265,7 @@ TEST_F(Finish, WriteFailureHalfWayListsWrittenAndUnwrittenFiles)
     FinishResult r = finishStation(state, request(true));
     ASSERT_EQ(r.outcome, Outcome::WriteFailed);
     EXPECT_EQ(r.written, std::vector<fs::path>{out / "lake1.cr6"});
-    ASSERT_EQ(r.notWritten.size(), 6u);
+    ASSERT_EQ(r.notWritten.size(), 7u);
     EXPECT_EQ(r.notWritten.front(), out / "lake1.hvd");
     EXPECT_EQ(r.notWritten.back(), out / "lake1_Overview.txt");
     EXPECT_NE(r.message.find("lake1.hvd"), std::string::npos);
@@ -283,7 +287,9 @@ TEST_F(Finish, RegisterMapFailureOrCancelStopsBeforeTheOverview)
     EXPECT_EQ(failed.outcome, Outcome::WriteFailed);
     EXPECT_EQ(failed.message, "The register map could not be written: disk full.");
     EXPECT_EQ(failed.written.size(), 5u);
-    EXPECT_EQ(failed.notWritten, (std::vector<fs::path>{out / "lake1_SCADAMap.pdf", out / "lake1_Overview.txt"}));
+    EXPECT_EQ(failed.notWritten, (std::vector<fs::path>{out / "lake1_SCADAMap.pdf", out / "lake1_SCADAMap.csv",
+                                                         out / "lake1_Overview.txt"}));
+    EXPECT_FALSE(fs::exists(out / "lake1_SCADAMap.csv"));
 
     r.writeRegisterMap = [](const SCADAMap&, const fs::path&) {
         return MapWriteOutcome{MapWriteOutcome::Kind::Cancelled, {}};

@@ -168,12 +168,15 @@ TEST_F(WindowsFiles, EveryTextFileOfAStationHasTheSystemLineEndAndLibrariesStayB
     }
     FinishResult r = finishStation(state, request());
     ASSERT_TRUE(r.finished()) << r.report();
-    ASSERT_EQ(r.written.size(), 7u);
+    ASSERT_EQ(r.written.size(), 8u);
     for (const auto& file : r.written) {
         const std::string ext = file.extension().string();
         if (ext == ".dld") {
             const std::string bytes = read(file);
             EXPECT_TRUE(bytes.ends_with(std::string("\n\r\n\r\0\x1a", 6))) << file << " was changed in the copy";
+        } else if (ext == ".csv") {
+            // The register map as data is RFC 4180: CR LF on every system.
+            EXPECT_EQ(read(file).find("\r\n"), read(file).find('\n') - 1) << file;
         } else if (ext != ".pdf") {
             EXPECT_EQ(lineEndProblem(read(file)), "") << file;
         }
