@@ -1,12 +1,71 @@
 #include "HalverdApp.h"
 #include "Prompter.h"
+#include "RegenerateCommand.h"
 #include "Start.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstring>
+
+#ifndef HALVERD_VERSION
+#define HALVERD_VERSION "6.3"
+#endif
+
+namespace {
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("halverd"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HALVERD_VERSION));
+}
+
+bool isOneOf(const char* arg, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (std::strcmp(arg, n) == 0)
+            return true;
+    return false;
+}
+
+// --help and --version answer on the terminal, without a display.
+int answerTopLevel(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    nameTheProgram();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Configures an automated vertical water-quality profiling station and writes its logger programs.\n\n"
+        "Without arguments the wizard opens in a window; its code library is the folder roredidezovo in the "
+        "working folder.\n\nCommands:\n"
+        "  regenerate STATION.hvd...  write the stations' files again without a window\n"
+        "                             (see 'halverd regenerate --help')"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);  // prints and exits for --help and --version
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::strcmp(argv[1], "regenerate") == 0) {
+        // No window is ever shown: the register map is drawn offscreen, so
+        // no display is needed.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        nameTheProgram();
+        return runRegenerate(QCoreApplication::arguments());
+    }
+    if (argc >= 2 && isOneOf(argv[1], {"--help", "-h", "-?", "--help-all", "--version", "-v"}))
+        return answerTopLevel(argc, argv);
+
     QApplication app(argc, argv);
+    nameTheProgram();
     QtPrompter prompter;
     // The store exists with its defaults before the window is built.
     HalverdApp window(prompter, halverd::WizState{});

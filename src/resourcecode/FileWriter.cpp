@@ -78,7 +78,8 @@ bool flushToDisk(std::FILE* f)
 // Creates a new temporary file beside the target; never opens an existing one.
 std::FILE* openTemporary(const fs::path& folder, const fs::path& target, fs::path& tempOut)
 {
-    static std::mt19937_64 rng{std::random_device{}()};
+    // One generator per thread: stations regenerated in parallel write here at once.
+    static thread_local std::mt19937_64 rng{std::random_device{}()};
     int lastErr = 0;
     for (int attempt = 0; attempt < 16; ++attempt) {
         char name[40];

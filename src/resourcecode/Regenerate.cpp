@@ -1,0 +1,222 @@
+#include "Regenerate.h"
+
+#include "CodeLibrary.h"
+#include "Errors.h"
+#include "FileWriter.h"
+#include "NumText.h"
+#include "Overview.h"
+#include "PagePass.h"
+#include "StationFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace halverd::regenerate {
+
+namespace {
+
+// Stands for the creation time while composing for a comparison; it cannot
+// occur in a template or a store value (no station file line holds a control
+// character that the writers keep).
+const std::string kTimeMarker = "\x1d" "creation-time" "\x1d";
+
+std::string versionList(const std::vector<std::string>& versions)
+{
+    std::string out;
+    for (const auto& v : versions)
+        out += (out.empty() ? "" : ", ") + v;
+    return out.empty() ? std::string("none") : out;
+}
+
+std::optional<std::string> readWhole(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+bool isTimeText(std::string_view t)
+{
+    static constexpr std::string_view form = "dddd/dd/dd dd:dd:dd";
+    if (t.size() != form.size())
+        return false;
+    for (std::size_t i = 0; i < form.size(); ++i)
+        if (form[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(t[i])) : t[i] != form[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string chooseProfileVersion(const WizState& loaded, const std::optional<std::string>& requested)
+{
+    auto listed = codelibrary::showprofversion(loaded);
+    if (!listed)
+        throw WizardError("The code library \"" + displayPath(loaded.codeLibrary() / "Profiler")
+                          + "\" cannot be listed.");
+    std::vector<std::string> versions;
+    for (const auto& entry : *listed) {
+        std::error_code ec;
+        if (entry != "Import" && fs::is_directory(loaded.codeLibrary() / "Profiler" / entry, ec))
+            versions.push_back(entry);
+    }
+    // Listed sorted in messages, so that the choice never depends on the
+    // file system's order.
+    std::sort(versions.begin(), versions.end());
+    auto inLibrary = [&](const std::string& v) {
+        return std::find(versions.begin(), versions.end(), v) != versions.end();
+    };
+    if (requested) {
+        if (!inLibrary(*requested))
+            throw WizardError("The profile version \"" + *requested + "\" is not in the code library (versions: "
+                              + versionList(versions) + ").");
+        return *requested;
+    }
+    if (auto held = loaded.PROFILERDEFS.find("ProgVersion")) {
+        std::string v(numtext::trimBlanks(*held));
+        v.erase(std::remove(v.begin(), v.end(), '"'), v.end());
+        if (inLibrary(v))
+            return v;
+    }
+    if (versions.size() == 1)
+        return versions.front();
+    throw WizardError("The station file names no profile version that is in the code library, and the library "
+                      "holds " + std::string(versions.empty() ? "none" : "more than one")
+                      + " (versions: " + versionList(versions) + "); choose one with --profile-version.");
+}
+
+bool sameApartFromTime(const std::string& composed, const std::string& disk, const std::string& marker)
+{
+    std::size_t c = 0, d = 0;
+    while (true) {
+        std::size_t at = composed.find(marker, c);
+        std::size_t plain = (at == std::string::npos ? composed.size() : at) - c;
+        if (disk.size() - d < plain || disk.compare(d, plain, composed, c, plain) != 0)
+            return false;
+        c += plain;
+        d += plain;
+        if (at == std::string::npos)
+            return d == disk.size();
+        if (!isTimeText(std::string_view(disk).substr(d, 19)))
+            return false;
+        c += marker.size();
+        d += 19;
+    }
+}
+
+std::vector<std::string> compareWithDisk(const std::vector<PlannedOutput>& outputs, const std::string& marker)
+{
+    std::vector<std::string> out;
+    for (const auto& o : outputs) {
+        if (o.kind == PlannedOutput::Kind::RegisterMap)
+            continue;
+        std::error_code ec;
+        if (!fs::is_regular_file(o.target, ec)) {
+            out.push_back("missing: " + displayPath(o.target));
+            continue;
+        }
+        auto disk = readWhole(o.target);
+        bool same = false;
+        if (disk && o.kind == PlannedOutput::Kind::Text) {
+            same = sameApartFromTime(o.bytes, *disk, marker);
+        } else if (disk) {
+            auto source = readWhole(o.source);
+            if (!source)
+                throw WizardError("The library \"" + displayPath(o.source) + "\" cannot be read.");
+            same = *source == *disk;
+        }
+        if (!same)
+            out.push_back("differs: " + displayPath(o.target));
+    }
+    return out;
+}
+
+StationResult regenerateStation(const fs::path& stationFile, const Options& options,
+                                const RegisterMapWriter& writeRegisterMap)
+{
+    StationResult result;
+    auto fail = [&](const std::string& why) {
+        result.status = StationResult::Status::Failed;
+        result.error = displayPath(stationFile) + ": " + why;
+        return result;
+    };
+    try {
+        WizState state;
+        if (!options.library.empty())
+            state.library = options.library;
+        Status status = loadfile(state, stationFile);
+        if (!status.msg.empty())
+            return fail(status.msg);
+        if (status.legacy)
+            result.warnings.push_back(displayPath(stationFile)
+                                      + ": written by an earlier wizard version; its legacy flags were converted.");
+
+        const std::string version = chooseProfileVersion(state, options.profileVersion);
+        fs::path location = options.outDir ? *options.outDir / stationFile.filename() : stationFile;
+        pagepass::PassOptions pass;
+        pass.location = location.string();
+        pass.version = version;
+        pass.createMap = options.map;
+        bool conflict = false;
+        pagepass::passPages(state, pass, [&](const pagepass::Notice& n) {
+            conflict = conflict || n.durationConflict;
+            std::string text = n.message;
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            result.warnings.push_back(displayPath(stationFile) + ": " + n.page + " page, " + n.title + ": " + text);
+        });
+        if (conflict && options.strict)
+            return fail("the profile does not fit into its profiling interval (--strict).");
+
+        FinishRequest request;
+        request.saveOverview = options.overview;
+        request.writeRegisterMap = writeRegisterMap;
+        request.askDuration = [&](const std::string& title, const std::string&) {
+            if (options.strict)
+                return false;
+            if (!conflict)
+                result.warnings.push_back(displayPath(stationFile) + ": Review page, " + title
+                                          + ": the profile may take longer than its interval.");
+            return true;
+        };
+
+        if (options.check) {
+            request.now = [] { return kTimeMarker; };
+            if (options.overview)
+                request.overviewText = createoverview(state, state.vars, request.now);
+            if (!request.writeRegisterMap)
+                request.writeRegisterMap = [](const SCADAMap&, const fs::path&) { return MapWriteOutcome{}; };
+            if (durationConflictMessage(state, state.vars) && options.strict)
+                return fail("the profile does not fit into its profiling interval (--strict).");
+            applyFinishWrites(state);
+            result.differences = compareWithDisk(composeOutputs(state, request), kTimeMarker);
+            result.status = result.differences.empty() ? StationResult::Status::Current
+                                                       : StationResult::Status::Differs;
+            return result;
+        }
+
+        if (options.overview)
+            request.overviewText = createoverview(state, state.vars);
+        FinishResult finished = finishStation(state, request);
+        result.written = finished.written;
+        if (finished.outcome == FinishResult::Outcome::Declined)
+            return fail("the profile does not fit into its profiling interval (--strict).");
+        if (!finished.finished())
+            return fail(finished.report());
+        result.status = StationResult::Status::Written;
+        return result;
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    } catch (...) {
+        return fail("the station could not be regenerated.");
+    }
+}
+
+} // namespace halverd::regenerate

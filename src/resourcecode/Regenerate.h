@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Finish.h"
+#include "WizDefs.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Regenerating a station without the window: the station file is opened as
+// "Modify existing station" opens it, every page is passed with "Next >"
+// without a change (pagepass), and the files are composed and written by the
+// same finish sequence as "Finish" (finishStation). With `check`, nothing is
+// written: the composed files are compared with those on disk.
+namespace halverd::regenerate {
+
+struct Options {
+    std::filesystem::path library;                // the code library folder
+    std::optional<std::filesystem::path> outDir;  // write there instead of beside the station file
+    std::optional<std::string> profileVersion;    // --profile-version
+    bool map = false;                             // "Create Register Map" ticked (Modbus stations)
+    bool overview = false;                        // "Save Overview file?" ticked
+    bool check = false;                           // compare only
+    bool strict = false;                          // a profile that does not fit its interval fails
+};
+
+struct StationResult {
+    enum class Status {
+        Written,  // every file written
+        Current,  // --check: every file as composed
+        Differs,  // --check: `differences` lists the files
+        Failed,   // `error` says why; nothing was written unless `written` lists it
+    };
+    Status status = Status::Written;
+    std::string error;
+    std::vector<std::string> warnings;
+    std::vector<std::string> differences;  // "missing: {file}" or "differs: {file}"
+    std::vector<std::filesystem::path> written;
+};
+
+// The profile code version for a loaded station: the one asked for, which
+// must be in the library; else the ProgVersion the station file holds when
+// that version is in the library; else the library's only version. Throws
+// WizardError listing the library's versions otherwise.
+std::string chooseProfileVersion(const WizState& loaded, const std::optional<std::string>& requested);
+
+// True when `disk` is `composed` apart from the creation time: every place
+// where `composed` holds `marker` holds a time "YYYY/MM/DD hh:mm:ss" on disk.
+bool sameApartFromTime(const std::string& composed, const std::string& disk, const std::string& marker);
+
+// What the composed outputs are against the files on disk: one entry per
+// file missing or different. A register map document is not compared: its
+// CSV, composed from the same rows, stands for it.
+std::vector<std::string> compareWithDisk(const std::vector<PlannedOutput>& outputs, const std::string& marker);
+
+// Regenerates (or checks) one station. Never throws: every failure is in the
+// result, naming the station file.
+StationResult regenerateStation(const std::filesystem::path& stationFile, const Options& options,
+                                const RegisterMapWriter& writeRegisterMap);
+
+} // namespace halverd::regenerate
