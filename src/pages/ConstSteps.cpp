@@ -5,7 +5,7 @@
 #include "Picture.h"
 #include "Prompter.h"
 #include "Steps.h"
-#include "StepsNext.h"
+#include "SondeParams.h"
 #include "UiText.h"
 #include "WizDefs.h"
 
@@ -570,5 +570,5 @@ void ConstSteps::NextPage()
         return;
 
     steps::storeConstSteps(state(), *number(startEntry()), *number(endEntry()), *number(stepEntry), NumSteps);
-    moveTo<StepsNextPage>(Pages::SondeParams);
+    moveTo<SondeParams>(Pages::SondeParams);
 }

@@ -2,6 +2,7 @@
 
 #include "PageFrm.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -24,7 +25,18 @@ inline void checkFitsOnPage(PageFrm* page)
         auto* label = qobject_cast<QLabel*>(w);
         const QString what = w->objectName() + u' ' + w->metaObject()->className() + u' '
                              + (label ? label->text() : QString());
-        QVERIFY2(area.contains(r), qPrintable(what));
+        // The content of a scrolling area lies partly outside it by design:
+        // it must only fit the area's width, so that nothing is cut off at the side.
+        QAbstractScrollArea* scroller = nullptr;
+        for (QWidget* p = w->parentWidget(); p && !scroller; p = p->parentWidget())
+            if (auto* a = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); a && a->viewport() == p)
+                scroller = a;
+        if (scroller) {
+            const QRect view(scroller->viewport()->mapTo(window, QPoint(0, 0)), scroller->viewport()->size());
+            QVERIFY2(r.left() >= view.left() && r.right() <= view.right(), qPrintable(what));
+        } else {
+            QVERIFY2(area.contains(r), qPrintable(what));
+        }
         QSize need = w->minimumSizeHint().expandedTo(w->minimumSize());
         if (label && label->wordWrap())
             need = QSize(0, label->heightForWidth(label->width()));

@@ -1,0 +1,419 @@
+#include "PageChecks.h"
+#include "PageFixture.h"
+#include "PageLayoutCheck.h"
+#include "PageTestMain.h"
+#include "Picture.h"
+#include "UserSteps.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Fields of a row, written "n=48;o=0": profiles per day, offset, percentage, delta.
+const std::map<QString, const char*> kFields{
+    {"n", "profilesPerDay"}, {"o", "intervalOffset"}, {"p", "percentCheckDepth"}, {"d", "refSondeDelta"}};
+
+const QString kMismatch =
+    u"Profile Direction Setup Mismatch: Entered direction and step order do not align or steps are not in "
+    u"sequential order.\n\nSelect \"Reorder\" to automatically reorder the depths to match the\nprofile direction in "
+    u"sequential order\n\nSelect \"Direction Change\" to automatically change profile direction\nand set step in "
+    u"sequential order\n\nSelect \"Cancel\" to manually adjust settings\n"_s;
+
+} // namespace
+
+class UserStepsTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PageFixture> fx;
+
+    UserSteps* open(int type, int datum, int dir, const QString& store = {})
+    {
+        auto& st = fx->state();
+        st.PROFILERDEFS.set("PFL_BottomDepthType", std::to_string(type));
+        st.PROFILERDEFS.set("PFL_StepType", "1");
+        st.PROFILERDEFS.set("PFL_DatumRefType", std::to_string(datum));
+        st.PROFILERDEFS.set("PFL_Direction", std::to_string(dir));
+        st.vars.BotDepthType = type;
+        st.vars.StepType = 1;
+        st.vars.hasDatum = datum;
+        st.WIZARDDEFS.set("waterCol", "10.0");
+        st.PROFILERDEFS.set("PFL_Park_Depth_X", "1.0");
+        for (const auto& pair : store.split(u';', Qt::SkipEmptyParts)) {
+            const auto kv = pair.split(u'=');
+            const auto key = kv[0].toStdString();
+            auto& dict = st.PROFILERDEFS.contains(key) ? st.PROFILERDEFS : st.WIZARDDEFS;
+            dict.set(key, kv.value(1).toStdString());
+        }
+        st.pages.nextpage = halverd::Pages::UserSteps;
+        fx->app->show_frame<UserSteps>();
+        return qobject_cast<UserSteps*>(fx->page());
+    }
+    UserSteps* page() { return qobject_cast<UserSteps*>(fx->page()); }
+    QString stored(const QString& key)
+    {
+        if (key == u"M")
+            return QString::number(fx->state().vars.ProfDur_NoStabDly);
+        const auto k = key.toStdString();
+        auto v = fx->state().PROFILERDEFS.find(k);
+        return QString::fromStdString(v ? *v : fx->state().WIZARDDEFS.at(k));
+    }
+    void enterSteps(UserSteps* p, const QStringList& depths)
+    {
+        for (int i = 0; i < p->wStepPos.size(); ++i)
+            PageFixture::type(p->wStepPos[i], depths.value(i));
+    }
+    QStringList entries(UserSteps* p, int count)
+    {
+        QStringList out;
+        for (int i = 0; i < count; ++i)
+            out << p->wStepPos[i]->text();
+        return out;
+    }
+    void fill(const QString& fields)
+    {
+        for (const auto& pair : fields.split(u';', Qt::SkipEmptyParts)) {
+            const auto kv = pair.split(u'=');
+            auto* e = fx->find<QLineEdit>(kFields.at(kv[0]));
+            QVERIFY2(e && e->isVisibleTo(fx->page()), qPrintable(kv[0]));
+            PageFixture::type(e, kv.value(1));
+        }
+    }
+    void compareBoxes(const QStringList& expected)
+    {
+        const QStringList shown = fx->prompter.take();
+        QCOMPARE(shown.size(), expected.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            if (expected[i].endsWith(u'*'))
+                QVERIFY2(shown[i].startsWith(expected[i].chopped(1)), qPrintable(shown[i]));
+            else
+                QCOMPARE(shown[i], expected[i]);
+        }
+    }
+    void compareStore(const QString& after)
+    {
+        for (const auto& pair : after.split(u';', Qt::SkipEmptyParts)) {
+            const auto kv = pair.split(u'=');
+            QVERIFY2(stored(kv[0]) == kv.value(1), qPrintable(kv[0] + u" is "_s + stored(kv[0])));
+        }
+    }
+    // Answers in order: "ok", "cancel", "choice:<i>", "closed".
+    void script(const QStringList& answers)
+    {
+        for (const auto& a : answers) {
+            if (a == u"ok" || a == u"cancel")
+                fx->prompter.answer(a == u"ok");
+            else if (a == u"closed")
+                fx->prompter.answerChoice(std::nullopt);
+            else
+                fx->prompter.answerChoice(a.mid(7).toInt());
+        }
+    }
+
+private slots:
+    void init() { fx = std::make_unique<PageFixture>(false); }
+    void cleanup()
+    {
+        QVERIFY2(fx->prompter.unexpected.isEmpty(), qPrintable(fx->prompter.unexpected.join("; ")));
+        fx.reset();
+    }
+
+    // Entries from depthList: whole numbers as digits, others as their
+    // shortest text, a piece that is no number as stored.
+    void entriesFromTheStore()
+    {
+        auto* p = open(2, 0, 0, u"depthList=10,7.50,abc,10.0;profileNum=6;PFL_FixedRefSonde_Delta=0.00"_s);
+        QVERIFY(p);
+        QCOMPARE(fx->state().pages.currpage, 13);
+        QCOMPARE(entries(p, 5), (QStringList{"10", "7.5", "abc", "10.0", ""}));
+        QCOMPARE(p->wStepPos.size(), 50);
+        QStringList captions;
+        for (auto* l : p->wStepPos[49]->parentWidget()->findChildren<QLabel*>())
+            if (l->buddy() == p->wStepPos[49])
+                captions << l->text();
+        QCOMPARE(captions, QStringList{u"Step 50"_s});
+        QCOMPARE(p->profsEntry->text(), u"6"_s);
+        QCOMPARE(p->deltaEntry->text(), u"0.0"_s);
+        QVERIFY(p->deltaGroup->isVisibleTo(p));
+        QVERIFY(p->trackingGroup->isVisibleTo(p));
+        QCOMPARE(p->diagram->pictureName(), u"images/fixedref_usrdef.png"_s);
+        QCOMPARE(p->stepArea->height(), 150);
+        checkInputsNamed(p);
+        // The walk judges the stored text it could not read.
+        fx->next();
+        compareBoxes({u"Invalid Depth Entry: Depths must be greater than 0.4"_s});
+        QCOMPARE(fx->state().pages.currpage, 13);
+    }
+
+    void nextPress_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("datum");
+        QTest::addColumn<int>("dir");
+        QTest::addColumn<QString>("store");
+        QTest::addColumn<QStringList>("depths");
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("page");
+
+        const QString tooShort = u"Invalid Depth List: Profile must have at least two positions"_s;
+        const QString notNumber = u"Invalid Depth Entry: Depths must be greater than 0.4"_s;
+
+        QTest::newRow("accepted list") << 0 << 0 << 0 << "" << QStringList{"10", "7.5", "5"} << "n=1;o=0"
+                                       << QStringList{} << QStringList{}
+                                       << "stepNum=3;PFL_MaxStepNum=3;depthList=10,7.5,5;PFL_NO_DFinder_Depth=5;"
+                                          "PFL_Start_Depth_X=0.0;PFL_End_Depth_X=0.0;PFL_INTVL_Time=1440"
+                                       << 21;
+        QTest::newRow("5, empty, 3") << 0 << 0 << 0 << "" << QStringList{"5", "", "3"} << "" << QStringList{}
+                                     << QStringList{tooShort} << "stepNum=39;depthList=" << 13;
+        QTest::newRow("0.4") << 0 << 0 << 0 << "" << QStringList{"5", "0.4"} << "" << QStringList{}
+                             << QStringList{u"Invalid Depth Entry: Depth must be greater than 0.4"_s} << "stepNum=39"
+                             << 13;
+        QTest::newRow("0.41") << 0 << 0 << 0 << "" << QStringList{"0.41", "0.41"} << "" << QStringList{}
+                              << QStringList{} << "depthList=0.41,0.41" << 21;
+        QTest::newRow("abc") << 0 << 0 << 0 << "" << QStringList{"abc", "5"} << "" << QStringList{}
+                             << QStringList{notNumber} << "" << 13;
+        QTest::newRow("a blank") << 0 << 0 << 0 << "" << QStringList{"5", " "} << "" << QStringList{}
+                                 << QStringList{notNumber} << "" << 13;
+        QTest::newRow("bottom to top, repeated depth") << 0 << 0 << 0 << "" << QStringList{"10", "10", "5"} << ""
+                                                       << QStringList{} << QStringList{} << "stepNum=3" << 21;
+        QTest::newRow("bottom to top, rising: dialog, cancel")
+            << 0 << 0 << 0 << "" << QStringList{"5", "10"} << "" << QStringList{"choice:2"} << QStringList{kMismatch}
+            << "stepNum=2;PFL_MaxStepNum=2;depthList=;PFL_Direction=0" << 13;
+        QTest::newRow("dialog closed acts as cancel")
+            << 0 << 0 << 0 << "" << QStringList{"5", "10"} << "" << QStringList{"closed"} << QStringList{kMismatch}
+            << "depthList=;PFL_Direction=0" << 13;
+        QTest::newRow("datum, bottom to top, rising") << 0 << 1 << 0 << "" << QStringList{"1", "2", "3"} << ""
+                                                      << QStringList{} << QStringList{} << "depthList=1,2,3" << 21;
+        QTest::newRow("top to bottom, falling: dialog")
+            << 1 << 0 << 1 << "" << QStringList{"3", "2"} << "" << QStringList{"choice:2"} << QStringList{kMismatch}
+            << "" << 13;
+        // The third worked example: 4 m down at 5 s/m, 5 wake-ups, M = 2.
+        QTest::newRow("top to bottom estimate")
+            << 0 << 0 << 1 << "PFL_Park_Depth_X=0.5" << QStringList{"1.0", "2", "3", "4", "5.0"} << "" << QStringList{}
+            << QStringList{} << "M=2;stepNum=5;PFL_NO_DFinder_Depth=5.0" << 21;
+        QTest::newRow("start beyond the water")
+            << 0 << 0 << 0 << "" << QStringList{"12", "5"} << "" << QStringList{}
+            << QStringList{u"Invalid Depth(s): Start Depth must be less than water available 10.0 meter(s) to "
+                           u"profile"_s}
+            << "depthList=12,5;M=999" << 13;
+        QTest::newRow("end beyond the water, less safety")
+            << 1 << 0 << 1 << "" << QStringList{"5", "9.6"} << "" << QStringList{}
+            << QStringList{u"Invalid Depth(s): End Depth must be less than water available 9.5 meter(s) to "
+                           u"profile"_s}
+            << "" << 13;
+        QTest::newRow("25 per day") << 0 << 0 << 0 << "" << QStringList{"10", "5"} << "n=25" << QStringList{}
+                                    << QStringList{u"Invalid Number of Profiles: Please Enter a Number Between 1 "
+                                                   u"and 24"_s}
+                                    << "PFL_INTVL_Time=1440;profileNum=1;M=999" << 13;
+        QTest::newRow("0 per day") << 0 << 0 << 0 << "" << QStringList{"10", "5"} << "n=0" << QStringList{}
+                                   << QStringList{u"Invalid Entry: Please Enter a Number Between 1 and 24 for Profiles "
+                                                  u"per day"_s}
+                                   << "" << 13;
+        QTest::newRow("48 per day, offset equal") << 0 << 0 << 0 << "" << QStringList{"10", "5"} << "n=48;o=30"
+                                                  << QStringList{}
+                                                  << QStringList{u"Invalid Profile Offset Interval: Please Enter an "
+                                                                 u"offset that will be less than interval time of 30 "
+                                                                 u"mins"_s}
+                                                  << "PFL_INTVL_Time=30;profileNum=48" << 13;
+        QTest::newRow("percentage 0") << 1 << 0 << 0 << "" << QStringList{"9", "5"} << "p=0" << QStringList{}
+                                      << QStringList{u"Invalid Percent Value Entered: Please Enter a Number Between 1 "
+                                                     u"and 99"_s}
+                                      << "PFL_PercentCheckDepth=80" << 13;
+        QTest::newRow("percentage 50.5") << 3 << 0 << 0 << "" << QStringList{"9", "5"} << "p=50.5" << QStringList{}
+                                         << QStringList{} << "PFL_PercentCheckDepth=50" << 21;
+        QTest::newRow("conflict, cancelled")
+            << 0 << 0 << 0 << "" << QStringList{"10", "2"} << "n=1440" << QStringList{"cancel"}
+            << QStringList{u"Profile Duration Conflict: The previously set number of daily profiles(1440.0), has a "
+                           u"profiling interval of 1 minutes, is less than estimated Profiling Duration of 2 "
+                           u"minutes*"_s}
+            << "M=2;PFL_Start_Depth_X=1.000000" << 13;
+        QTest::newRow("conflict, OK") << 0 << 0 << 0 << "" << QStringList{"10", "2"} << "n=1440" << QStringList{"ok"}
+                                      << QStringList{u"Profile Duration Conflict: *"_s} << "PFL_Start_Depth_X=0.0"
+                                      << 21;
+
+        // Fixed reference sonde: W = 9.5, F = 1.0.
+        for (auto [typed, box, kept] :
+             {std::tuple{"-1.0", "", "-1.0"},
+              {"abc", "Invalid Delta Value: Sonde Reference Delta abc is not valid", "0.00"},
+              {"nan", "Invalid Delta Value: Sonde Reference Delta nan is not valid", "0.00"},
+              {"10", "Invalid Delta Value: Sonde Reference Delta 10.0 meters. Exceeds max\n depth. Please change Delta "
+                     "or increase max water height.",
+               "0.00"},
+              {"2", "Invalid Depth: Unable to reach 9.5 meters when reference sonde is\nat 1.0 meters from bottom. "
+                    "This makes profiling column 1.0 meters.Please change step range or decrease reference sonde "
+                    "delta.",
+               "0.00"}}) {
+            const QString b = QString::fromLatin1(box);
+            QTest::newRow(qPrintable(u"delta "_s + QString::fromLatin1(typed)))
+                << 2 << 0 << 0 << "" << QStringList{"9", "5"} << u"d="_s + QString::fromLatin1(typed)
+                << QStringList{} << (b.isEmpty() ? QStringList{} : QStringList{b})
+                << u"PFL_FixedRefSonde_Delta="_s + QString::fromLatin1(kept) << (b.isEmpty() ? 21 : 13);
+        }
+    }
+    void nextPress()
+    {
+        QFETCH(int, type);
+        QFETCH(int, datum);
+        QFETCH(int, dir);
+        QFETCH(QString, store);
+        QFETCH(QStringList, depths);
+        QFETCH(QString, fields);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, after);
+        QFETCH(int, page);
+        auto* p = open(type, datum, dir, store);
+        QVERIFY(p);
+        enterSteps(p, depths);
+        fill(fields);
+        script(answers);
+        fx->next();
+        compareBoxes(boxes);
+        compareStore(after);
+        QCOMPARE(fx->state().pages.currpage, page);
+        if (page == 21)
+            QCOMPARE(fx->state().pages.prevpage.back(), 13);
+    }
+
+    // The dialog's two sorts rewrite the entries and depthList at once;
+    // the next press walks the list again and moves on.
+    void reorderAndDirectionChange_data()
+    {
+        QTest::addColumn<int>("datum");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("reorder, bottom to top") << 0 << 0 << QStringList{"7.0", "5.0", "3.0"} << "0";
+        QTest::newRow("direction change") << 0 << 1 << QStringList{"3.0", "5.0", "7.0"} << "1";
+        // With the datum the depths count from the bottom: wDir is 1.
+        QTest::newRow("reorder, datum") << 1 << 0 << QStringList{"3.0", "5.0", "7.0"} << "0";
+        QTest::newRow("direction change, datum") << 1 << 1 << QStringList{"7.0", "5.0", "3.0"} << "1";
+    }
+    void reorderAndDirectionChange()
+    {
+        QFETCH(int, datum);
+        QFETCH(int, choice);
+        QFETCH(QStringList, sorted);
+        QFETCH(QString, direction);
+        auto* p = open(0, datum, 0);
+        enterSteps(p, {"3", "7", "5", "", "9"});
+        // An order the dialog fixes in one way or the other: "3, 7, 5" fits neither.
+        fx->prompter.answerChoice(choice);
+        fx->next();
+        compareBoxes({kMismatch});
+        QCOMPARE(entries(p, 5), sorted + QStringList({"", "9"}));
+        QCOMPARE(stored(u"depthList"_s), sorted.join(u','));
+        QCOMPARE(stored(u"PFL_NO_DFinder_Depth"_s), sorted.last());
+        QCOMPARE(stored(u"PFL_Direction"_s), direction);
+        QCOMPARE(fx->state().vars.ProfDir, direction.toInt());
+        QCOMPARE(fx->state().pages.currpage, 13);
+
+        fx->next();
+        QVERIFY(fx->prompter.take().isEmpty());
+        QCOMPARE(fx->state().pages.currpage, 21);
+        QCOMPARE(stored(u"depthList"_s), sorted.join(u','));
+        QCOMPARE(stored(u"stepNum"_s), u"3"_s);
+    }
+
+    void allFiftyEntries()
+    {
+        auto* p = open(0, 0, 0, u"waterCol=60.0"_s);
+        QStringList depths;
+        for (int i = 50; i >= 1; --i)
+            depths << QString::number(i);
+        enterSteps(p, depths);
+        fx->prompter.answer(true);  // 50 wake-ups and 49 m take longer than a minute
+        PageFixture::type(p->profsEntry, u"1440"_s);
+        fx->next();
+        QCOMPARE(fx->prompter.take().size(), 1);
+        QCOMPARE(stored(u"stepNum"_s), u"50"_s);
+        QCOMPARE(stored(u"PFL_MaxStepNum"_s), u"50"_s);
+        QCOMPARE(fx->state().pages.currpage, 21);
+    }
+
+    // Shown again after the Movement page: the bottom tracking, delta and
+    // picture follow the type; the steps and the interval keep what was typed.
+    void refreshRules()
+    {
+        auto* p = open(0, 0, 0);
+        PageFixture::type(p->wStepPos[0], u"8"_s);
+        PageFixture::type(p->profsEntry, u"12"_s);
+        QVERIFY(!p->deltaGroup->isVisibleTo(p));
+        fx->state().vars.BotDepthType = 2;
+        fx->state().PROFILERDEFS.set("PFL_FixedRefSonde_Delta", "0.5");
+        fx->state().pages.updateparams = true;
+        fx->state().pages.nextpage = halverd::Pages::UserSteps;
+        fx->app->show_frame<UserSteps>();
+        QVERIFY(p->deltaGroup->isVisibleTo(p));
+        QVERIFY(p->trackingGroup->isVisibleTo(p));
+        QCOMPARE(p->deltaEntry->text(), u"0.5"_s);
+        QCOMPARE(p->diagram->pictureName(), u"images/fixedref_usrdef.png"_s);
+        QCOMPARE(p->wStepPos[0]->text(), u"8"_s);
+        QCOMPARE(p->profsEntry->text(), u"12"_s);
+        QVERIFY(!fx->state().pages.updateparams);
+    }
+
+    void fitsAtDesktopFonts_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("type");
+        QTest::newRow("9 pt, type 0") << 9 << 0;
+        QTest::newRow("9 pt, type 2") << 9 << 2;
+        QTest::newRow("11 pt, type 2") << 11 << 2;
+        QTest::newRow("11 pt, type 3") << 11 << 3;
+    }
+    void fitsAtDesktopFonts()
+    {
+        QFETCH(int, points);
+        QFETCH(int, type);
+        fx.reset();
+        DesktopFont font(points);
+        fx = std::make_unique<PageFixture>(false);
+        auto* p = open(type, 0, 0);
+        QVERIFY(p);
+        if (points == 9) {
+            const QSize need = p->pg_frm->minimumSizeHint();
+            QVERIFY2(need.height() <= 480 && need.width() <= 560,
+                     qPrintable(QString::number(need.width()) + u'x' + QString::number(need.height())));
+        }
+        checkFitsOnPage(p);
+        checkInputsNamed(p);
+    }
+
+    // From the keyboard alone: the steps in order, Tab on to the interval,
+    // Return presses "Next >".
+    void keyboardAlone()
+    {
+        auto* p = open(0, 0, 0);
+        fx->app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QCOMPARE(QApplication::focusWidget(), p->wStepPos[0]);
+        typeIntoFocus(u"9"_s);
+        pressKey(Qt::Key_Tab);
+        typeIntoFocus(u"4"_s);
+        for (int i = 0; i < 60 && QApplication::focusWidget() != p->profsEntry; ++i)
+            pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->profsEntry);
+        typeIntoFocus(u"4"_s);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->offsetEntry);
+        typeIntoFocus(u"10"_s);
+        pressKey(Qt::Key_Return);
+        QCOMPARE(fx->state().pages.currpage, 21);
+        QCOMPARE(stored(u"depthList"_s), u"9,4"_s);
+        QCOMPARE(stored(u"PFL_INTVL_Time"_s), u"360"_s);
+    }
+};
+
+HALVERD_PAGE_TEST(UserStepsTest)
+#include "UserStepsTest.moc"
