@@ -27,10 +27,9 @@ namespace {
 
 const std::string& at(const OrderedDict& dict, const char* name, const std::string& key)
 {
-    auto v = dict.find(key);
-    if (!v)
+    if (!dict.find(key))
         throw WizardError("The setting " + key + " of " + name + " is missing.");
-    return *v;
+    return dict.at(key);
 }
 
 // A choice stored as a row number, as a page's radio buttons read it.
@@ -91,7 +90,7 @@ void passInterval(WizState& state, const std::string& page, const std::string& p
     if (!n || !steps::profilesPerDayAccepted(*n))
         refuse(page, "Please Enter a Number Between 1 and 24 for Profiles per day (\"" + profilesShown + "\").");
     steps::storeProfilesPerDay(state, *n);
-    const std::string& offsetText = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Offset");
+    const std::string offsetText = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Offset");
     auto interval = steps::storedInterval(state);
     auto offset = numtext::readWhole(offsetText);
     if (!offset || *offset < 0 || !interval || *offset >= *interval)
@@ -102,7 +101,7 @@ void passInterval(WizState& state, const std::string& page, const std::string& p
 
 void passPercent(WizState& state, const std::string& page)
 {
-    const std::string& text = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_PercentCheckDepth");
+    const std::string text = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_PercentCheckDepth");
     auto v = numtext::readWhole(text);
     if (!v || *v < 1 || *v > 99)
         refuse(page, "Please Enter a Number Between 1 and 99 for Percent Value Check (\"" + text + "\").");
@@ -322,7 +321,7 @@ void passUserSteps(WizState& state, const NoticeSink& notice)
     if (!W)
         refuse(page, "the stored water depth or safety distance is not a valid Number.");
 
-    const std::string& stored = at(state.WIZARDDEFS, "WIZARDDEFS", "profileNum");
+    const std::string stored = at(state.WIZARDDEFS, "WIZARDDEFS", "profileNum");
     auto n = numtext::readWhole(stored);
     passInterval(state, page, n ? numtext::whole(*n) : stored);
     if (type >= 1)
@@ -344,7 +343,7 @@ void passUserSteps(WizState& state, const NoticeSink& notice)
     if (wDir == 0 ? start > *W : end > *W)
         refuse(page, "the step depths lie beyond the water available to profile.");
     if (type == 2) {
-        const std::string& text = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_FixedRefSonde_Delta");
+        const std::string text = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_FixedRefSonde_Delta");
         auto delta = finite(text);
         if (!delta)
             refuse(page, "Sonde Reference Delta " + text + " is not valid.");
@@ -551,7 +550,7 @@ void passSpComms(WizState& state, bool createMap)
         break;
     case commssetup::kModbus: {
         const auto& mb = state.MODBUSDEFS;
-        const std::string& idText = at(mb, "MODBUSDEFS", "MB_SlaveID");
+        const std::string idText = at(mb, "MODBUSDEFS", "MB_SlaveID");
         auto id = numtext::readWhole(idText);
         if (!id || !numtext::checkentry(idText) || *id < 1 || *id > 255)
             refuse(page, "Entered Value for Slave ID should be an integer between 1-255 (\"" + idText + "\").");
@@ -589,7 +588,7 @@ void passGoes(WizState& state)
     if (id.size() != 8)
         refuse(page, "ID must be 8 characters long (\"" + id + "\").");
     auto whole = [&](const char* key, const char* what) {
-        const std::string& stored = at(g, "GOESDEFS", key);
+        const std::string stored = at(g, "GOESDEFS", key);
         auto v = numtext::readWhole(stored);
         const std::string shown = v ? numtext::whole(*v) : stored;
         if (!v || !numtext::checkentry(shown))

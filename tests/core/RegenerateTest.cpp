@@ -1,0 +1,297 @@
+#include "CoreFixture.h"
+#include "Errors.h"
+#include "FileWriter.h"
+#include "Finish.h"
+#include "Overview.h"
+#include "PagePass.h"
+#include "Regenerate.h"
+#include "StationFile.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+using namespace halverd;
+using halverd::testing::LibraryFixture;
+namespace rg = halverd::regenerate;
+
+namespace {
+
+// A station as the engineer leaves it on the last page, in the forms the
+// pages store: a CR6 with a depth sounder, constant-distance steps, three
+// sonde parameters, no met and no telemetry.
+void plainStation(WizState& s)
+{
+    auto& w = s.WIZARDDEFS;
+    auto& p = s.PROFILERDEFS;
+    w.set("loggertype", ".cr6");
+    w.set("cableLen", "3");
+    w.set("waterCol", "12.0");
+    p.set("PFL_Cable_length", "100.00");
+    p.set("PFL_BottomDepthType", "1");
+    p.set("PFL_StepType", "0");
+    p.set("PFL_Direction", "1");
+    p.set("PFL_Park_Depth_X", "2.0");
+    p.set("PFL_Safety_Distance", "0.5");
+    p.set("PFL_Start_Depth_X", "1.0");
+    p.set("PFL_End_Depth_X", "1.0");
+    p.set("PFL_Step_Distance", "1.0");
+    p.set("PFL_INTVL_Time", "360");
+    s.LABVIEWDEFS.set("ProfileOrder", "1,4,22");
+}
+
+// User-defined steps at a user-defined depth, reporting over Modbus.
+void modbusStation(WizState& s)
+{
+    plainStation(s);
+    auto& p = s.PROFILERDEFS;
+    p.set("PFL_BottomDepthType", "0");
+    p.set("PFL_StepType", "1");
+    p.set("depthList", "1.5,3,6");
+    p.set("COM_Mode", "1");
+    s.MODBUSDEFS.set("MB_SlaveID", "7");
+    s.MODBUSDEFS.set("MB_Use_Map", "True");
+}
+
+// Gill met sensors with a GOES transmitter.
+void metGoesStation(WizState& s)
+{
+    plainStation(s);
+    s.WIZARDDEFS.set("metsuitetype", "1");
+    s.WIZARDDEFS.set("metloggertype", ".cr1x");
+    s.METDEFS.set("MET_Mode", "1");
+    s.PROFILERDEFS.set("COM_Mode", "2");
+    s.GOESDEFS.set("GOES_ID", "ABCD1234");
+}
+
+class Regenerate : public LibraryFixture {
+protected:
+    // Passes the pages of a new station configured by `configure` and
+    // presses "Finish": the files the wizard writes, in `dir`.
+    FinishResult finishNew(const std::function<void(WizState&)>& configure, const fs::path& dir, bool map = false,
+                           bool overview = false)
+    {
+        WizState s;
+        s.workdir = root;
+        configure(s);
+        fs::create_directories(dir);
+        pagepass::PassOptions pass{(dir / "lake.hvd").string(), "V35.0", map};
+        pagepass::passPages(s, pass, [](const pagepass::Notice&) {});
+        FinishRequest r;
+        r.saveOverview = overview;
+        r.overviewText = overview ? createoverview(s, s.vars, [] { return std::string("2024/05/01 07:30:00"); }) : "";
+        r.askDuration = [](const std::string&, const std::string&) { return true; };
+        r.writeRegisterMap = fakePdf();
+        r.now = [] { return std::string("2024/05/01 07:30:00"); };
+        return finishStation(s, r);
+    }
+
+    static RegisterMapWriter fakePdf()
+    {
+        return [](const SCADAMap& m, const fs::path& file) {
+            writeFileAtomically(file, "%PDF rows " + std::to_string(m.rowCount()));
+            return MapWriteOutcome{};
+        };
+    }
+
+    rg::Options options(bool check = false) const
+    {
+        rg::Options o;
+        o.library = lib();
+        o.profileVersion = "V35.0";
+        o.check = check;
+        return o;
+    }
+
+    static std::map<std::string, std::string> filesIn(const fs::path& dir)
+    {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::directory_iterator(dir))
+            out[e.path().filename().string()] = read(e.path());
+        return out;
+    }
+};
+
+struct StationKind {
+    const char* name;
+    std::function<void(WizState&)> configure;
+    bool map;
+};
+
+class RegenerateMatchesFinish : public Regenerate, public ::testing::WithParamInterface<StationKind> {};
+
+TEST_P(RegenerateMatchesFinish, SameFilesApartFromTheCreationTime)
+{
+    const fs::path dir = root / "site";
+    FinishResult made = finishNew(GetParam().configure, dir, GetParam().map, true);
+    ASSERT_TRUE(made.finished()) << made.report();
+    const auto before = filesIn(dir);
+    // Only the station file stays: every other file must come back.
+    for (const auto& [name, bytes] : before)
+        if (name != "lake.hvd")
+            fs::remove(dir / name);
+
+    rg::Options o = options();
+    o.map = GetParam().map;
+    o.overview = true;
+    rg::StationResult r = rg::regenerateStation(dir / "lake.hvd", o, fakePdf());
+    ASSERT_EQ(r.status, rg::StationResult::Status::Written) << r.error;
+
+    auto after = filesIn(dir);
+    EXPECT_EQ(after.size(), before.size());
+    for (const auto& [name, bytes] : before) {
+        ASSERT_TRUE(after.count(name)) << name << " was not written";
+        EXPECT_TRUE(rg::sameApartFromTime(bytes, after[name], "2024/05/01 07:30:00")) << name << "\n" << after[name];
+    }
+    // And the folder Finish wrote is current.
+    o.check = true;
+    rg::StationResult checked = rg::regenerateStation(dir / "lake.hvd", o, fakePdf());
+    EXPECT_EQ(checked.status, rg::StationResult::Status::Current) << checked.error
+                                                                  << (checked.differences.empty() ? "" : checked.differences[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stations, RegenerateMatchesFinish,
+                         ::testing::Values(StationKind{"ConstantStepsDepthSounder", plainStation, false},
+                                           StationKind{"UserStepsModbusWithMap", modbusStation, true},
+                                           StationKind{"GillMetAndGoes", metGoesStation, false}),
+                         halverd::testing::CaseName{});
+
+TEST_F(Regenerate, CheckNamesTheFilesATemplateChangeOrADeletionMakesStale)
+{
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew(modbusStation, dir).finished());
+    EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf()).status,
+              rg::StationResult::Status::Current);
+
+    // A new code library release changes the program template.
+    const fs::path tpl = lib() / "Profiler" / "V35.0" / "Flt1000.dlt";
+    write(tpl, read(tpl) + "' field fix 2\n");
+    fs::remove(dir / "Vantrel_MET_SpComms_2.3.dld");
+    rg::StationResult r = rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf());
+    EXPECT_EQ(r.status, rg::StationResult::Status::Differs);
+    EXPECT_EQ(r.differences, (std::vector<std::string>{"differs: " + displayPath(dir / "lake.cr6"),
+                                                        "missing: " + displayPath(dir / "Vantrel_MET_SpComms_2.3.dld")}));
+    // Nothing was written by the check.
+    EXPECT_FALSE(fs::exists(dir / "Vantrel_MET_SpComms_2.3.dld"));
+}
+
+TEST_F(Regenerate, BrokenStationFailsNamingItsFile)
+{
+    const fs::path dir = root / "site";
+    fs::create_directories(dir);
+    write(dir / "bad.hvd", "[wizard]\nloggertype=.cr6\n");
+    write(dir / "cable.hvd", "");
+    ASSERT_TRUE(finishNew(plainStation, root / "ok").finished());
+    // A station whose cable choice no page offers.
+    std::string text = read(root / "ok" / "lake.hvd");
+    text.replace(text.find("cableLen=3"), 10, "cableLen=9");
+    write(dir / "cable.hvd", text);
+
+    for (const char* name : {"bad.hvd", "cable.hvd", "absent.hvd"}) {
+        rg::StationResult r = rg::regenerateStation(dir / name, options(), fakePdf());
+        EXPECT_EQ(r.status, rg::StationResult::Status::Failed) << name;
+        EXPECT_EQ(r.error.rfind(displayPath(dir / name) + ": ", 0), 0u) << r.error;
+        EXPECT_TRUE(r.written.empty());
+    }
+    EXPECT_EQ(filesIn(dir).size(), 2u);
+}
+
+TEST_F(Regenerate, ProfileThatDoesNotFitWarnsOrWithStrictFails)
+{
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew([](WizState& s) { plainStation(s); s.PROFILERDEFS.set("PFL_INTVL_Time", "10"); }, dir)
+                    .finished());
+    const auto before = filesIn(dir);
+    rg::Options o = options();
+    o.strict = true;
+    rg::StationResult strict = rg::regenerateStation(dir / "lake.hvd", o, fakePdf());
+    EXPECT_EQ(strict.status, rg::StationResult::Status::Failed);
+    EXPECT_NE(strict.error.find("does not fit"), std::string::npos) << strict.error;
+    EXPECT_EQ(filesIn(dir), before);
+
+    rg::StationResult warned = rg::regenerateStation(dir / "lake.hvd", options(), fakePdf());
+    EXPECT_EQ(warned.status, rg::StationResult::Status::Written) << warned.error;
+    ASSERT_FALSE(warned.warnings.empty());
+    EXPECT_NE(warned.warnings.front().find("Profile Duration Conflict"), std::string::npos) << warned.warnings.front();
+}
+
+TEST_F(Regenerate, ProfileVersionChoice)
+{
+    WizState s;
+    s.workdir = root;
+    // The sample library holds V34.2 and V35.0.
+    EXPECT_EQ(rg::chooseProfileVersion(s, std::string("V34.2")), "V34.2");
+    EXPECT_THROW(rg::chooseProfileVersion(s, std::string("V36.0")), WizardError);
+    try {
+        rg::chooseProfileVersion(s, std::nullopt);
+        ADD_FAILURE() << "two versions and none named";
+    } catch (const WizardError& e) {
+        EXPECT_NE(std::string(e.what()).find("V34.2, V35.0"), std::string::npos) << e.what();
+    }
+    // A station file that kept the template's ProgVersion (quotes are dropped on reading).
+    s.PROFILERDEFS.set("ProgVersion", "V34.2");
+    EXPECT_EQ(rg::chooseProfileVersion(s, std::nullopt), "V34.2");
+    s.PROFILERDEFS.set("ProgVersion", "V12.0");
+    EXPECT_THROW(rg::chooseProfileVersion(s, std::nullopt), WizardError);
+    fs::remove_all(lib() / "Profiler" / "V34.2");
+    EXPECT_EQ(rg::chooseProfileVersion(s, std::nullopt), "V35.0");
+}
+
+TEST(RegenerateTime, OnlyTheCreationTimeMayDiffer)
+{
+    const std::string m = "@T@";
+    struct Case {
+        std::string composed, disk;
+        bool same;
+    };
+    for (const Case& c : std::vector<Case>{{"a\n'Time Created = @T@\nb\n", "a\n'Time Created = 2026/12/15 06:10:05\nb\n", true},
+                                           {"a\n", "a\n", true},
+                                           {"a\n", "a\r\n", false},
+                                           {"x@T@", "x2026/12/15 06:10:0", false},
+                                           {"x@T@", "x2026-12-15 06:10:05", false},
+                                           {"x@T@y", "x2026/12/15 06:10:05", false},
+                                           {"x@T@", "x2026/12/15 06:10:05y", false},
+                                           {"", "", true}})
+        EXPECT_EQ(rg::sameApartFromTime(c.composed, c.disk, m), c.same) << c.composed << " | " << c.disk;
+}
+
+TEST_F(Regenerate, PassRestoresWhatTheStationFileDoesNotKeep)
+{
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew(modbusStation, dir).finished());
+    WizState s;
+    s.workdir = root;
+    ASSERT_EQ(loadfile(s, dir / "lake.hvd").msg, "");
+    // The reader drops the quotes; the sonde page writes them again, and the
+    // communications page copies COM_Mode into the met dictionary.
+    EXPECT_EQ(s.MODBUSDEFS.at("MB_PFL_PARAM"), "1,4,22");
+    EXPECT_EQ(s.METDEFS.at("COM_Mode"), "0");
+    pagepass::passPages(s, {(dir / "lake.hvd").string(), "V35.0", false}, {});
+    EXPECT_EQ(s.MODBUSDEFS.at("MB_PFL_PARAM"), "\"1,4,22\"");
+    EXPECT_EQ(s.METDEFS.at("COM_Mode"), "1");
+    EXPECT_EQ(s.vars.ParamNames, "Temp_C,Cond_mScm,Depth_m");
+    EXPECT_TRUE(s.vars.hasModbus);
+    EXPECT_FALSE(s.vars.CreateSCADAMap);  // "Create Register Map" starts unticked
+    EXPECT_EQ(s.vars.path, (dir / "lake").string());
+    EXPECT_EQ(s.vars.StepType, 1);
+    EXPECT_GT(s.vars.ProfDur, 0);
+    EXPECT_LT(s.vars.ProfDur, 999);
+}
+
+TEST(PagePass, BasePathAndLoggerRow)
+{
+    EXPECT_EQ(pagepass::basePath("/sites/lake1.hvd"), "/sites/lake1");
+    EXPECT_EQ(pagepass::basePath("/data.hvd/lake1.hvd"), "/data.hvd/lake1");
+    EXPECT_EQ(pagepass::basePath("C:\\sites\\a.hvd.bak"), "C:\\sites\\a");
+    EXPECT_EQ(pagepass::loggerRowOf(".cr1x"), 1);
+    EXPECT_EQ(pagepass::loggerRowOf(".cr6"), 2);
+    EXPECT_EQ(pagepass::loggerRowOf(".CR6"), 0);
+    EXPECT_EQ(pagepass::otherCableLength("75"), "75.0");
+    EXPECT_THROW(pagepass::otherCableLength("inf"), WizardError);
+    EXPECT_THROW(pagepass::otherCableLength("-3"), WizardError);
+}
+
+} // namespace
