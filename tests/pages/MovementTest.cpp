@@ -401,7 +401,7 @@ private slots:
         fx->next();
         QVERIFY(fx->prompter.boxes.isEmpty());
         QCOMPARE(fx->state().pages.currpage, 13);
-        QVERIFY(!fx->page()->btn_next->isEnabled());  // placeholder page
+        QVERIFY(fx->page()->btn_next->isEnabled());  // the user-defined steps page
         QCOMPARE(fx->state().pages.prevpage, (std::vector<int>{3, 10}));
     }
 
