@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs the built halverd: regenerate a small fleet with a broken station among
+# good ones, check it, change a template, check again, make a register map.
+#   regenerate_cli.sh HALVERD_BINARY SOURCE_DIR
+set -uo pipefail
+
+halverd=$1
+src=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+expect_rc() { [[ $1 -eq $2 ]] || fail "$3: exit status $1, expected $2"; }
+
+cp -r "$src/examples/roredidezovo" "$work/lib"
+mkdir -p "$work/fleet"
+cp "$src/tests/cli/stations/"*.hvd "$work/fleet/"
+cd "$work"
+run() { "$halverd" regenerate --library lib --profile-version V35.0 "$@" >out.txt 2>err.txt; }
+
+[[ $("$halverd" --version 2>/dev/null) == "halverd 6.3" ]] || fail "--version prints $("$halverd" --version 2>&1)"
+"$halverd" regenerate --help 2>/dev/null | grep -q -- "--check" || fail "regenerate --help does not list --check"
+
+# A broken station among good ones: exit 2, named on stderr, the others written.
+run --jobs 2 fleet/north.hvd fleet/broken.hvd fleet/south.hvd
+expect_rc $? 2 "broken station"
+grep -q "error: .*fleet/broken.hvd" err.txt || fail "the broken station is not named: $(cat err.txt)"
+grep -q "north\|south" err.txt && fail "a good station is reported: $(cat err.txt)"
+for f in north.cr6 south.cr6 south_MET.cr6 Vantrel_Quarn_V35.0.dld Vantrel_MET_SpComms_2.3.dld; do
+  [[ -f fleet/$f ]] || fail "fleet/$f was not written"
+done
+[[ -s out.txt ]] && fail "stdout is not empty: $(cat out.txt)"
+ls fleet | grep -q '\.tmp$' && fail "a temporary file was left behind"
+
+# Current files: --check exits 0 and prints nothing.
+run --check fleet/north.hvd fleet/south.hvd
+expect_rc $? 0 "check of current files"
+[[ -s out.txt ]] && fail "check of current files printed: $(cat out.txt)"
+
+# A template change: --check exits 1 and names the programs, and writes nothing.
+echo "' field fix" >> lib/Profiler/V35.0/Flt1000.dlt
+before=$(ls -l --time-style=full-iso fleet | md5sum)
+run --check fleet/north.hvd fleet/south.hvd
+expect_rc $? 1 "check after a template change"
+grep -qx "differs: .*fleet/north.cr6" out.txt || fail "north.cr6 is not named: $(cat out.txt)"
+grep -qx "differs: .*fleet/south.cr6" out.txt || fail "south.cr6 is not named: $(cat out.txt)"
+[[ $(wc -l <out.txt) -eq 2 ]] || fail "check printed more than the two programs: $(cat out.txt)"
+[[ $(ls -l --time-style=full-iso fleet | md5sum) == "$before" ]] || fail "--check changed the folder"
+
+# Regenerating brings them up to date again.
+run fleet/north.hvd fleet/south.hvd
+expect_rc $? 0 "regenerate after the template change"
+run --check fleet/north.hvd fleet/south.hvd
+expect_rc $? 0 "check after regenerating"
+
+# The register map, PDF and CSV, into another folder; the map counts in --check.
+run --map --overview --out mapped fleet/south.hvd
+expect_rc $? 0 "register map"
+head -c 4 mapped/south_SCADAMap.pdf | grep -q "%PDF" || fail "no register map PDF"
+[[ $(head -1 mapped/south_SCADAMap.csv) == $'Row,Register,Data Type,Description,Step Number,Multiplier,Register Data Type,Scaling Multiplier\r' ]] \
+  || fail "CSV header: $(head -1 mapped/south_SCADAMap.csv)"
+[[ -f mapped/south_Overview.txt ]] || fail "no overview"
+rm mapped/south_SCADAMap.csv
+run --check --map --overview --out mapped fleet/south.hvd
+expect_rc $? 1 "check with the CSV missing"
+grep -qx "missing: .*mapped/south_SCADAMap.csv" out.txt || fail "missing CSV not named: $(cat out.txt)"
+
+# No version named and two in the library: a clear error listing them.
+"$halverd" regenerate --library lib fleet/north.hvd >out.txt 2>err.txt
+expect_rc $? 2 "ambiguous version"
+grep -q "V34.2, V35.0" err.txt || fail "the versions are not listed: $(cat err.txt)"
+
+if ((failures)); then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "regenerate command: all checks passed"
