@@ -29,10 +29,11 @@ set(CPACK_PACKAGE_NAME halverd)
 set(CPACK_PACKAGE_VENDOR "Vantrel")
 set(CPACK_PACKAGE_CONTACT "Halverd developers <halverd@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configuration wizard for automated vertical water-quality profiling stations")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Walks a field engineer through a profiling station's configuration and writes its logger programs, "
     "library copies, station file, overview and Modbus register map. 'halverd regenerate' produces a "
-    "fleet's programs again from their station files without a window.")
+    "fleet's programs again from their station files without a window. The sample code library is in "
+    "/usr/share/halverd/roredidezovo; the wizard uses the roredidezovo folder of its working folder.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
