@@ -153,10 +153,10 @@ void SpComms::customsuite()
     commModeGroup->setObjectName(QStringLiteral("customCommMode"));
     auto* cm = new QHBoxLayout(commModeGroup);
     wCommMode = pagekit::entry(commModeGroup, "wCommMode", uitext::fromLocal(state().PROFILERDEFS.at("COM_Mode")), 8);
-    cm->addWidget(pagekit::caption(commModeGroup, QStringLiteral("CommMode (&H)"), wCommMode));
-    // The caption's "&H" is no mnemonic: the name a screen reader speaks is
-    // the caption's text as written.
-    wCommMode->setAccessibleName(QStringLiteral("CommMode (&H)"));
+    // A caption with a buddy takes "&" for a mnemonic: the doubled one shows
+    // the "&H" of a CommMode as written, and screen readers announce the
+    // field by the caption's shown text, "CommMode (&H)".
+    cm->addWidget(pagekit::caption(commModeGroup, QStringLiteral("CommMode (&&H)"), wCommMode));
     cm->addWidget(wCommMode);
     cm->addStretch(1);
 

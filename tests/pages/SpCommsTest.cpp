@@ -147,7 +147,7 @@ private slots:
         fx->next();
         QVERIFY(fx->state().vars.CreateSCADAMap);
         QCOMPARE(mb("MB_Use_Map"), u"False"_s);
-        fx->state().pages.prevpage.clear();
+        fx->back();
         // "Create Register Map", then "None": no map.
         fx->state().vars.CreateSCADAMap = false;
         page->wCreateSCADAMap->setChecked(true);
@@ -277,6 +277,13 @@ private slots:
         choose(mode);
         checkInputsNamed(page);
         checkFitsOnPage(page);
+        if (mode == 5) {
+            // Shown and announced as "&H", not as a mnemonic on "H".
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(page->wCommMode);
+            QCOMPARE(field->text(QAccessible::Name), u"CommMode (&H)"_s);
+            auto* caption = page->commModeGroup->findChild<QLabel*>();
+            QCOMPARE(shownText(caption), u"CommMode (&H)"_s);
+        }
         if (points == 9)
             QVERIFY(page->pg_frm->minimumSizeHint().width() <= 560 && page->pg_frm->minimumSizeHint().height() <= 480);
     }

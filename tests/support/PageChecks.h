@@ -17,6 +17,24 @@
 // Checks every page test can use: what a screen reader announces, the
 // keyboard, and the desktop font.
 
+// The text a label shows: with a buddy, "&&" shows as "&" and a single "&"
+// marks a mnemonic and is not shown.
+inline QString shownText(const QLabel* label)
+{
+    const QString text = label->text();
+    if (!label->buddy())
+        return text;
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == u'&')
+            continue;
+        shown += text[i];
+    }
+    return shown;
+}
+
 // Every visible input of the page (entry, menu, list, text box) has a name a
 // screen reader announces, and when a caption label names it (its buddy),
 // the name is the caption's exact text.
@@ -49,7 +67,7 @@ inline void checkInputsNamed(PageFrm* page)
                 bool labelled = false;
                 for (const auto& rel : iface->relations(QAccessible::Labelled))
                     labelled = labelled || rel.first->object() == l;
-                QVERIFY2(name == l->text() || labelled || w->accessibleName() == l->text(),
+                QVERIFY2(name == l->text() || labelled || w->accessibleName() == l->text() || name == shownText(l),
                          qPrintable(w->objectName() + QStringLiteral(": \"") + name + QStringLiteral("\" vs \"")
                                     + l->text() + u'"'));
             }
