@@ -9,8 +9,10 @@
 #include "ScadaMapPdf.h"
 #include "UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,13 +29,13 @@ using namespace halverd;
 namespace {
 
 // The summary's font: Calibri 9 where the system has it, else the desktop's
-// own font at the same size, so that the box never falls back to whatever
-// the font engine substitutes for a missing family.
+// own font at the same size, named by the family the font engine really
+// uses, so that the box never shows some substitute for a missing family.
 QFont summaryFont()
 {
     const QString calibri = QStringLiteral("Calibri");
-    QFont font = QFontDatabase::hasFamily(calibri) ? QFont(calibri)
-                                                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font = QApplication::font();
+    font.setFamily(QFontDatabase::hasFamily(calibri) ? calibri : QFontInfo(font).family());
     font.setPointSize(9);
     return font;
 }
