@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <filesystem>
@@ -53,10 +54,166 @@ std::map<QString, Station> stations()
         s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
         all[u"user depth, constant steps"_s] = s;
     }
+    {
+        // A reservoir with a depth sounder, hand-listed steps up from the
+        // bottom, a Gill met suite and a 16-bit Modbus map over RTU.
+        Station s;
+        s.file = u"res2.hvd"_s;
+        s.logger = 1;
+        s.bottom = 1;
+        s.stepType = 1;
+        s.cable = 3;
+        s.direction = 1;
+        s.datum = true;
+        s.movement = {{u"wMaxDepth"_s, u"30"_s}, {u"parkDepth"_s, u"25"_s}, {u"safetyDistance"_s, u"1"_s},
+                      {u"datumDistance"_s, u"0.5"_s}};
+        s.depths = {u"20"_s, u"15"_s, u"10"_s, u"5"_s, u"2"_s};
+        s.steps = {{u"profilesPerDay"_s, u"12"_s}, {u"intervalOffset"_s, u"5"_s}};
+        s.params = {QString::fromUtf8("Temp (°C)"), u"Sp Cond (uScm)"_s, u"Depth (m)"_s, u"pH (pH)"_s};
+        s.metSuite = 1;
+        s.met = {{u"wMetIntvl"_s, u"15"_s}, {u"wMetOffset"_s, u"0"_s}, {u"wMetDur"_s, u"2"_s}};
+        s.comms = 1;
+        s.modbusType = 0;
+        s.modbusDataType = 1;
+        s.modbusMap = 1;
+        s.scadaMap = true;
+        all[u"sounder, user steps, Gill, Modbus 16 bit"_s] = s;
+    }
+    {
+        // A fixed reference sonde, constant steps with a datum, a custom met
+        // program and a GOES transmitter.
+        Station s;
+        s.file = u"bay3.hvd"_s;
+        s.logger = 0;
+        s.version = u"V34.2"_s;
+        s.bottom = 2;
+        s.stepType = 0;
+        s.cable = 3;
+        s.direction = 1;
+        s.datum = true;
+        s.movement = {{u"wMaxDepth"_s, u"20"_s}, {u"parkDepth"_s, u"18"_s}, {u"refSondeDistance"_s, u"1"_s},
+                      {u"winchHeight"_s, u"22"_s}, {u"datumDistance"_s, u"1"_s}};
+        s.steps = {{u"startDepth"_s, u"2"_s}, {u"endDepth"_s, u"3"_s}, {u"stepDistance"_s, u"3"_s},
+                   {u"profilesPerDay"_s, u"8"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.params = {u"Sal (psu)"_s, QString::fromUtf8("Temp (°C)"), u"Depth (m)"_s};
+        s.metSuite = 5;
+        s.metProgram = u"4.1"_s;
+        s.met = {{u"wMetIntvl"_s, u"10"_s}, {u"wMetOffset"_s, u"0"_s}, {u"wMetDur"_s, u"1"_s}};
+        s.comms = 2;
+        s.goes = {{u"wGOESID"_s, u"3A5B7C9E"_s}, {u"wGOESWindow"_s, u"10"_s}, {u"wGOESCH"_s, u"195"_s}};
+        all[u"reference sonde, constant steps, custom met, GOES"_s] = s;
+    }
+    {
+        // A radar station without a datum, hand-listed steps down from the
+        // surface, no met, a 32-bit Modbus map over TCP/IP.
+        Station s;
+        s.file = u"river4.hvd"_s;
+        s.logger = 2;
+        s.bottom = 3;
+        s.stepType = 1;
+        s.cable = 2;
+        s.direction = 1;
+        s.movement = {{u"wMaxDepth"_s, u"8"_s}, {u"parkDepth"_s, u"1"_s}, {u"radarHeight"_s, u"10"_s},
+                      {u"winchHeight"_s, u"9.5"_s}, {u"safetyDistance"_s, u"0.5"_s}};
+        s.depths = {u"1.5"_s, u"3"_s, u"4.5"_s, u"6"_s};
+        s.steps = {{u"profilesPerDay"_s, u"24"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.params = {QString::fromUtf8("Temp (°C)"), u"ORP (mV)"_s, u"Depth (m)"_s};
+        s.comms = 1;
+        s.modbusType = 1;
+        s.modbusDataType = 0;
+        s.modbusMap = 0;
+        s.scadaMap = true;
+        all[u"radar, user steps, Modbus 32 bit"_s] = s;
+    }
+    {
+        // A depth sounder with constant steps, an RM Young suite and custom
+        // reporting through the custom communications program.
+        Station s;
+        s.file = u"pond5.hvd"_s;
+        s.logger = 2;
+        s.bottom = 1;
+        s.stepType = 0;
+        s.cable = 2;
+        s.direction = 0;
+        s.movement = {{u"wMaxDepth"_s, u"15"_s}, {u"parkDepth"_s, u"2"_s}, {u"safetyDistance"_s, u"1"_s}};
+        s.steps = {{u"startDepth"_s, u"2"_s}, {u"endDepth"_s, u"1"_s}, {u"stepDistance"_s, u"2"_s},
+                   {u"profilesPerDay"_s, u"6"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
+        s.metSuite = 2;
+        s.met = {{u"wMetIntvl"_s, u"15"_s}, {u"wMetOffset"_s, u"0"_s}, {u"wMetDur"_s, u"2"_s}};
+        s.comms = 5;
+        s.commsProgram = u"4.1"_s;
+        s.commMode = u"12"_s;
+        all[u"sounder, constant steps, RM Young, custom reporting"_s] = s;
+    }
     return all;
 }
 
 } // namespace
+
+// The files a finished station leaves in its folder, in the order of the
+// finish sequence: profile program, station file, profile library, the met
+// and communications program with its library when the station has met
+// sensors or telemetry, the register map when a Modbus map was asked for,
+// and the overview (always ticked here).
+QStringList expectedFiles(const Station& s, const QString& metLibrary)
+{
+    static const QStringList ext{u".cr1"_s, u".cr1x"_s, u".cr6"_s};
+    const QString base = QFileInfo(s.file).completeBaseName();
+    const QString logger = ext[s.logger];
+    QStringList out{base + logger, s.file, u"Vantrel_Quarn_"_s + s.version + u".dld"_s};
+    if (s.metSuite != 0 || s.comms != 0) {
+        const int metLogger = s.metLogger >= 0 ? s.metLogger : s.logger;
+        out << base + u"_MET"_s + ext[metLogger] << metLibrary;
+    }
+    if (s.comms == 1 && s.scadaMap)
+        out << base + u"_SCADAMap.pdf"_s;
+    out << base + u"_Overview.txt"_s;
+    return out;
+}
+
+// Every file the folder holds apart from the sample library and exports
+// beside the register map.
+QStringList filesIn(const QString& folder)
+{
+    QStringList out;
+    for (const auto& f : QDir(folder).entryList(QDir::Files))
+        if (!f.endsWith(u"_SCADAMap.csv"_s))
+            out << f;
+    out.sort();
+    return out;
+}
+
+// The six dictionaries of the store, "section/key=value" in their order.
+QStringList storeLines(const halverd::WizState& st)
+{
+    QStringList out;
+    auto add = [&out](const char* name, const halverd::OrderedDict& d) {
+        for (const auto& [k, v] : d)
+            out << QString::fromLatin1(name) + u'/' + QString::fromStdString(k) + u'=' + QString::fromStdString(v);
+    };
+    add("WIZARDDEFS", st.WIZARDDEFS);
+    add("PROFILERDEFS", st.PROFILERDEFS);
+    add("LABVIEWDEFS", st.LABVIEWDEFS);
+    add("METDEFS", st.METDEFS);
+    add("MODBUSDEFS", st.MODBUSDEFS);
+    add("GOESDEFS", st.GOESDEFS);
+    return out;
+}
+
+// A file's lines with the run's folder written as "{dir}", so that two runs
+// in two folders compare.
+QStringList portableLines(const QString& file, const QString& dir, const QString& base)
+{
+    QStringList out;
+    for (QString line : readLines(file)) {
+        line.replace(QDir::toNativeSeparators(dir), u"{dir}"_s);
+        line.replace(dir, u"{dir}"_s);
+        line.replace(base, u"{base}"_s);
+        out << line;
+    }
+    return out;
+}
 
 class WizardEndToEndTest : public QObject {
     Q_OBJECT
@@ -65,14 +222,43 @@ private:
     RecordingFileManager files;
     SilentProgress progress;
 
-    void startRun()
+    std::unique_ptr<PageFixture> startRun()
     {
-        fx = std::make_unique<PageFixture>();
+        auto run = std::make_unique<PageFixture>();
         files.shown.clear();
-        fx->app->setFileManager(&files);
-        fx->app->setProgress(&progress);
-        fx->app->setClock([] { return std::string(kClock); });
-        fx->app->show_frame<Start>();
+        run->app->setFileManager(&files);
+        run->app->setProgress(&progress);
+        run->app->setClock([] { return std::string(kClock); });
+        run->app->show_frame<Start>();
+        return run;
+    }
+
+    // Opens `station` with "Modify existing station", keeps it under the new
+    // name `copy` and presses "Next >" on every page, changing nothing.
+    void reopenAndFinish(PageFixture& run, const Station& s, const QString& station, const QString& copy)
+    {
+        auto* start = qobject_cast<Start*>(run.page());
+        start->modifyStation->click();
+        run.prompter.answerFile(station);
+        start->fileButton->click();
+        QVERIFY2(run.prompter.take().isEmpty(), "opening the station showed a box");
+        run.prompter.answerFile(copy);
+        start->fileButton->click();  // now " Save As "
+        QCOMPARE(start->loggerGroup->checkedId(), s.logger);
+        selectText(start->versionMenu, s.version);
+        const QList<int> order = s.comms == 2 ? QList<int>{3, 10, s.stepType == 0 ? 11 : 13, 21, 25, 30, 31, 32, 40}
+                                              : QList<int>{3, 10, s.stepType == 0 ? 11 : 13, 21, 25, 30, 31, 40};
+        for (int page : order) {
+            if (page == (s.stepType == 0 ? 11 : 13))
+                for (int i = 0; i < s.durationAnswers; ++i)
+                    run.prompter.answer(true);
+            nextTo(run, page);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        qobject_cast<Review*>(run.page())->saveOverview->setChecked(true);
+        run.next();  // "Finish"
+        QVERIFY2(run.prompter.take().isEmpty(), "Finish showed a box");
     }
 
 private slots:
@@ -81,14 +267,22 @@ private slots:
     void endToEnd_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("metLibrary");  // the met library copy, named by suite and revision
+        const std::map<QString, QString> libraries{
+            {u"sounder, user steps, Gill, Modbus 16 bit"_s, u"Vantrel_MET_Gill_1.10.dld"_s},  // the newest Gill revision
+            {u"reference sonde, constant steps, custom met, GOES"_s, u"Vantrel_MET_Custom_4.1.dld"_s},
+            {u"radar, user steps, Modbus 32 bit"_s, u"Vantrel_MET_SpComms_2.3.dld"_s},  // comms only, no met suite
+            {u"sounder, constant steps, RM Young, custom reporting"_s, u"Vantrel_MET_RM Young_2.1.dld"_s},
+        };
         for (const auto& [name, s] : stations())
-            QTest::newRow(qPrintable(name)) << name;
+            QTest::newRow(qPrintable(name)) << name << (libraries.count(name) ? libraries.at(name) : QString());
     }
     void endToEnd()
     {
         QFETCH(QString, name);
+        QFETCH(QString, metLibrary);
         const Station s = stations().at(name);
-        startRun();
+        fx = startRun();
         driveToReview(*fx, s);
         if (QTest::currentTestFailed())
             return;
@@ -100,8 +294,30 @@ private slots:
         QVERIFY(!fx->app->isVisible());
         const QString station = fx->path(s.file);
         QCOMPARE(files.shown, QStringList{station});
-        for (const auto& l : readLines(station))
-            qDebug().noquote() << l;
+        QStringList want = expectedFiles(s, metLibrary);
+        want.sort();
+        QCOMPARE(filesIn(fx->dir.path()), want);
+        const QStringList written = storeLines(fx->state());
+
+        // The station comes back: opened again, every answer is in the store
+        // as it was written, and pressing "Next >" through every page without
+        // a change gives the same station file and programs again.
+        auto again = startRun();
+        const QString copy = again->path(s.file);
+        reopenAndFinish(*again, s, station, copy);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(files.shown, QStringList{copy});
+        const QString base = QFileInfo(s.file).completeBaseName();
+        QStringList reread = storeLines(again->state());
+        reread.replaceInStrings(again->dir.path(), fx->dir.path());
+        QCOMPARE(reread, written);
+        for (const auto& f : want) {
+            if (f.endsWith(u".pdf"_s) || f.endsWith(u".dld"_s))
+                continue;
+            QCOMPARE(portableLines(again->path(f), again->dir.path(), base),
+                     portableLines(fx->path(f), fx->dir.path(), base));
+        }
     }
 };
 
