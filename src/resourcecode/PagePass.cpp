@@ -435,10 +435,31 @@ void passTimes(WizState& state, const NoticeSink& notice)
 
 // ---- Meteorological -----------------------------------------------------------
 
+void buildMet(WizState& state, metsetup::MetShown& shown)
+{
+    // A solar sensor or a barometer needs a met suite: without one the page
+    // offers RM Young.
+    if (shown.solar && shown.suite == 0)
+        shown.suite = 2;
+    if (!shown.baro)
+        metsetup::clearBaro(state);
+    else if (shown.suite == 0)
+        shown.suite = 2;
+    if (shown.suite == 0) {
+        shown.solar = false;
+        shown.baro = false;
+        metsetup::clearBaro(state);
+        state.WIZARDDEFS.set("metsuitetype", "0");
+    } else {
+        state.WIZARDDEFS.set("metsuitetype", numtext::whole(shown.suite));
+    }
+}
+
 void passMet(WizState& state, const NoticeSink& notice)
 {
     const std::string page = "Meteorological";
-    const auto shown = metsetup::shownMetValues(state);
+    auto shown = metsetup::shownMetValues(state);
+    buildMet(state, shown);
     metsetup::MetAnswers a;
     a.suite = shown.suite;
     a.logger = shown.logger;

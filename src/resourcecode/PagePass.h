@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MetSetup.h"
 #include "WizDefs.h"
 
 #include <functional>
@@ -70,6 +71,11 @@ void passTimes(WizState& state, const NoticeSink& notice);
 
 // ---- Meteorological, Specialized communications, GOES ---------------------------
 
+// What the Meteorological page does to the store as it is built: a ticked
+// solar sensor or barometer without a suite selects RM Young; an unticked
+// barometer (or no suite) stores the neutral barometer values; metsuitetype
+// follows the suite shown. `shown` is brought to what the page then shows.
+void buildMet(WizState& state, metsetup::MetShown& shown);
 void passMet(WizState& state, const NoticeSink& notice);
 // `createMap` is the state of "Create Register Map", which starts unticked.
 void passSpComms(WizState& state, bool createMap);

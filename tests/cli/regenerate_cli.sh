@@ -22,11 +22,12 @@ run() { "$halverd" regenerate --library lib --profile-version V35.0 "$@" >out.tx
 "$halverd" regenerate --help 2>/dev/null | grep -q -- "--check" || fail "regenerate --help does not list --check"
 
 # A broken station among good ones: exit 2, named on stderr, the others written.
-run --jobs 2 fleet/north.hvd fleet/broken.hvd fleet/south.hvd
+run --jobs 2 fleet/north.hvd fleet/broken.hvd fleet/south.hvd fleet/east.hvd fleet/west.hvd
 expect_rc $? 2 "broken station"
 grep -q "error: .*fleet/broken.hvd" err.txt || fail "the broken station is not named: $(cat err.txt)"
-grep -q "north\|south" err.txt && fail "a good station is reported: $(cat err.txt)"
-for f in north.cr6 south.cr6 south_MET.cr6 Vantrel_Quarn_V35.0.dld Vantrel_MET_SpComms_2.3.dld; do
+grep -q "north\|south\|east\|west" err.txt && fail "a good station is reported: $(cat err.txt)"
+for f in north.cr6 south.cr6 south_MET.cr6 Vantrel_Quarn_V35.0.dld Vantrel_MET_SpComms_2.3.dld \
+         east.cr6 east_MET.cr1x Vantrel_MET_Gill_1.10.dld west.cr6 west_MET.cr6 Vantrel_MET_Custom_4.1.dld; do
   [[ -f fleet/$f ]] || fail "fleet/$f was not written"
 done
 [[ -s out.txt ]] && fail "stdout is not empty: $(cat out.txt)"
