@@ -15,10 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#if __has_include("Review.h")
 #include "Review.h"
-#define HALVERD_HAS_REVIEW 1
-#endif
 
 using namespace halverd;
 
@@ -144,17 +141,10 @@ void GOES::NextPage()
     toReview();
 }
 
-// The Review page is the last page; until it is part of the program, the
-// press records the move to it and the wizard stays here.
+// The Review page is the last page.
 void GOES::toReview()
 {
-#ifdef HALVERD_HAS_REVIEW
     moveTo<Review>(Pages::Review);
-#else
-    auto& pages = state().pages;
-    pages.nextpage = Pages::Review;
-    pages.prevpage.push_back(pages.currpage);
-#endif
 }
 
 void GOES::invalid(const QString& message)

@@ -21,10 +21,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#if __has_include("Review.h")
 #include "Review.h"
-#define HALVERD_HAS_REVIEW 1
-#endif
 
 using namespace halverd;
 
@@ -348,17 +345,10 @@ void SpComms::NextPage()
         toReview();
 }
 
-// The Review page is the last page; until it is part of the program, the
-// press records the move to it and the wizard stays here.
+// The Review page is the last page.
 void SpComms::toReview()
 {
-#ifdef HALVERD_HAS_REVIEW
     moveTo<Review>(Pages::Review);
-#else
-    auto& pages = state().pages;
-    pages.nextpage = Pages::Review;
-    pages.prevpage.push_back(pages.currpage);
-#endif
 }
 
 // ---- checks ---------------------------------------------------------------
