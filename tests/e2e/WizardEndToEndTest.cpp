@@ -209,10 +209,140 @@ QStringList portableLines(const QString& file, const QString& dir, const QString
     for (QString line : readLines(file)) {
         line.replace(QDir::toNativeSeparators(dir), u"{dir}"_s);
         line.replace(dir, u"{dir}"_s);
-        line.replace(base, u"{base}"_s);
+        if (!base.isEmpty())
+            line.replace(base, u"{base}"_s);
         out << line;
     }
     return out;
+}
+
+// Lines worked out by hand from the inputs of two stations, file by file:
+// each must stand in the written file exactly ("{dir}" is the run's folder).
+// The comments give the rule each value follows from.
+struct Expected {
+    QString file;
+    QStringList lines;
+};
+
+std::map<QString, std::vector<Expected>> handWorked()
+{
+    std::map<QString, std::vector<Expected>> all;
+    // lake1: user defined depth, no datum, bottom to top, D = 12, park 1,
+    // s = 10, e = 2, c = 2, 24 profiles a day, offset 0, on a CR6.
+    all[u"user depth, constant steps"_s] = {
+        {u"lake1.hvd"_s,
+         {
+             u"[wizard]"_s,
+             u"cableLen=2"_s,            // "50 meters" is row 2 of LENGTHS
+             u"waterCol=12.0"_s,         // D typed "12", stored in shortest form with ".0"
+             u"stepNum=5"_s,             // N = whole part of (|e - s| / c + 1) = 8 / 2 + 1 = 5
+             u"stepDist=2.0"_s,          // c
+             u"profileNum=24"_s,
+             u"templateType=1"_s,        // set by Finish
+             u"showSondeIntro=0"_s,      // set by Finish
+             u"loggertype=.cr6"_s,
+             u"metloggertype="_s,        // neither met nor telemetry
+             u"metsuitetype=0"_s,
+             u"[profiler]"_s,
+             u"PFL_Direction=0"_s,       // bottom to top
+             u"PFL_Start_Depth_X=10.0"_s,
+             u"PFL_End_Depth_X=2.0"_s,
+             u"PFL_Park_Depth_X=1.0"_s,
+             u"PFL_Step_Distance=2.0"_s,
+             u"PFL_MaxStepNum=5"_s,
+             u"PFL_Cable_length=50.00"_s,  // the LENGTHS row's text
+             u"PFL_NO_DFinder_Depth=2.0"_s,  // type 0: the end depth e
+             u"DF_MaxWaterDepth=12.0"_s,   // written with waterCol
+             u"PFL_DatumRefType=0"_s,
+             u"PFL_INTVL_Time=60"_s,       // 1440 / 24
+             u"PFL_INTVL_Offset=0"_s,
+             u"SDI_Output_Num=4"_s,        // three added above the default "Vert Pos (m)"
+             u"COM_Mode=0"_s,
+             u"PFL_BottomDepthType=0"_s,
+             u"PFL_StepType=0"_s,
+             u"depthList="_s,
+             u"file={dir}/lake1.cr6"_s,    // base path and loggertype
+             u"[labview]"_s,
+             u"ProfileOrder=1,18,22,240"_s,  // Temp 1, pH 18, Depth 22, then Vert Pos 240
+             u"hasMet=0"_s,
+         }},
+        {u"lake1.cr6"_s,
+         {
+             u"'Time Created = 2026/03/02 08:15:00"_s,      // the run's clock
+             u"Const PFL_Direction = -1"_s,                 // stored "0" is written -1
+             u"Const PFL_Start_Depth_X = 10.0"_s,
+             u"Const PFL_MaxStepNum = 5"_s,
+             u"Const PFL_PercentCheckDepth = 0.8"_s,        // 80 x 0.01
+             u"Const PFL_DatumRefType = 1"_s,               // stored "0" is written 1
+             u"Const PFL_INTVL_Time = 60"_s,
+             u"Const SDI_Output_Num = 4"_s,
+             u"Const wSondeLabels = \"Temp_C,pH,Depth_m,Vert_Pos_m\" "_s,  // ParamNames
+             u"Const PFL_SettingsFile = {dir}/lake1.cr6"_s,  // key "file"
+             u"Const TBL_Depth_1 = -1 "_s,  // constant steps: the marker goes, the template's value stays
+             u"Include \"CPU:Vantrel_Quarn_V35.0.dld\""_s,
+         }},
+        {u"lake1_Overview.txt"_s,
+         {
+             u"  Max Water Column Height:  12.0 meter(s) "_s,  // a tab becomes two blanks
+             u"  Distance per Step:    2.0 meter(s) "_s,
+             u"  Number of Steps per profile:  ~ 5 steps"_s,
+             u"  Daily Profiles:      24 (every 60 minutes)"_s,
+         }},
+    };
+    // res2: depth sounder with the datum, top to bottom, D = 30, safety 1,
+    // park 25, datum distance 0.5, the list 20, 15, 10, 5, 2 (from the
+    // bottom), 12 profiles a day at offset 5, a Gill suite, Modbus RTU with
+    // 16-bit registers laid out per step, on a CR1000X.
+    all[u"sounder, user steps, Gill, Modbus 16 bit"_s] = {
+        {u"res2.hvd"_s,
+         {
+             u"cableLen=3"_s,          // "100 meters"
+             u"waterCol=30.0"_s,
+             u"stepNum=5"_s,           // five depths in the list
+             u"profileNum=12"_s,
+             u"loggertype=.cr1x"_s,
+             u"metloggertype=.cr1x"_s,  // the met logger offered is the profile logger
+             u"metsuitetype=1"_s,      // Gill
+             u"PFL_Direction=1"_s,
+             u"PFL_Start_Depth_X=0.0"_s,  // user-defined steps store 0.0 for both
+             u"PFL_End_Depth_X=0.0"_s,
+             u"PFL_Park_Depth_X=25.0"_s,
+             u"PFL_MaxStepNum=5"_s,
+             u"PFL_Safety_Distance=1.0"_s,
+             u"PFL_Cable_length=100.00"_s,
+             u"PFL_NO_DFinder_Depth=2"_s,  // the last depth as typed
+             u"PFL_DatumRefType=1"_s,
+             u"PFL_DatumDistance=0.5"_s,
+             u"PFL_INTVL_Time=120"_s,      // 1440 / 12
+             u"PFL_INTVL_Offset=5"_s,
+             u"SDI_Output_Num=5"_s,
+             u"COM_Mode=1"_s,
+             u"PFL_BottomDepthType=1"_s,
+             u"PFL_StepType=1"_s,
+             u"depthList=20,15,10,5,2"_s,  // texts as typed, joined by commas
+             u"MET_Mode=1"_s,
+             u"MB_DataType=1"_s,           // "16 bit" is row 1 of MODDT
+             u"MB_Type=0"_s,               // RTU
+             u"MB_Use_Map=True"_s,         // "Step Specific"
+             u"MB_PFL_PARAM=\"1,7,22,18,240\""_s,  // the IDs between double quotes
+             u"file={dir}/res2.cr1x"_s,
+             u"ProfileOrder=1,7,22,18,240"_s,  // Temp 1, Sp Cond uS 7, Depth 22, pH 18, Vert Pos 240
+         }},
+        {u"res2.cr1x"_s,
+         {
+             u"Const PFL_Direction = 1"_s,     // stored "1" is written as it is
+             u"Const PFL_DatumRefType = -1"_s,  // stored "1" is written -1
+             u"Const PFL_INTVL_Time = 120"_s,
+             u"Const PFL_INTVL_Offset = 5"_s,
+             u"Const COM_Mode = 1"_s,
+             u"Const PFL_StepType = 1"_s,
+             u"Const TBL_Depth_1 = 20"_s,       // the k-th depth of the list
+             u"Const TBL_Depth_5 = 2"_s,
+             u"Const TBL_Depth_6 = -1"_s,       // beyond the list
+             u"Const wSondeLabels = \"Temp_C,Sp_Cond_uScm,Depth_m,pH,Vert_Pos_m\" "_s,
+         }},
+    };
+    return all;
 }
 
 class WizardEndToEndTest : public QObject {
@@ -294,6 +424,16 @@ private slots:
         QVERIFY(!fx->app->isVisible());
         const QString station = fx->path(s.file);
         QCOMPARE(files.shown, QStringList{station});
+        // Lines worked out by hand.
+        const auto byHand = handWorked();
+        if (byHand.count(name)) {
+            for (const auto& e : byHand.at(name)) {
+                const QStringList lines = portableLines(fx->path(e.file), fx->dir.path(), QString());
+                for (const auto& line : e.lines)
+                    QVERIFY2(lines.contains(line), qPrintable(e.file + u": no line ["_s + line + u"]"_s));
+            }
+        }
+
         QStringList want = expectedFiles(s, metLibrary);
         want.sort();
         QCOMPARE(filesIn(fx->dir.path()), want);
