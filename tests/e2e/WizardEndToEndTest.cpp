@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 
 #include <filesystem>
@@ -416,8 +417,20 @@ private slots:
         driveToReview(*fx, s);
         if (QTest::currentTestFailed())
             return;
+        auto* first = qobject_cast<Review*>(fx->page());
+        QVERIFY(first);
+        // "< Back" and "Next >" again build a new Review page; its overview
+        // is the one saved.
+        const std::vector<int> history = fx->state().pages.prevpage;
+        const std::string overview = first->overview();
+        const QPointer<Review> old(first);
+        fx->back();
+        QCOMPARE(fx->state().pages.currpage, s.comms == 2 ? halverd::Pages::GOES : halverd::Pages::SpComms);
+        nextTo(*fx, halverd::Pages::Review);
+        QCOMPARE(fx->state().pages.prevpage, history);
         auto* review = qobject_cast<Review*>(fx->page());
-        QVERIFY(review);
+        QVERIFY(review && review != old);
+        QCOMPARE(review->overview(), overview);
         review->saveOverview->setChecked(true);
         fx->next();
         QVERIFY2(fx->prompter.take().isEmpty(), "Finish showed a box");
