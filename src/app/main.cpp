@@ -11,6 +11,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #ifndef HALVERD_VERSION
 #define HALVERD_VERSION "6.3"
 #endif
@@ -21,6 +25,19 @@ void nameTheProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("halverd"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HALVERD_VERSION));
+}
+
+// The program is built for the window subsystem on Windows, so it starts
+// without a console: the commands attach to the one they were started from,
+// so that their output reaches it (the exit status does in any case).
+void attachConsole()
+{
+#ifdef Q_OS_WIN
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
 }
 
 bool isOneOf(const char* arg, std::initializer_list<const char*> names)
@@ -54,6 +71,7 @@ int answerTopLevel(int argc, char** argv)
 int main(int argc, char** argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "regenerate") == 0) {
+        attachConsole();
         // No window is ever shown: the register map is drawn offscreen, so
         // no display is needed.
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -61,8 +79,10 @@ int main(int argc, char** argv)
         nameTheProgram();
         return runRegenerate(QCoreApplication::arguments());
     }
-    if (argc >= 2 && isOneOf(argv[1], {"--help", "-h", "-?", "--help-all", "--version", "-v"}))
+    if (argc >= 2 && isOneOf(argv[1], {"--help", "-h", "-?", "--help-all", "--version", "-v"})) {
+        attachConsole();
         return answerTopLevel(argc, argv);
+    }
 
     QApplication app(argc, argv);
     nameTheProgram();

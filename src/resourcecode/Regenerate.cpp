@@ -160,9 +160,12 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
                                       + ": written by an earlier wizard version; its legacy flags were converted.");
 
         const std::string version = chooseProfileVersion(state, options.profileVersion);
+        // The wizard's file dialog gives an absolute location with "/" as the
+        // separator on every system, and the station file keeps it (file=):
+        // a station named relative to the working folder gets the same.
         fs::path location = options.outDir ? *options.outDir / stationFile.filename() : stationFile;
         pagepass::PassOptions pass;
-        pass.location = location.string();
+        pass.location = fs::absolute(location).lexically_normal().generic_string();
         pass.version = version;
         pass.createMap = options.map;
         bool conflict = false;

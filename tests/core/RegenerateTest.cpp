@@ -294,4 +294,16 @@ TEST(PagePass, BasePathAndLoggerRow)
     EXPECT_THROW(pagepass::otherCableLength("-3"), WizardError);
 }
 
+TEST_F(Regenerate, StationNamedRelativeToTheWorkingFolderIsCheckedAsTheWizardWroteIt)
+{
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew(plainStation, dir).finished());
+    const fs::path was = fs::current_path();
+    fs::current_path(root);
+    rg::StationResult r = rg::regenerateStation(fs::path("site") / "." / "lake.hvd", options(true), fakePdf());
+    fs::current_path(was);
+    EXPECT_EQ(r.status, rg::StationResult::Status::Current)
+        << r.error << (r.differences.empty() ? "" : r.differences.front());
+}
+
 } // namespace
