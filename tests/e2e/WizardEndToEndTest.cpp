@@ -98,6 +98,7 @@ std::map<QString, Station> stations()
                    {u"profilesPerDay"_s, u"8"_s}, {u"intervalOffset"_s, u"0"_s}};
         s.params = {u"Sal (psu)"_s, QString::fromUtf8("Temp (°C)"), u"Depth (m)"_s};
         s.metSuite = 5;
+        s.metLogger = 2;  // the met program on a CR6 beside the CR1000
         s.metProgram = u"4.1"_s;
         s.met = {{u"wMetIntvl"_s, u"10"_s}, {u"wMetOffset"_s, u"0"_s}, {u"wMetDur"_s, u"1"_s}};
         s.comms = 2;
