@@ -78,7 +78,8 @@ protected:
         s.workdir = root;
         configure(s);
         fs::create_directories(dir);
-        pagepass::PassOptions pass{(dir / "lake.hvd").string(), "V35.0", map};
+        // The file dialog gives "/" as the separator on every system.
+        pagepass::PassOptions pass{(dir / "lake.hvd").generic_string(), "V35.0", map};
         pagepass::passPages(s, pass, [](const pagepass::Notice&) {});
         FinishRequest r;
         r.saveOverview = overview;
