@@ -3,6 +3,7 @@
 #include "Movement.h"
 #include "NumText.h"
 #include "PageKit.h"
+#include "PagePass.h"
 #include "UiText.h"
 #include "WizDefs.h"
 
@@ -193,7 +194,7 @@ bool Depth::checklen()
                     QStringLiteral("Entered Value for Cable Length is not a valid Number"));
         return false;
     }
-    state().PROFILERDEFS.set("PFL_Cable_length", numtext::shortest(*v));
+    state().PROFILERDEFS.set("PFL_Cable_length", pagepass::otherCableLength(uitext::toLocal(customLength->text())));
     return true;
 }
 

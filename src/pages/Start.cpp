@@ -4,6 +4,7 @@
 #include "Depth.h"
 #include "Errors.h"
 #include "PageKit.h"
+#include "PagePass.h"
 #include "PickMenu.h"
 #include "ProfileProgram.h"
 #include "Prompter.h"
@@ -186,12 +187,7 @@ void Start::updatevars()
 
 std::string Start::basePath(const std::string& location)
 {
-    // Only the file name is searched, so that a folder such as "data.hvd"
-    // never cuts the path short and sends the output elsewhere.
-    auto sep = location.find_last_of("/\\");
-    std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
-    auto hvd = location.find(".hvd", nameStart);
-    return hvd == std::string::npos ? location : location.substr(0, hvd);
+    return pagepass::basePath(location);
 }
 
 void Start::setfileloc()
@@ -264,12 +260,7 @@ void Start::afterFileChoice()
         return;
     btn_next->setEnabled(true);
     locationLabel->setText(uitext::fromLocal(vars.fileloc));
-    const std::string& ext = state().WIZARDDEFS.at("loggertype");
-    int row = 0;
-    for (const auto& logger : wizdefs::LOGGERS)
-        if (logger.ext == ext)
-            row = logger.index;
-    loggerGroup->button(row)->setChecked(true);
+    loggerGroup->button(pagepass::loggerRowOf(state().WIZARDDEFS.at("loggertype")))->setChecked(true);
 }
 
 bool Start::checkver()
@@ -298,14 +289,9 @@ bool Start::loadTemplateDefaults(const std::string& version)
 
 void Start::NextPage()
 {
-    auto& wiz = state().WIZARDDEFS;
-    // The wizard configures Tavro sondes only.
-    state().PROFILERDEFS.set("PFL_SondeType", "1");
-    const std::string ext(wizdefs::LOGGERS[static_cast<std::size_t>(loggerGroup->checkedId())].ext);
-    wiz.set("loggertype", ext);
-    if (wiz.at("metloggertype").empty())
-        wiz.set("metloggertype", ext);
-    state().PROFILERDEFS.set("file", state().vars.path + ext);
+    // The sonde type, logger, met logger and program file are stored before
+    // the version is checked; the version itself only once it is valid.
+    pagepass::writeStart(state(), loggerGroup->checkedId(), state().vars.PFLVer);
 
     if (!checkver())
         return;
