@@ -260,4 +260,19 @@ void boxedText(QPainter& p, QPointF centre, const QString& text, const QFont& f,
     p.restore();
 }
 
+void drawWaterAndBottom(QPainter& p, double width, double height, double surfaceY, double bottomY)
+{
+    const QPainterPath surface = wave(0, width, surfaceY, 2.2, 26.0);
+    QLinearGradient depthShade(0, surfaceY, 0, bottomY);
+    depthShade.setColorAt(0.0, QColor::fromRgba(colour::waterLight));
+    depthShade.setColorAt(1.0, QColor::fromRgba(colour::waterDeep));
+    p.setPen(Qt::NoPen);
+    p.setBrush(depthShade);
+    p.drawPath(waterBody(surface, bottomY));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor::fromRgba(colour::surfaceLine), 1.8));
+    p.drawPath(surface);
+    hatchedGround(p, QRectF(0, bottomY, width, height - bottomY), colour::ground, colour::groundHatch, 7.0);
+}
+
 }  // namespace halverd::draw

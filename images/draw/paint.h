@@ -55,6 +55,11 @@ QPainterPath waterBody(const QPainterPath& surface, double bottomY);
 // A sediment band filled with a colour and diagonal hatching, clipped to area.
 void hatchedGround(QPainter& p, const QRectF& area, QRgb fill, QRgb hatch, double spacing);
 
+// The water column of a diagram `width` by `height`: a shaded body from the
+// wavy surface at `surfaceY` down to the bottom at `bottomY`, the surface
+// line, and the hatched ground below.
+void drawWaterAndBottom(QPainter& p, double width, double height, double surfaceY, double bottomY);
+
 // Winch seen from the side: a stand standing on standY, the cable drum centred on
 // drumCentre with radius r, and a motor housing behind it.
 void winch(QPainter& p, QPointF drumCentre, double r, double standY);

@@ -40,18 +40,7 @@ enum class Measure { FromSurface, FromDatum, SurfaceAndBottom };
 
 void drawWaterAndBottom(QPainter& p)
 {
-    const QPainterPath surface = wave(0, kWidth, kSurfaceY, 2.2, 26.0);
-    QLinearGradient depthShade(0, kSurfaceY, 0, kBottomY);
-    depthShade.setColorAt(0.0, QColor::fromRgba(colour::waterLight));
-    depthShade.setColorAt(1.0, QColor::fromRgba(colour::waterDeep));
-    p.setPen(Qt::NoPen);
-    p.setBrush(depthShade);
-    p.drawPath(waterBody(surface, kBottomY));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor::fromRgba(colour::surfaceLine), 1.8));
-    p.drawPath(surface);
-    hatchedGround(p, QRectF(0, kBottomY, kWidth, kHeight - kBottomY), colour::ground,
-                  colour::groundHatch, 7.0);
+    draw::drawWaterAndBottom(p, kWidth, kHeight, kSurfaceY, kBottomY);
 }
 
 void drawStructure(QPainter& p)

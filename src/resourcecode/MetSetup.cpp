@@ -27,12 +27,7 @@ bool ticked(const OrderedDict& dict, const std::string& key)
 
 std::optional<double> finiteDecimal(const std::optional<std::string>& text)
 {
-    if (!text)
-        return std::nullopt;
-    auto v = numtext::readDecimal(*text);
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return v;
+    return text ? numtext::readFinite(*text) : std::nullopt;
 }
 
 } // namespace

@@ -101,6 +101,14 @@ std::optional<double> readDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
+std::optional<double> readFinite(std::string_view text)
+{
+    auto v = readDecimal(text);
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    return v;
+}
+
 bool checkentry(std::string_view text)
 {
     auto v = readDecimal(text);

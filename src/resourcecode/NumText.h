@@ -22,6 +22,11 @@ std::string_view trimBlanks(std::string_view text);
 // words for infinity and not-a-number (any case). Nothing else is a number.
 std::optional<double> readDecimal(std::string_view text);
 
+// A decimal that is a real length or time: as readDecimal, but infinity
+// and not-a-number count as no number (they would pass every comparison and
+// reach a logger program as such).
+std::optional<double> readFinite(std::string_view text);
+
 // True when the text reads as a decimal that is not below zero. Not-a-number
 // is not below zero, and "-0" is zero, so both pass.
 bool checkentry(std::string_view text);

@@ -4,6 +4,7 @@
 #include "Errors.h"
 #include "FileWriter.h"
 #include "NumText.h"
+#include "StoreValues.h"
 
 #include <cmath>
 #include <ctime>
@@ -30,23 +31,6 @@ void requirePlainVersion(const std::string& version)
         throw WizardError("The profile code version \"" + version
                           + "\" is not a plain folder name under roredidezovo/Profiler; "
                             "no file is read or written for it.");
-}
-
-std::vector<std::string> splitAtComma(const std::string& text)
-{
-    std::vector<std::string> pieces;
-    // No depths listed means an empty table, not one empty depth.
-    if (text.empty())
-        return pieces;
-    std::size_t start = 0;
-    while (true) {
-        auto comma = text.find(',', start);
-        pieces.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    return pieces;
 }
 
 // The new text of a marked constant line, or nothing when the line is to
@@ -137,7 +121,8 @@ std::vector<std::string> fillProfileProgram(const WizState& state, const Templat
 
     std::vector<std::string> depths;
     if (vars.StepType == 1)
-        depths = splitAtComma(state.PROFILERDEFS.at("depthList"));
+        // No depths listed means an empty table, not one empty depth.
+        depths = storevalues::splitAtComma(state.PROFILERDEFS.at("depthList"));
 
     TemplateFiller filler;
     filler.constant = [&](const std::string& line, const std::string& key, const std::string& head) {

@@ -96,6 +96,14 @@ TEST(NumTextRead, DecimalValuesAndOverflow)
     EXPECT_TRUE(std::signbit(*numtext::readDecimal("-0")));
 }
 
+TEST(NumTextRead, FiniteRefusesEndlessAndUndefined)
+{
+    EXPECT_EQ(numtext::readFinite(" 2.5 "), 2.5);
+    EXPECT_EQ(numtext::readFinite("-3"), -3.0);
+    for (const char* text : {"inf", "-Infinity", "nan", "1e999", "", "abc"})
+        EXPECT_FALSE(numtext::readFinite(text)) << text;
+}
+
 TEST(NumTextRead, WholeNumbersCutTowardZero)
 {
     EXPECT_EQ(numtext::readWhole("2.9"), 2);
