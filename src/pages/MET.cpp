@@ -3,6 +3,7 @@
 #include "CustomPrograms.h"
 #include "MetSetup.h"
 #include "NumText.h"
+#include "PagePass.h"
 #include "PickMenu.h"
 #include "Prompter.h"
 #include "SpComms.h"
@@ -58,14 +59,20 @@ MET::MET(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
     grid->setRowStretch(1, 1);
 
     customsuite();
-    setsuite();
-    setlogger();
+    // The entries show the store as it stands; the suite and the solar and
+    // barometer boxes show it as the page's own writes leave it (a solar
+    // sensor or barometer brings RM Young, "None" unticks both).
+    const auto stored = metsetup::shownMetValues(state());
+    auto shown = stored;
+    pagepass::buildMet(state(), shown);
+    setsuite(shown);
+    setlogger(stored);
     setschedule();
     solarparams();
-    baroparams();
-    windparams();
-    GMXparams();
-    setMETsnsrs();
+    baroparams(stored);
+    windparams(stored);
+    GMXparams(stored);
+    setMETsnsrs(shown);
 
     left_->addWidget(suiteGroup);
     left_->addWidget(solarGroup);
@@ -85,9 +92,9 @@ MET::MET(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
         g->layout()->setSpacing(2);
     }
 
-    setSolar();
-    setBaro();
-    setMETsuite();
+    solarGroup->setVisible(shown.solar);
+    baroGroup->setVisible(shown.baro);
+    showsuite();
 
     QList<QWidget*> fields;
     for (auto* b : wMetSuitetype->buttons())
@@ -138,7 +145,7 @@ void MET::customsuite()
     connect(wMetVer, &PickMenu::picked, this, &MET::makelist);
 }
 
-void MET::setsuite()
+void MET::setsuite(const metsetup::MetShown& shown)
 {
     suiteGroup = new QGroupBox(QStringLiteral("Met Suite Type"), pg_frm);
     suiteGroup->setObjectName(QStringLiteral("metSuiteType"));
@@ -157,7 +164,6 @@ void MET::setsuite()
         wMetSuitetype->addButton(b, s.index);
         rows->addWidget(b, s.index / 3, s.index % 3);
     }
-    const auto shown = metsetup::shownMetValues(state());
     wMetSuitetype->button(shown.suite)->setChecked(true);
     pagekit::oneTabStop(wMetSuitetype);
     connect(wMetSuitetype, &QButtonGroup::idToggled, this, [this](int, bool checked) {
@@ -166,7 +172,7 @@ void MET::setsuite()
     });
 }
 
-void MET::setlogger()
+void MET::setlogger(const metsetup::MetShown& shown)
 {
     loggerGroup = new QGroupBox(QStringLiteral("Logger Type"), pg_frm);
     loggerGroup->setObjectName(QStringLiteral("metLoggerType"));
@@ -178,7 +184,7 @@ void MET::setlogger()
         wMetLogtype->addButton(b, l.index);
         layout->addWidget(b);
     }
-    wMetLogtype->button(metsetup::shownMetValues(state()).logger)->setChecked(true);
+    wMetLogtype->button(shown.logger)->setChecked(true);
     pagekit::oneTabStop(wMetLogtype);
 }
 
@@ -210,12 +216,11 @@ void MET::solarparams()
     pagekit::addRow(grid, 1, QStringLiteral("Resistor Value:"), wSolarResisval);
 }
 
-void MET::baroparams()
+void MET::baroparams(const metsetup::MetShown& shown)
 {
     baroGroup = new QGroupBox(QStringLiteral("Barometer"), pg_frm);
     baroGroup->setObjectName(QStringLiteral("barometer"));
     auto* row = new QHBoxLayout(baroGroup);
-    const auto shown = metsetup::shownMetValues(state());
     wBaroCoeff = pagekit::entry(baroGroup, "wBaroCoeff", uitext::number(shown.baroCoeff), 5);
     wBaroOffset = pagekit::entry(baroGroup, "wBaroOffset", uitext::number(shown.baroOffset), 5);
     row->addWidget(pagekit::caption(baroGroup, QStringLiteral("Coefficient:"), wBaroCoeff));
@@ -226,7 +231,7 @@ void MET::baroparams()
     row->addStretch(1);
 }
 
-void MET::windparams()
+void MET::windparams(const metsetup::MetShown& shown)
 {
     windGroup = new QGroupBox(QStringLiteral("RM Young Wind Gauge"), pg_frm);
     windGroup->setObjectName(QStringLiteral("rmYoungWindGauge"));
@@ -235,7 +240,6 @@ void MET::windparams()
     wWindSpdUnits->setObjectName(QStringLiteral("wWindSpdUnits"));
     for (const auto& u : wizdefs::WINDMULTI)
         wWindSpdUnits->addItem(fromStd(u.label));
-    const auto shown = metsetup::shownMetValues(state());
     wWindSpdUnits->setCurrentIndex(shown.windUnit);
     wWindSpdCnv = shown.windMulti;
     row->addWidget(pagekit::caption(windGroup, QStringLiteral("Wind Speed Units:"), wWindSpdUnits));
@@ -247,13 +251,12 @@ void MET::windparams()
             [this](int index) { wWindSpdCnv = wizdefs::WINDMULTI.at(index).multiplier; });
 }
 
-void MET::GMXparams()
+void MET::GMXparams(const metsetup::MetShown& shown)
 {
     gmxGroup = new QGroupBox(QStringLiteral("GMX"), pg_frm);
     gmxGroup->setObjectName(QStringLiteral("gmx"));
     auto* grid = new QGridLayout(gmxGroup);
     grid->setColumnStretch(3, 1);
-    const auto shown = metsetup::shownMetValues(state());
     wGMXModel = new QComboBox(gmxGroup);
     wGMXModel->setObjectName(QStringLiteral("wGMXModel"));
     for (const auto& m : wizdefs::GMXMODELS)
@@ -275,9 +278,8 @@ void MET::GMXparams()
     grid->addWidget(wGMXDataType, 1, 1, 1, 2, Qt::AlignLeft);
 }
 
-void MET::setMETsnsrs()
+void MET::setMETsnsrs(const metsetup::MetShown& shown)
 {
-    const auto shown = metsetup::shownMetValues(state());
     auto box = [this](const QString& text, const char* name, bool on) {
         auto* b = new QCheckBox(text, suiteGroup);
         b->setObjectName(QString::fromLatin1(name));
@@ -361,26 +363,28 @@ void MET::showcustom()
     }
 }
 
+void MET::showsuite()
+{
+    scheduleGroup->setVisible(suite() != 0);
+    setGMX();
+    setRMYoung();
+    showlogger();
+    showcustom();
+}
+
 void MET::setMETsuite()
 {
     const int s = suite();
     if (s == 0) {
-        scheduleGroup->hide();
         hasSolarRad->setChecked(false);
         setSolar();
         hasBaro->setChecked(false);
         setBaro();
-        setGMX();
-        setRMYoung();
         state().WIZARDDEFS.set("metsuitetype", "0");
     } else {
         state().WIZARDDEFS.set("metsuitetype", numtext::whole(s));
-        scheduleGroup->show();
-        setGMX();
-        setRMYoung();
     }
-    showlogger();
-    showcustom();
+    showsuite();
 }
 
 void MET::makelist(int index)

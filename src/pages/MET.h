@@ -13,6 +13,10 @@ class QGroupBox;
 class QLineEdit;
 class QVBoxLayout;
 
+namespace halverd::metsetup {
+struct MetShown;
+}
+
 // The Meteorological page: whether a met sensor suite is installed and which
 // one, the further sensors (compass, solar radiation, barometer, rain gauge),
 // the logger that runs the met program, the met sampling schedule, the
@@ -34,6 +38,8 @@ public:
     void setGMX();
     void setRMYoung();
     void setMETsuite();
+    // The groups the suite shown brings, without writing to the store.
+    void showsuite();
     void showlogger();
     void showcustom();
     // The custom program menu's pick action.
@@ -84,14 +90,14 @@ public:
 private:
     // Builders, in the order the page is put together.
     void customsuite();
-    void setsuite();
-    void setlogger();
+    void setsuite(const halverd::metsetup::MetShown& shown);
+    void setlogger(const halverd::metsetup::MetShown& shown);
     void setschedule();
     void solarparams();
-    void baroparams();
-    void windparams();
-    void GMXparams();
-    void setMETsnsrs();
+    void baroparams(const halverd::metsetup::MetShown& shown);
+    void windparams(const halverd::metsetup::MetShown& shown);
+    void GMXparams(const halverd::metsetup::MetShown& shown);
+    void setMETsnsrs(const halverd::metsetup::MetShown& shown);
 
     std::optional<long long> whole(const QLineEdit* entry) const;
     std::optional<double> decimal(const QLineEdit* entry) const;
