@@ -52,6 +52,10 @@ MetProgram fillMetProgram(const WizState& state, const TemplateText& tpl, const 
 {
     MetProgram result;
     bool revisionFound = false;
+    // Once the Include has named the library, the revision is settled: a
+    // later progVersion line must not name another library than the one the
+    // program includes.
+    bool includeWritten = false;
 
     TemplateFiller filler;
     filler.constant = [&](const std::string& line, const std::string& key, const std::string& head) {
@@ -63,6 +67,7 @@ MetProgram fillMetProgram(const WizState& state, const TemplateText& tpl, const 
             throw WizardError("The met template \"" + templateName
                               + "\" has no progVersion constant before its Include line, so its library "
                                 "cannot be named. No met program was written.");
+        includeWritten = true;
         return "Include \"CPU:" + metLibraryName(suite, result.revision) + "\"";
     };
     filler.emptyLineBeforeInclude = true;
@@ -70,7 +75,7 @@ MetProgram fillMetProgram(const WizState& state, const TemplateText& tpl, const 
     if (state.WIZARDDEFS.at("metloggertype") == ".cr1")
         filler.dropped = {LineKind::Time, LineKind::MarkerBearing, LineKind::Plain};
     filler.seen = [&](const std::string& line) {
-        if (has(line, "Const") && has(line, "progVersion")) {
+        if (!includeWritten && has(line, "Const") && has(line, "progVersion")) {
             if (auto value = constantValue(line)) {
                 result.revision = *value;
                 revisionFound = true;

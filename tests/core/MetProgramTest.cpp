@@ -120,6 +120,25 @@ TEST_F(MetLibrary, Cr1000KeepsOnlyConstantsAndTheInclude)
         }
 }
 
+// The library copied is the one the program includes, even when the template
+// names another revision after its Include line.
+TEST(MetRevision, SettledByTheInclude)
+{
+    WizState s;
+    s.WIZARDDEFS.set("metloggertype", ".cr6");
+    MetProgram p = fillMetProgram(s,
+                                  TemplateText{{"Const progVersion = 1.10 '#ProgVersion#",
+                                                "Include \"CPU:Vantrel_MET_Gill_1.10.dld\"",
+                                                "Const progVersion = 2.0"},
+                                               true},
+                                  "MetGill.dlt", "Gill", Vars{});
+    EXPECT_EQ(p.revision, "1.10");
+    bool included = false;
+    for (const auto& line : p.lines)
+        included = included || line == "Include \"CPU:Vantrel_MET_Gill_1.10.dld\"";
+    EXPECT_TRUE(included);
+}
+
 TEST_F(MetLibrary, TemplateWithoutIncludeGetsItAtTheEnd)
 {
     state.WIZARDDEFS.set("metloggertype", ".cr6");
