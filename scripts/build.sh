@@ -4,5 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${HALVERD_BUILD_DIR:-$root/build}"
+# Paths below the checkout are hashed relative to it, so that a fresh clone
+# elsewhere reuses what ccache already compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 cmake --build "$build" -j2

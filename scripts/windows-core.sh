@@ -10,6 +10,9 @@
 #   extra arguments go to the test binary (e.g. --gtest_filter=Windows*)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Paths below the checkout are hashed relative to it, so that a fresh clone
+# elsewhere reuses what ccache already compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
 build="${HALVERD_WINDOWS_BUILD:-$root/build-windows}"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 started=$SECONDS
