@@ -1,6 +1,7 @@
 #include "Movement.h"
 
 #include "ConstSteps.h"
+#include "MovementSetup.h"
 #include "NumText.h"
 #include "PageKit.h"
 #include "Picture.h"
@@ -401,11 +402,6 @@ std::optional<double> Movement::cable()
     return std::nullopt;
 }
 
-void Movement::store(const char* key, double value)
-{
-    state().PROFILERDEFS.set(key, numtext::shortest(value));
-}
-
 void Movement::messageBox(const char* title, const QString& message)
 {
     errorwindow(QString::fromLatin1(title), message);
@@ -415,10 +411,7 @@ Check Movement::checkmax()
 {
     if (!validNumber(maxDepth, QStringLiteral("Max Depth")))
         return Check::Failed;
-    // The water depth is kept twice, for the station file and for the program.
-    const std::string d = numtext::shortest(*number(maxDepth));
-    state().WIZARDDEFS.set("waterCol", d);
-    state().PROFILERDEFS.set("DF_MaxWaterDepth", d);
+    movementsetup::storeMaxDepth(state(), *number(maxDepth));
     return Check::Passed;
 }
 
@@ -469,18 +462,16 @@ Check Movement::checkparkmax()
 
 Check Movement::checkdatum()
 {
-    state().PROFILERDEFS.set("PFL_DatumRefType", datum() ? "1" : "0");
-    if (!datum()) {
-        state().PROFILERDEFS.set("PFL_DatumDistance", "0.00");
+    movementsetup::storeDatumType(state(), datum());
+    if (!datum())
         return Check::Passed;
-    }
     // The datum may lie below or above the reference: any finite number.
     auto v = number(datumDistance);
     if (!v) {
         messageBox("Invalid Entry", QStringLiteral("Entered Value for Datum Distance is not a valid Number"));
         return Check::Failed;
     }
-    store("PFL_DatumDistance", *v);
+    movementsetup::storeDatumDistance(state(), *v);
     return Check::Passed;
 }
 
@@ -625,7 +616,7 @@ void Movement::NextPage()
         if (stage2.ended())
             return;
         if (stage2.ok())
-            store("PFL_Safety_Distance", *number(safety));
+            movementsetup::storeSafetyDistance(state(), *number(safety));
     }
     if (type() >= 2) {
         stage2.run([this] { return checkwinchcable(); }).run([this] { return checkwinchmax(); });
@@ -636,13 +627,10 @@ void Movement::NextPage()
         if (stage2.ended())
             return;
         if (stage2.ok()) {
-            store("PFL_WinchHeight", *number(winchHeight));
-            if (type() == 2) {
-                store("PFL_FixedRefDistFromBottom", *number(fixedRef));
-            } else {
-                store("RADAR_Height", *number(radarHeight));
-                store("RADAR_Multiplyer", radarMultiplier_);
-            }
+            if (type() == 2)
+                movementsetup::storeFixedReference(state(), *number(winchHeight), *number(fixedRef));
+            else
+                movementsetup::storeRadar(state(), *number(winchHeight), *number(radarHeight), radarMultiplier_);
         }
     }
     stage2.run([this] { return checkdirection(); });
@@ -650,9 +638,7 @@ void Movement::NextPage()
         return;
 
     // Stage 3: everything holds together; store the rest and move on.
-    state().PROFILERDEFS.set("PFL_Direction", std::to_string(direction->checkedId()));
-    store("PFL_Park_Depth_X", *number(parkDepth));
-    state().vars.hasDatum = datum() ? 1 : 0;
+    movementsetup::storeDirectionAndPark(state(), direction->checkedId(), *number(parkDepth), datum());
     if (state().vars.StepType == 1)
         moveTo<UserSteps>(Pages::UserSteps);
     else

@@ -93,7 +93,6 @@ private:
     std::optional<double> number(const QLineEdit* entry) const;
     std::optional<double> cable();
     bool validNumber(const QLineEdit* entry, const QString& what);
-    void store(const char* key, double value);
     void messageBox(const char* title, const QString& message);
 
     QVBoxLayout* left_ = nullptr;   // direction, depth and datum groups

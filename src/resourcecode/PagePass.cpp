@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "GoesSetup.h"
 #include "MetSetup.h"
+#include "MovementSetup.h"
 #include "NumText.h"
 #include "SampleTimes.h"
 #include "SondeSetup.h"
@@ -211,18 +212,14 @@ void passMovement(WizState& state)
         refuse(page, "the cable is not long enough to reach the park depth.");
     if (park > d)
         refuse(page, "the park depth cannot exceed the maximum water depth.");
-    const std::string dText = numtext::shortest(d);
-    state.WIZARDDEFS.set("waterCol", dText);
-    p.set("DF_MaxWaterDepth", dText);
+    movementsetup::storeMaxDepth(state, d);
 
-    p.set("PFL_DatumRefType", datum ? "1" : "0");
-    if (!datum) {
-        p.set("PFL_DatumDistance", "0.00");
-    } else {
+    movementsetup::storeDatumType(state, datum);
+    if (datum) {
         auto v = finite(at(p, "PROFILERDEFS", "PFL_DatumDistance"));
         if (!v)
             refuse(page, "Entered Value for Datum Distance is not a valid Number.");
-        p.set("PFL_DatumDistance", numtext::shortest(*v));
+        movementsetup::storeDatumDistance(state, *v);
     }
     const double parkBelowSurface = datum ? d - park : park;
     if (type >= 1) {
@@ -231,7 +228,7 @@ void passMovement(WizState& state)
             refuse(page, "the safety distance must be less than the maximum depth.");
         if (d - s < parkBelowSurface)
             refuse(page, "the safety distance from the maximum depth must be greater than the park depth.");
-        p.set("PFL_Safety_Distance", numtext::shortest(s));
+        movementsetup::storeSafetyDistance(state, s);
     }
     if (type >= 2) {
         const double h = length(page, movementField(state, "PFL_WinchHeight"), "Winch Height");
@@ -244,24 +241,19 @@ void passMovement(WizState& state)
                 length(page, movementField(state, "PFL_FixedRefDistFromBottom"), "Reference Sonde Distance");
             if (f > d)
                 refuse(page, "the fixed reference sonde position must be less than the maximum depth.");
-            p.set("PFL_WinchHeight", numtext::shortest(h));
-            p.set("PFL_FixedRefDistFromBottom", numtext::shortest(f));
+            movementsetup::storeFixedReference(state, h, f);
         } else {
             const double r = length(page, movementField(state, "RADAR_Height"), "Radar Height");
             if (d > r)
                 refuse(page, "the radar height must be greater than the maximum depth.");
             // A stored multiplier that is no number starts as metres.
             auto m = finite(at(p, "PROFILERDEFS", "RADAR_Multiplyer"));
-            p.set("PFL_WinchHeight", numtext::shortest(h));
-            p.set("RADAR_Height", numtext::shortest(r));
-            p.set("RADAR_Multiplyer", numtext::shortest(m ? *m : wizdefs::UNITS[0].multiplier));
+            movementsetup::storeRadar(state, h, r, m ? *m : wizdefs::UNITS[0].multiplier);
         }
     }
     if (vars.ProfDir != 0 && vars.ProfDir != 1)
         refuse(page, "Choose the profiling direction (PFL_Direction).");
-    p.set("PFL_Direction", std::to_string(vars.ProfDir));
-    p.set("PFL_Park_Depth_X", numtext::shortest(park));
-    vars.hasDatum = datum ? 1 : 0;
+    movementsetup::storeDirectionAndPark(state, vars.ProfDir, park, datum);
 }
 
 // ---- Steps --------------------------------------------------------------------
@@ -537,6 +529,15 @@ void passMet(WizState& state, const NoticeSink& notice)
 
 // ---- Specialized communications -----------------------------------------------
 
+int commsLoggerRowOf(const std::string& metloggertype)
+{
+    int row = 2;
+    for (const auto& l : wizdefs::LOGGERS)
+        if (l.ext == metloggertype)
+            row = l.index;
+    return row;
+}
+
 void passSpComms(WizState& state, bool createMap)
 {
     const std::string page = "Specialized Communications";
@@ -544,12 +545,7 @@ void passSpComms(WizState& state, bool createMap)
     const int m = commssetup::commChoiceOf(at(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode"));
     const bool met = vars.hasMet;
     if (!met) {
-        // The communications logger as stored; a CR6 when none is.
-        int row = 2;
-        const std::string ext = state.WIZARDDEFS.find("metloggertype").value_or("");
-        for (const auto& l : wizdefs::LOGGERS)
-            if (l.ext == ext)
-                row = l.index;
+        const int row = commsLoggerRowOf(state.WIZARDDEFS.find("metloggertype").value_or(""));
         state.WIZARDDEFS.set("metloggertype", commssetup::metLoggerFor(m, row));
     }
     std::string commMode = at(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode");

@@ -77,6 +77,10 @@ void passTimes(WizState& state, const NoticeSink& notice);
 // follows the suite shown. `shown` is brought to what the page then shows.
 void buildMet(WizState& state, metsetup::MetShown& shown);
 void passMet(WizState& state, const NoticeSink& notice);
+// The logger row the Specialized communications page shows, without a met
+// suite, for a stored metloggertype: the row whose extension it is, else the
+// CR6 row.
+int commsLoggerRowOf(const std::string& metloggertype);
 // `createMap` is the state of "Create Register Map", which starts unticked.
 void passSpComms(WizState& state, bool createMap);
 void passGoes(WizState& state);
