@@ -4,6 +4,7 @@
 #include "CustomPrograms.h"
 #include "GOES.h"
 #include "NumText.h"
+#include "PagePass.h"
 #include "PickMenu.h"
 #include "Prompter.h"
 #include "UiText.h"
@@ -121,11 +122,7 @@ void SpComms::setlogger()
 // none is stored.
 void SpComms::selectLogger()
 {
-    int row = 2;
-    const std::string ext = state().WIZARDDEFS.find("metloggertype").value_or("");
-    for (const auto& l : wizdefs::LOGGERS)
-        if (l.ext == ext)
-            row = l.index;
+    const int row = pagepass::commsLoggerRowOf(state().WIZARDDEFS.find("metloggertype").value_or(""));
     wMetLogtype->button(row)->setChecked(true);
 }
 

@@ -61,3 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
     halverd::testing::CaseName{});
 
 } // namespace
+
+namespace {
+
+TEST(CommsLoggerRow, StoredLoggerElseCr6)
+{
+    EXPECT_EQ(pagepass::commsLoggerRowOf(".cr1"), 0);
+    EXPECT_EQ(pagepass::commsLoggerRowOf(".cr1x"), 1);
+    EXPECT_EQ(pagepass::commsLoggerRowOf(".cr6"), 2);
+    EXPECT_EQ(pagepass::commsLoggerRowOf(""), 2);
+    EXPECT_EQ(pagepass::commsLoggerRowOf(".CR1"), 2);
+}
+
+} // namespace
