@@ -2,6 +2,7 @@
 
 #include "Duration.h"
 #include "NumText.h"
+#include "PagePass.h"
 #include "Picture.h"
 #include "Prompter.h"
 #include "Steps.h"
@@ -261,16 +262,12 @@ Check ConstSteps::checknumprofs()
 Check ConstSteps::checkprofoffset()
 {
     const std::string intervalText = state().PROFILERDEFS.at("PFL_INTVL_Time");
-    auto interval = steps::storedInterval(state());
-    auto offset = numtext::readWhole(uitext::toLocal(offsetEntry->text()));
-    if (!offset || *offset < 0 || !interval || *offset >= *interval) {
-        box(QStringLiteral("Invalid Profile Offset Interval"),
-            QStringLiteral("Please Enter an offset that will be less than interval time of %1 mins")
-                .arg(uitext::fromLocal(intervalText)));
-        return Check::Failed;
-    }
-    state().PROFILERDEFS.set("PFL_INTVL_Offset", numtext::whole(*offset));
-    return Check::Passed;
+    if (pagepass::storeProfileOffset(state(), uitext::toLocal(offsetEntry->text())))
+        return Check::Passed;
+    box(QStringLiteral("Invalid Profile Offset Interval"),
+        QStringLiteral("Please Enter an offset that will be less than interval time of %1 mins")
+            .arg(uitext::fromLocal(intervalText)));
+    return Check::Failed;
 }
 
 Check ConstSteps::checkend()

@@ -91,13 +91,9 @@ void passInterval(WizState& state, const std::string& page, const std::string& p
     if (!n || !steps::profilesPerDayAccepted(*n))
         refuse(page, "Please Enter a Number Between 1 and 24 for Profiles per day (\"" + profilesShown + "\").");
     steps::storeProfilesPerDay(state, *n);
-    const std::string offsetText = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Offset");
-    auto interval = steps::storedInterval(state);
-    auto offset = numtext::readWhole(offsetText);
-    if (!offset || *offset < 0 || !interval || *offset >= *interval)
+    if (!storeProfileOffset(state, at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Offset")))
         refuse(page, "Please Enter an offset that will be less than interval time of "
                          + at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Time") + " mins.");
-    state.PROFILERDEFS.set("PFL_INTVL_Offset", numtext::whole(*offset));
 }
 
 void passPercent(WizState& state, const std::string& page)
@@ -120,6 +116,18 @@ double storedOrRefuse(const WizState& state, const std::string& page, const char
 int bottomType(const WizState& state)
 {
     return std::clamp(state.vars.BotDepthType, 0, int(wizdefs::DEPTHS.size()) - 1);
+}
+
+// The custom met program the Meteorological and the Specialized
+// communications pages select from their menu: a program of MET/Custom.
+void passCustomMetSuite(WizState& state, const std::string& page)
+{
+    const std::string program = state.WIZARDDEFS.find("CustomMetSuite").value_or("");
+    auto listed = codelibrary::showcustmetversion(state);
+    if (program.empty() || program == "Import" || !listed
+        || std::find(listed->begin(), listed->end(), program) == listed->end())
+        refuse(page, "Invalid Choice for Custom Met Suite (\"" + program + "\" is not in MET/Custom).");
+    state.WIZARDDEFS.set("CustomMetSuite", program);
 }
 
 } // namespace
@@ -257,6 +265,16 @@ void passMovement(WizState& state)
 }
 
 // ---- Steps --------------------------------------------------------------------
+
+bool storeProfileOffset(WizState& state, const std::string& shown)
+{
+    auto interval = steps::storedInterval(state);
+    auto offset = numtext::readWhole(shown);
+    if (!offset || *offset < 0 || !interval || *offset >= *interval)
+        return false;
+    state.PROFILERDEFS.set("PFL_INTVL_Offset", numtext::whole(*offset));
+    return true;
+}
 
 void passConstSteps(WizState& state, const NoticeSink& notice)
 {
@@ -517,14 +535,8 @@ void passMet(WizState& state, const NoticeSink& notice)
         met.set("MET_BarometerCoeff", numtext::shortest(shown.baroCoeff));
         met.set("MET_BarometerOffset", numtext::shortest(shown.baroOffset));
     }
-    if (a.suite == state.consts.Custom) {
-        const std::string program = state.WIZARDDEFS.find("CustomMetSuite").value_or("");
-        auto listed = codelibrary::showcustmetversion(state);
-        if (program.empty() || program == "Import" || !listed
-            || std::find(listed->begin(), listed->end(), program) == listed->end())
-            refuse(page, "Invalid Choice for Custom Met Suite (\"" + program + "\" is not in MET/Custom).");
-        state.WIZARDDEFS.set("CustomMetSuite", program);
-    }
+    if (a.suite == state.consts.Custom)
+        passCustomMetSuite(state, page);
 }
 
 // ---- Specialized communications -----------------------------------------------
@@ -549,14 +561,8 @@ void passSpComms(WizState& state, bool createMap)
         state.WIZARDDEFS.set("metloggertype", commssetup::metLoggerFor(m, row));
     }
     std::string commMode = at(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode");
-    if (m == commssetup::kCustom && !met) {
-        const std::string program = state.WIZARDDEFS.find("CustomMetSuite").value_or("");
-        auto listed = codelibrary::showcustmetversion(state);
-        if (program.empty() || program == "Import" || !listed
-            || std::find(listed->begin(), listed->end(), program) == listed->end())
-            refuse(page, "Invalid Choice for Custom Met Suite (\"" + program + "\" is not in MET/Custom).");
-        state.WIZARDDEFS.set("CustomMetSuite", program);
-    }
+    if (m == commssetup::kCustom && !met)
+        passCustomMetSuite(state, page);
     vars.CreateSCADAMap = false;
     switch (m) {
     case commssetup::kCustom:
