@@ -12,8 +12,8 @@ set(HALVERD_ICON_PNG ${CMAKE_BINARY_DIR}/packaging/halverd.png)
 add_custom_command(
   OUTPUT ${HALVERD_ICON_PNG}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
-  COMMAND halverd_iconpng ${CMAKE_BINARY_DIR}/images/images/water-wave.ico ${HALVERD_ICON_PNG}
-  DEPENDS halverd_iconpng halverd_images
+  COMMAND halverd_iconpng ${HALVERD_IMAGE_DIR}/water-wave.ico ${HALVERD_ICON_PNG}
+  DEPENDS halverd_iconpng halverd_pictures ${HALVERD_IMAGE_DIR}/water-wave.ico
   COMMENT "Menu icon from the window icon"
   VERBATIM
 )
