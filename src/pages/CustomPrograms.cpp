@@ -1,9 +1,15 @@
 #include "CustomPrograms.h"
 
 #include "CodeLibrary.h"
+#include "PageFrm.h"
 #include "PickMenu.h"
 #include "UiText.h"
 #include "VersionImport.h"
+#include "WizDefs.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 
 namespace customprograms {
 
@@ -42,6 +48,32 @@ void picked(QWidget* page, Prompter& prompter, const halverd::WizState& state, P
 bool isProgram(const QString& selection)
 {
     return !selection.isEmpty() && selection != QStringLiteral("Import");
+}
+
+QGroupBox* makeGroup(QWidget* parent, PickMenu** menu)
+{
+    auto* group = new QGroupBox(QStringLiteral("Custom Program Selection"), parent);
+    group->setObjectName(QStringLiteral("customProgramSelection"));
+    auto* row = new QHBoxLayout(group);
+    auto* m = new PickMenu(group);
+    m->setObjectName(QStringLiteral("wMetVer"));
+    m->setMinimumContentsLength(10);
+    m->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    row->addWidget(pagekit::caption(group, QStringLiteral("Program:"), m));
+    row->addWidget(m, 1);
+    *menu = m;
+    return group;
+}
+
+Check checkcust(PageFrm& page, halverd::WizState& state, const PickMenu* menu)
+{
+    const QString selection = menu->currentText();
+    if (!isProgram(selection)) {
+        page.errorwindow(QStringLiteral("Invalid Entry"), QStringLiteral("Invalid Choice for Custom Met Suite"));
+        return Check::Failed;
+    }
+    state.WIZARDDEFS.set("CustomMetSuite", uitext::toLocal(selection));
+    return Check::Passed;
 }
 
 } // namespace customprograms

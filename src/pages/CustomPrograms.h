@@ -5,8 +5,12 @@
 
 #include <optional>
 
+#include "PageKit.h"
+
+class PageFrm;
 class PickMenu;
 class Prompter;
+class QGroupBox;
 class QWidget;
 namespace halverd {
 struct WizState;
@@ -31,5 +35,12 @@ void picked(QWidget* page, Prompter& prompter, const halverd::WizState& state, P
 
 // True when the selection names a program: neither blank nor "Import".
 bool isProgram(const QString& selection);
+
+// The "Custom Program Selection" group with its menu, captioned "Program:".
+QGroupBox* makeGroup(QWidget* parent, PickMenu** menu);
+
+// The check both pages run on the menu: a program must be chosen, and it is
+// stored as CustomMetSuite.
+Check checkcust(PageFrm& page, halverd::WizState& state, const PickMenu* menu);
 
 } // namespace customprograms

@@ -112,15 +112,7 @@ MET::MET(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 
 void MET::customsuite()
 {
-    customGroup = new QGroupBox(QStringLiteral("Custom Program Selection"), pg_frm);
-    customGroup->setObjectName(QStringLiteral("customProgramSelection"));
-    auto* row = new QHBoxLayout(customGroup);
-    wMetVer = new PickMenu(customGroup);
-    wMetVer->setObjectName(QStringLiteral("wMetVer"));
-    wMetVer->setMinimumContentsLength(10);
-    wMetVer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    row->addWidget(pagekit::caption(customGroup, QStringLiteral("Program:"), wMetVer));
-    row->addWidget(wMetVer, 1);
+    customGroup = customprograms::makeGroup(pg_frm, &wMetVer);
 
     auto items = customprograms::entries(state());
     if (!items) {
@@ -598,11 +590,5 @@ Check MET::checkbarooffset()
 
 Check MET::checkcust()
 {
-    const QString selection = wMetVer->currentText();
-    if (!customprograms::isProgram(selection)) {
-        invalid(QStringLiteral("Invalid Choice for Custom Met Suite"));
-        return Check::Failed;
-    }
-    state().WIZARDDEFS.set("CustomMetSuite", uitext::toLocal(selection));
-    return Check::Passed;
+    return customprograms::checkcust(*this, state(), wMetVer);
 }

@@ -128,15 +128,7 @@ void SpComms::selectLogger()
 
 void SpComms::customsuite()
 {
-    customGroup = new QGroupBox(QStringLiteral("Custom Program Selection"), pg_frm);
-    customGroup->setObjectName(QStringLiteral("customProgramSelection"));
-    auto* row = new QHBoxLayout(customGroup);
-    wMetVer = new PickMenu(customGroup);
-    wMetVer->setObjectName(QStringLiteral("wMetVer"));
-    wMetVer->setMinimumContentsLength(10);
-    wMetVer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    row->addWidget(pagekit::caption(customGroup, QStringLiteral("Program:"), wMetVer));
-    row->addWidget(wMetVer, 1);
+    customGroup = customprograms::makeGroup(pg_frm, &wMetVer);
     // The Meteorological page has already offered to create a missing
     // custom program folder; here the menu offers the import alone.
     customprograms::fill(wMetVer, customprograms::entries(state()).value_or(QStringList{}),
@@ -375,13 +367,7 @@ Check SpComms::checkmodbus()
 
 Check SpComms::checkcust()
 {
-    const QString selection = wMetVer->currentText();
-    if (!customprograms::isProgram(selection)) {
-        errorwindow(QStringLiteral("Invalid Entry"), QStringLiteral("Invalid Choice for Custom Met Suite"));
-        return Check::Failed;
-    }
-    state().WIZARDDEFS.set("CustomMetSuite", uitext::toLocal(selection));
-    return Check::Passed;
+    return customprograms::checkcust(*this, state(), wMetVer);
 }
 
 void SpComms::checkcommmode()

@@ -2,7 +2,7 @@
 
 #include "Duration.h"
 #include "NumText.h"
-#include "PagePass.h"
+#include "ProfileInterval.h"
 #include "Picture.h"
 #include "Prompter.h"
 #include "SondeParams.h"
@@ -234,13 +234,7 @@ Check UserSteps::checknumprofs()
 
 Check UserSteps::checkprofoffset()
 {
-    const std::string intervalText = state().PROFILERDEFS.at("PFL_INTVL_Time");
-    if (pagepass::storeProfileOffset(state(), uitext::toLocal(offsetEntry->text())))
-        return Check::Passed;
-    box(QStringLiteral("Invalid Profile Offset Interval"),
-        QStringLiteral("Please Enter an offset that will be less than interval time of %1 mins")
-            .arg(uitext::fromLocal(intervalText)));
-    return Check::Failed;
+    return profileinterval::checkprofoffset(*this, state(), offsetEntry);
 }
 
 Check UserSteps::checkbtmdpth()
