@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(page->reportList->accessibleName(), u"Sonde Report Output"_s);
     }
 
-    // The spec's own walk through Add and Remove, with the anchor rules.
+    // The walk through Add and Remove that the page is built for, with the anchor rules.
     void addAndRemove()
     {
         open();
