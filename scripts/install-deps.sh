@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-          libgtest-dev fonts-dejavu-core xvfb xauth poppler-utils
-          dpkg-dev)
+          libgtest-dev fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils
+          dpkg-dev file)
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libfuzzer-14-dev)
 fi

@@ -107,6 +107,10 @@ void HalverdApp::raise(PageFrm* page)
 {
     stack_->setCurrentWidget(page);
     page->on_show_frame();
+    // The page's layouts settle now, level by level up to the cell, so that
+    // the window has its size before the page is first painted.
+    for (int level = 0; level < kLayoutDepth; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     fitToPages();
 }
 
@@ -121,9 +125,11 @@ bool HalverdApp::event(QEvent* event)
 bool HalverdApp::eventFilter(QObject* watched, QEvent* event)
 {
     // Fields shown or hidden on a page change what the pages need; the
-    // page cell hears of it first.
+    // page cell hears of it first. The window grows at once, before anything
+    // is painted at the old size: a later pass of the event loop can be long
+    // in coming on a busy machine, and the page would be seen cut off.
     if (watched == container && event->type() == QEvent::LayoutRequest)
-        QMetaObject::invokeMethod(this, &HalverdApp::fitToPages, Qt::QueuedConnection);
+        fitToPages();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -71,6 +71,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // More levels of nested layouts than any page has.
+    static constexpr int kLayoutDepth = 32;
+
     void raise(PageFrm* page);
     void fitToPages();
 

@@ -386,21 +386,26 @@ private slots:
 
     void fitsAtDesktopFonts_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("type");
-        QTest::newRow("9 pt, type 0") << 9 << 0;
-        QTest::newRow("9 pt, type 2") << 9 << 2;
-        QTest::newRow("11 pt, type 0") << 11 << 0;
-        QTest::newRow("11 pt, type 3") << 11 << 3;
+        QTest::addColumn<int>("datum");
+        for (const auto& f : desktopFonts())
+            for (int type = 0; type < 4; ++type)
+                for (int datum : {0, 1})
+                    QTest::addRow("%s, type %d, datum %d", f.name().constData(), type, datum)
+                        << f.family << f.points << type << datum;
     }
     void fitsAtDesktopFonts()
     {
+        QFETCH(QString, family);
         QFETCH(int, points);
         QFETCH(int, type);
+        QFETCH(int, datum);
         fx.reset();
-        DesktopFont font(points);
+        DesktopFont font(family, points);
         fx = std::make_unique<PageFixture>(false);
-        auto* page = open(type, 0, 0);
+        auto* page = open(type, datum, 0);
         QVERIFY(page);
         if (points == 9) {
             QVERIFY2(page->pg_frm->minimumSizeHint().height() <= 480,
@@ -417,7 +422,7 @@ private slots:
     {
         auto* page = open(1, 0, 0, u"waterCol=10.0;PFL_Park_Depth_X=2.0"_s);
         fx->app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         QCOMPARE(QApplication::focusWidget(), page->aEntry);
         typeIntoFocus(u"1"_s);
         for (auto [entry, text] : {std::pair{page->bEntry, u"1"_s}, {page->stepEntry, u"1"_s},

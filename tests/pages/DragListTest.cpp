@@ -39,7 +39,7 @@ private slots:
         list = std::make_unique<Drag_and_Drop_Listbox>();
         list->resize(200, 120);
         list->show();
-        QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(list.get(), kWindowTimeout));
     }
     void cleanup() { list.reset(); }
 

@@ -152,15 +152,17 @@ private slots:
 
     void fitsAndNamesEveryInput_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
-        QTest::newRow("9 pt") << 9;
-        QTest::newRow("11 pt") << 11;
+        for (const auto& f : desktopFonts())
+            QTest::newRow(f.name()) << f.family << f.points;
     }
     void fitsAndNamesEveryInput()
     {
+        QFETCH(QString, family);
         QFETCH(int, points);
         fx.reset();
-        DesktopFont font(points);
+        DesktopFont font(family, points);
         fx = std::make_unique<PageFixture>(false);
         open();
         checkInputsNamed(page);
@@ -175,7 +177,7 @@ private slots:
     {
         open();
         fx->app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         page->focusFirstField();
         QCOMPARE(QApplication::focusWidget(), page->wGOESID);
         typeIntoFocus(u"ABCD1234"_s);

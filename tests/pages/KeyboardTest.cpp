@@ -27,7 +27,7 @@ private:
         fx = std::make_unique<PageFixture>();
         fx->app->show_frame<Start>();
         fx->app->activateWindow();
-        if (!QTest::qWaitForWindowActive(fx->app.get()))
+        if (!QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout))
             return nullptr;
         return qobject_cast<Start*>(fx->page());
     }
@@ -176,15 +176,16 @@ private slots:
     // grows to what the pages need.
     void nothingClips_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
-        QTest::newRow("9 pt") << 9;
-        QTest::newRow("10 pt") << 10;
-        QTest::newRow("11 pt") << 11;
+        for (const auto& f : desktopFonts())
+            QTest::newRow(f.name()) << f.family << f.points;
     }
     void nothingClips()
     {
+        QFETCH(QString, family);
         QFETCH(int, points);
-        DesktopFont font(points);
+        DesktopFont font(family, points);
         Start* start = openStart();
         QVERIFY(start);
         const QString shots = qEnvironmentVariable("HALVERD_SCREENSHOTS");
@@ -193,7 +194,7 @@ private slots:
                          && fx->app->width() >= fx->app->minimumSizeHint().width(),
                      qPrintable(u"%1x%2 < %3x%4"_s.arg(fx->app->width()).arg(fx->app->height())
                                     .arg(fx->app->minimumSizeHint().width()).arg(fx->app->minimumSizeHint().height())));
-            if (!shots.isEmpty()) {
+            if (!shots.isEmpty() && family == u"DejaVu Sans"_s) {
                 QDir().mkpath(shots);
                 const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s);
                 fx->app->grab().save(QDir(shots).filePath(u"%1-%2pt-%3x.png"_s.arg(name).arg(points).arg(scale)));

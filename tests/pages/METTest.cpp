@@ -415,18 +415,20 @@ private slots:
 
     void fitsAndNamesEveryInput_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("suite");
-        for (int pt : {9, 11})
-            for (int s : {1, 2, 5})
-                QTest::addRow("%d pt, suite %d", pt, s) << pt << s;
+        for (const auto& f : desktopFonts())
+            for (int s = 0; s < int(halverd::wizdefs::SUITES.size()); ++s)
+                QTest::addRow("%s, suite %d", f.name().constData(), s) << f.family << f.points << s;
     }
     void fitsAndNamesEveryInput()
     {
+        QFETCH(QString, family);
         QFETCH(int, points);
         QFETCH(int, suite);
         fx.reset();
-        DesktopFont font(points);
+        DesktopFont font(family, points);
         fx = std::make_unique<PageFixture>();
         open();
         chooseSuite(suite);
@@ -450,7 +452,7 @@ private slots:
     {
         open();
         fx->app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         page->focusFirstField();
         QCOMPARE(QApplication::focusWidget(), page->wMetSuitetype->button(0));
         // Right arrow twice: RM Young.

@@ -174,7 +174,7 @@ private slots:
         // Shown after its window moved: the show catches up with the ratio too.
         label->ratio = 1.0;
         label->show();
-        QVERIFY(QTest::qWaitForWindowExposed(label.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(label.get(), kWindowTimeout));
         QCOMPARE(label->pixmap().devicePixelRatio(), 1.0);
 
         // A new scale on the same screen: the next paint draws at the new ratio.

@@ -376,7 +376,7 @@ private slots:
     {
         show();
         fx->app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         auto* page = qobject_cast<Review*>(fx->page());
         QCOMPARE(QApplication::focusWidget(), page->summary);
         pressKey(Qt::Key_Tab);
@@ -391,15 +391,17 @@ private slots:
     // The whole window shows the page without clipping at 9 and 11 point.
     void fitsAtDesktopFonts_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
-        QTest::newRow("9 pt") << 9;
-        QTest::newRow("11 pt") << 11;
+        for (const auto& f : desktopFonts())
+            QTest::newRow(f.name()) << f.family << f.points;
     }
     void fitsAtDesktopFonts()
     {
+        QFETCH(QString, family);
         QFETCH(int, points);
         fx.reset();
-        DesktopFont font(points);
+        DesktopFont font(family, points);
         init();
         Review* page = show();
         checkFitsOnPage(page);

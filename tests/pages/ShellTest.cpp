@@ -191,7 +191,7 @@ private slots:
     void enterPressesNext()
     {
         fx->app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         auto* entry = dynamic_cast<TestPage*>(fx->page())->entry;
         entry->setFocus();
         QTest::keyClick(entry, Qt::Key_Return);

@@ -298,7 +298,7 @@ private slots:
     {
         open("1,240");
         fx->app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         QCOMPARE(QApplication::focusWidget(), page->paramList);
         pressKey(Qt::Key_Home);
         pressKey(Qt::Key_Space);  // Temp (°F)
@@ -335,17 +335,19 @@ private slots:
         QCOMPARE(labview("ProfileOrder"), "1,18,240");
     }
 
-    void fitsAt9And11Points_data()
+    void fitsAtDesktopFonts_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
-        QTest::newRow("9 pt") << 9;
-        QTest::newRow("11 pt") << 11;
+        for (const auto& f : desktopFonts())
+            QTest::newRow(f.name()) << f.family << f.points;
     }
-    void fitsAt9And11Points()
+    void fitsAtDesktopFonts()
     {
+        QFETCH(QString, family);
         QFETCH(int, points);
         fx.reset();
-        DesktopFont font(points);
+        DesktopFont font(family, points);
         fx = std::make_unique<PageFixture>(false);
         open("1,18,19,20,21,37,223,47,48,101,106,108,112,145,190,191,193,194,234,242,201,202,240");
         checkFitsOnPage(page);

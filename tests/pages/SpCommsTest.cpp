@@ -255,22 +255,27 @@ private slots:
 
     void fitsAndNamesEveryInput_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("met");
-        for (int pt : {9, 11}) {
-            QTest::addRow("%d pt, Modbus RTU", pt) << pt << 1 << false;
-            QTest::addRow("%d pt, custom", pt) << pt << 5 << false;
-            QTest::addRow("%d pt, custom with met", pt) << pt << 5 << true;
-        }
+        for (const auto& f : desktopFonts())
+            for (bool met : {false, true}) {
+                const char* with = met ? ", with met" : "";
+                QTest::addRow("%s, none%s", f.name().constData(), with) << f.family << f.points << 0 << met;
+                QTest::addRow("%s, Modbus%s", f.name().constData(), with) << f.family << f.points << 1 << met;
+                QTest::addRow("%s, GOES%s", f.name().constData(), with) << f.family << f.points << 2 << met;
+                QTest::addRow("%s, custom%s", f.name().constData(), with) << f.family << f.points << 5 << met;
+            }
     }
     void fitsAndNamesEveryInput()
     {
+        QFETCH(QString, family);
         QFETCH(int, points);
         QFETCH(int, mode);
         QFETCH(bool, met);
         fx.reset();
-        DesktopFont font(points);
+        DesktopFont font(family, points);
         fx = std::make_unique<PageFixture>();
         fx->state().MODBUSDEFS.set("MB_Type", "0");
         open(met);
@@ -292,7 +297,7 @@ private slots:
     {
         open();
         fx->app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         page->focusFirstField();
         QCOMPARE(QApplication::focusWidget(), page->hasSpComms->button(0));
         pressKey(Qt::Key_Right);  // Has Modbus

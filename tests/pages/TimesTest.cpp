@@ -248,7 +248,7 @@ private slots:
         QFETCH(QString, sentence);
         open();
         fx->app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         // The sentence follows when an entry loses the focus.
         page->wResetIntvl->setFocus();
         typeIntoFocus(interval);
@@ -267,7 +267,7 @@ private slots:
     {
         open();
         fx->app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         QCOMPARE(QApplication::focusWidget(), page->wSampleIntvl);
         typeIntoFocus(u"30"_s);
         pressKey(Qt::Key_Tab);
@@ -323,17 +323,19 @@ private slots:
         QCOMPARE(prof("PFL_StabDelay"), u"60"_s);
     }
 
-    void fitsAt9And11Points_data()
+    void fitsAtDesktopFonts_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
-        QTest::newRow("9 pt") << 9;
-        QTest::newRow("11 pt") << 11;
+        for (const auto& f : desktopFonts())
+            QTest::newRow(f.name()) << f.family << f.points;
     }
-    void fitsAt9And11Points()
+    void fitsAtDesktopFonts()
     {
+        QFETCH(QString, family);
         QFETCH(int, points);
         fx.reset();
-        DesktopFont font(points);
+        DesktopFont font(family, points);
         fx = std::make_unique<PageFixture>();
         open();
         checkFitsOnPage(page);

@@ -365,21 +365,26 @@ private slots:
 
     void fitsAtDesktopFonts_data()
     {
+        QTest::addColumn<QString>("family");
         QTest::addColumn<int>("points");
         QTest::addColumn<int>("type");
-        QTest::newRow("9 pt, type 0") << 9 << 0;
-        QTest::newRow("9 pt, type 2") << 9 << 2;
-        QTest::newRow("11 pt, type 2") << 11 << 2;
-        QTest::newRow("11 pt, type 3") << 11 << 3;
+        QTest::addColumn<int>("datum");
+        for (const auto& f : desktopFonts())
+            for (int type = 0; type < 4; ++type)
+                for (int datum : {0, 1})
+                    QTest::addRow("%s, type %d, datum %d", f.name().constData(), type, datum)
+                        << f.family << f.points << type << datum;
     }
     void fitsAtDesktopFonts()
     {
+        QFETCH(QString, family);
         QFETCH(int, points);
         QFETCH(int, type);
+        QFETCH(int, datum);
         fx.reset();
-        DesktopFont font(points);
+        DesktopFont font(family, points);
         fx = std::make_unique<PageFixture>(false);
-        auto* p = open(type, 0, 0);
+        auto* p = open(type, datum, 0);
         QVERIFY(p);
         if (points == 9) {
             const QSize need = p->pg_frm->minimumSizeHint();
@@ -396,7 +401,7 @@ private slots:
     {
         auto* p = open(0, 0, 0);
         fx->app->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx->app.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         QCOMPARE(QApplication::focusWidget(), p->wStepPos[0]);
         typeIntoFocus(u"9"_s);
         pressKey(Qt::Key_Tab);

@@ -92,12 +92,30 @@ inline void typeIntoFocus(const QString& text)
     QTest::keyClicks(edit, text);
 }
 
-// The desktop font at a point size for the life of a scope.
+// The desktop fonts the layout checks run at. The family is set, never left
+// to the machine, so that every machine measures the same faces: DejaVu Sans,
+// Debian's default, and Liberation Sans, which has Arial's metrics and so
+// stands for what most Windows desktops show.
+struct DesktopFontRow {
+    QString family;
+    int points;
+    QByteArray name() const { return family.toUtf8() + ' ' + QByteArray::number(points) + " pt"; }
+};
+inline QList<DesktopFontRow> desktopFonts()
+{
+    QList<DesktopFontRow> rows;
+    for (const char* family : {"DejaVu Sans", "Liberation Sans"})
+        for (int points : {9, 10, 11, 12})
+            rows.append({QString::fromLatin1(family), points});
+    return rows;
+}
+
+// The desktop font, a family at a point size, for the life of a scope.
 class DesktopFont {
 public:
-    explicit DesktopFont(int points) : saved_(QApplication::font())
+    DesktopFont(const QString& family, int points) : saved_(QApplication::font())
     {
-        QFont f = saved_;
+        QFont f(family);
         f.setPointSize(points);
         QApplication::setFont(f);
     }

@@ -1,6 +1,7 @@
 #include "PageTestMain.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QTest>
 
 #include <cstring>
@@ -30,6 +31,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every machine draws the pages in the same face, one the install script
+    // installs, whatever its font configuration would pick by default.
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("DejaVu Sans"));
+    QApplication::setFont(font);
 
     std::string only;
     std::vector<char*> args{argv[0]};
