@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageBoxes.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,55 +14,11 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// What every page's checks share: the three-way result of a check, the
-// runner that applies the rules of a "Next >" press, and the form rows whose
-// captions screen readers announce.
+// The form rows whose captions screen readers announce, shared by every page.
+// The checks a page runs on "Next >" are core code (PageBoxes.h).
 
-// The result of one check of a page.
-enum class Check {
-    Passed,  // the value holds
-    Failed,  // the value does not hold; the check has shown its box
-    Ended,   // a value the comparison needs is no number: the press ends here
-};
-
-// Runs the checks of one "Next >" press in order. Every check runs even when
-// an earlier one failed, so that each failing check shows its own box; once a
-// check ends the press, no later check runs. Stages are written as
-//
-//     CheckRunner run;
-//     run(checkmax()) ... ;          // or run.run([&] { return checkmax(); })
-//     if (!run.ok()) return;         // the next stage only when all passed
-class CheckRunner {
-public:
-    // Runs `check` (a callable returning Check) unless the press has ended.
-    template <class F>
-    CheckRunner& run(F&& check)
-    {
-        if (!ended_)
-            record(std::forward<F>(check)());
-        return *this;
-    }
-
-    // Records the result of a check that was called by the page itself.
-    // Callers must not call the check once `ended()` is true.
-    CheckRunner& record(Check result)
-    {
-        if (result == Check::Failed)
-            failed_ = true;
-        else if (result == Check::Ended)
-            ended_ = true;
-        return *this;
-    }
-
-    // Every check so far passed and the press goes on.
-    bool ok() const { return !failed_ && !ended_; }
-    bool ended() const { return ended_; }
-    bool failed() const { return failed_; }
-
-private:
-    bool failed_ = false;
-    bool ended_ = false;
-};
+using halverd::pagelogic::Check;
+using halverd::pagelogic::CheckRunner;
 
 namespace pagekit {
 
