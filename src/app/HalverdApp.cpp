@@ -41,12 +41,22 @@ void HalverdApp::showFrame(const PageFactory& make)
             frames.erase(it);
         }
         PageFrm* page = make(container, *this);
+        if (!page)
+            return;  // no page of that number: the window stays where it is
         frames[n] = page;
         stack_->addWidget(page);
         raise(page);
     } else {
         raise(it->second);
     }
+}
+
+void HalverdApp::showPage(int number)
+{
+    if (!pageMaker_)
+        return;
+    state_.pages.nextpage = number;
+    showFrame([this, number](QWidget* parent, HalverdApp& controller) { return pageMaker_(number, parent, controller); });
 }
 
 void HalverdApp::show_frame_back(int page)

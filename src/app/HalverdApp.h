@@ -23,6 +23,8 @@ class HalverdApp : public QMainWindow {
     Q_OBJECT
 public:
     using PageFactory = std::function<PageFrm*(QWidget* parent, HalverdApp& controller)>;
+    // Builds the page of a number of Pages; the pages layer provides it.
+    using PageMaker = std::function<PageFrm*(int number, QWidget* parent, HalverdApp& controller)>;
 
     explicit HalverdApp(Prompter& prompter, halverd::WizState state = {}, QWidget* parent = nullptr);
     ~HalverdApp() override;
@@ -50,6 +52,9 @@ public:
         showFrame([](QWidget* parent, HalverdApp& controller) -> PageFrm* { return new Page(parent, controller); });
     }
     void showFrame(const PageFactory& make);
+    // Shows the page numbered `number`, built by the page maker.
+    void setPageMaker(PageMaker maker) { pageMaker_ = std::move(maker); }
+    void showPage(int number);
 
     // Shows an earlier page, the last entry of the history.
     void show_frame_back(int page);
@@ -77,6 +82,7 @@ private:
     void raise(PageFrm* page);
     void fitToPages();
 
+    PageMaker pageMaker_;
     Prompter& prompter_;
     halverd::WizState state_;
     QStackedLayout* stack_ = nullptr;

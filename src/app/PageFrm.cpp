@@ -73,6 +73,31 @@ PageFrm::PageFrm(QWidget* parent, HalverdApp& controller_) : QFrame(parent), con
 
 PageFrm::~PageFrm() = default;
 
+void PageFrm::nav()
+{
+    btn_back->setEnabled(true);
+    btn_next->setEnabled(true);
+}
+
+void PageFrm::moveTo(int number)
+{
+    auto& pages = controller.state().pages;
+    pages.nextpage = number;
+    pages.prevpage.push_back(pages.currpage);
+    controller.showPage(number);
+}
+
+void PageFrm::moveOn(const halverd::pagelogic::NextPage& next)
+{
+    if (next)
+        moveTo(*next);
+}
+
+PromptBoxes PageFrm::boxes()
+{
+    return PromptBoxes(controller.prompter(), this);
+}
+
 void PageFrm::on_show_frame()
 {
     updatevars();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PromptBoxes.h"
+
 #include <QFrame>
 #include <QList>
 #include <QPointer>
@@ -24,7 +26,8 @@ public:
     ~PageFrm() override;
 
     // Called at the end of a page's constructor: sets up the navigation bar.
-    virtual void nav() {}
+    // Both "< Back" and "Next >" work unless a page says otherwise.
+    virtual void nav();
     // Called every time the page is shown, built or raised.
     virtual void updatevars() {}
     // "Next >": validates, stores and asks the shell for the next page.
@@ -69,8 +72,11 @@ protected:
     Prompter& prompter();
 
     // Records this page in the history and shows the page numbered `number`.
-    template <class Next>
     void moveTo(int number);
+    // Moves on where a press of "Next >" leads; nothing when it ended here.
+    void moveOn(const halverd::pagelogic::NextPage& next);
+    // The boxes of this page's "Next >", shown through the Prompter.
+    PromptBoxes boxes();
 
     HalverdApp& controller;
 
@@ -78,13 +84,6 @@ private:
     QList<QPointer<QWidget>> fields_;
 };
 
-#include "HalverdApp.h"
 
-template <class Next>
-void PageFrm::moveTo(int number)
-{
-    auto& pages = controller.state().pages;
-    pages.nextpage = number;
-    pages.prevpage.push_back(pages.currpage);
-    controller.show_frame<Next>();
-}
+// Pages reach the window that owns them through `controller`.
+#include "HalverdApp.h"

@@ -1,7 +1,7 @@
 #include "HalverdApp.h"
 #include "Prompter.h"
 #include "RegenerateCommand.h"
-#include "Start.h"
+#include "PageCatalog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -89,7 +89,8 @@ int main(int argc, char** argv)
     QtPrompter prompter;
     // The store exists with its defaults before the window is built.
     HalverdApp window(prompter, halverd::WizState{});
-    window.show_frame<Start>();
+    window.setPageMaker(makePage);
+    window.showPage(halverd::Pages::Start);
     window.show();
     return QApplication::exec();
 }

@@ -2,11 +2,11 @@
 
 #include "Duration.h"
 #include "NumText.h"
-#include "ProfileInterval.h"
+#include "PageOrder.h"
 #include "Picture.h"
+#include "ProfileInterval.h"
 #include "Prompter.h"
 #include "Steps.h"
-#include "SondeParams.h"
 #include "UiText.h"
 #include "WizDefs.h"
 
@@ -179,12 +179,6 @@ QLineEdit* ConstSteps::startEntry() const
 QLineEdit* ConstSteps::endEntry() const
 {
     return controller.state().vars.ProfDir == 0 ? aEntry : bEntry;
-}
-
-void ConstSteps::nav()
-{
-    btn_back->setEnabled(true);
-    btn_next->setEnabled(true);
 }
 
 // Shown again: after a visit to the Movement page, or with another direction,
@@ -561,5 +555,5 @@ void ConstSteps::NextPage()
         return;
 
     steps::storeConstSteps(state(), *number(startEntry()), *number(endEntry()), *number(stepEntry), NumSteps);
-    moveTo<SondeParams>(Pages::SondeParams);
+    moveTo(pageorder::pageAfter(state(), Pages::ConstSteps));
 }

@@ -27,7 +27,6 @@ class ConstSteps : public PageFrm {
 public:
     ConstSteps(QWidget* parent, HalverdApp& controller);
 
-    void nav() override;
     void updatevars() override;
     void NextPage() override;
 

@@ -1,8 +1,8 @@
 #include "Depth.h"
 
-#include "Movement.h"
 #include "NumText.h"
 #include "PageKit.h"
+#include "PageOrder.h"
 #include "PagePass.h"
 #include "UiText.h"
 #include "WizDefs.h"
@@ -150,14 +150,6 @@ QGroupBox* Depth::buildLengthGroup()
     return box;
 }
 
-void Depth::nav()
-{
-    // "Next >" already runs NextPage through the page frame; both "< Back"
-    // and "Next >" stay enabled here.
-    btn_back->setEnabled(true);
-    btn_next->setEnabled(true);
-}
-
 void Depth::updatevars()
 {
     state().pages.currpage = Pages::Depth;
@@ -226,5 +218,5 @@ void Depth::NextPage()
         ok = checklen() && ok;
     if (!ok)
         return;
-    moveTo<Movement>(Pages::Movement);
+    moveTo(pageorder::pageAfter(state(), Pages::Depth));
 }

@@ -17,7 +17,6 @@ class Depth : public PageFrm {
 public:
     Depth(QWidget* parent, HalverdApp& controller);
 
-    void nav() override;
     void updatevars() override;
     void NextPage() override;
 

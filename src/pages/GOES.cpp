@@ -2,6 +2,7 @@
 
 #include "GoesSetup.h"
 #include "NumText.h"
+#include "PageOrder.h"
 #include "Picture.h"
 #include "UiText.h"
 #include "WizDefs.h"
@@ -14,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include "Review.h"
 
 using namespace halverd;
 
@@ -115,12 +114,6 @@ void GOES::selftimed(QGridLayout* grid)
     grid->setColumnStretch(3, 1);
 }
 
-void GOES::nav()
-{
-    btn_back->setEnabled(true);
-    btn_next->setEnabled(true);
-}
-
 void GOES::updatevars()
 {
     state().pages.currpage = Pages::GOES;
@@ -138,13 +131,7 @@ void GOES::NextPage()
     if (!run.ok())
         return;
     goessetup::writeTransmission(state(), uitext::toLocal(wGOESBaud->currentText()), wGOESTXType->currentIndex());
-    toReview();
-}
-
-// The Review page is the last page.
-void GOES::toReview()
-{
-    moveTo<Review>(Pages::Review);
+    moveTo(pageorder::pageAfter(state(), Pages::GOES));
 }
 
 void GOES::invalid(const QString& message)

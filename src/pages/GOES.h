@@ -16,7 +16,6 @@ class GOES : public PageFrm {
 public:
     GOES(QWidget* parent, HalverdApp& controller);
 
-    void nav() override;
     void updatevars() override;
     void NextPage() override;
 
@@ -40,6 +39,4 @@ private:
     void platformID(QGridLayout* grid);
     void selftimed(QGridLayout* grid);
     void invalid(const QString& message);
-    // The Review page follows; see the definition.
-    void toReview();
 };

@@ -3,10 +3,10 @@
 #include "CustomPrograms.h"
 #include "MetSetup.h"
 #include "NumText.h"
+#include "PageOrder.h"
 #include "PagePass.h"
 #include "PickMenu.h"
 #include "Prompter.h"
-#include "SpComms.h"
 #include "UiText.h"
 #include "WizDefs.h"
 
@@ -386,12 +386,6 @@ void MET::makelist(int index)
 
 // ---- protocol -------------------------------------------------------------
 
-void MET::nav()
-{
-    btn_back->setEnabled(true);
-    btn_next->setEnabled(true);
-}
-
 void MET::updatevars()
 {
     state().pages.currpage = Pages::MET;
@@ -433,7 +427,7 @@ void MET::NextPage()
         run.run([this] { return checkcust(); });
     if (!run.ok())
         return;
-    moveTo<SpComms>(Pages::SpComms);
+    moveTo(pageorder::pageAfter(state(), Pages::MET));
 }
 
 // ---- checks ---------------------------------------------------------------

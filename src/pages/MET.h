@@ -27,7 +27,6 @@ class MET : public PageFrm {
 public:
     MET(QWidget* parent, HalverdApp& controller);
 
-    void nav() override;
     void updatevars() override;
     void NextPage() override;
 

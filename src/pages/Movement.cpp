@@ -1,13 +1,12 @@
 #include "Movement.h"
 
-#include "ConstSteps.h"
 #include "MovementSetup.h"
 #include "NumText.h"
 #include "PageKit.h"
+#include "PageOrder.h"
 #include "Picture.h"
 #include "Resources.h"
 #include "UiText.h"
-#include "UserSteps.h"
 #include "WizDefs.h"
 
 #include <QButtonGroup>
@@ -336,13 +335,6 @@ void Movement::showDirection()
     direction->setExclusive(true);
 }
 
-void Movement::nav()
-{
-    // "Next >" already runs NextPage through the page frame.
-    btn_back->setEnabled(true);
-    btn_next->setEnabled(true);
-}
-
 void Movement::updatevars()
 {
     const auto& defs = state().PROFILERDEFS;
@@ -639,8 +631,5 @@ void Movement::NextPage()
 
     // Stage 3: everything holds together; store the rest and move on.
     movementsetup::storeDirectionAndPark(state(), direction->checkedId(), *number(parkDepth), datum());
-    if (state().vars.StepType == 1)
-        moveTo<UserSteps>(Pages::UserSteps);
-    else
-        moveTo<ConstSteps>(Pages::ConstSteps);
+    moveTo(pageorder::pageAfter(state(), Pages::Movement));
 }

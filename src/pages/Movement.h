@@ -28,7 +28,6 @@ class Movement : public PageFrm {
 public:
     Movement(QWidget* parent, HalverdApp& controller);
 
-    void nav() override;
     void updatevars() override;
     void NextPage() override;
 

@@ -1,8 +1,8 @@
 #include "SondeParams.h"
 
 #include "Drag_and_Drop_Listbox.h"
+#include "PageOrder.h"
 #include "SondeSetup.h"
-#include "Times.h"
 #include "UiText.h"
 
 #include <QGridLayout>
@@ -235,12 +235,6 @@ bool SondeParams::makeparamstring()
 
 // ---- protocol -------------------------------------------------------------
 
-void SondeParams::nav()
-{
-    btn_back->setEnabled(true);
-    btn_next->setEnabled(true);
-}
-
 void SondeParams::updatevars()
 {
     state().pages.currpage = Pages::SondeParams;
@@ -259,5 +253,5 @@ void SondeParams::NextPage()
         return;
     if (!makeparamstring())
         return;
-    moveTo<Times>(Pages::Times);
+    moveTo(pageorder::pageAfter(state(), Pages::SondeParams));
 }

@@ -20,7 +20,6 @@ class SondeParams : public PageFrm {
 public:
     SondeParams(QWidget* parent, HalverdApp& controller);
 
-    void nav() override;
     void updatevars() override;
     void NextPage() override;
 

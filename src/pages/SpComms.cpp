@@ -2,8 +2,8 @@
 
 #include "CommsSetup.h"
 #include "CustomPrograms.h"
-#include "GOES.h"
 #include "NumText.h"
+#include "PageOrder.h"
 #include "PagePass.h"
 #include "PickMenu.h"
 #include "Prompter.h"
@@ -21,8 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include "Review.h"
 
 using namespace halverd;
 
@@ -279,12 +277,6 @@ void SpComms::makelist(int index)
 
 // ---- protocol -------------------------------------------------------------
 
-void SpComms::nav()
-{
-    btn_back->setEnabled(true);
-    btn_next->setEnabled(true);
-}
-
 void SpComms::updatevars()
 {
     state().pages.currpage = Pages::SpComms;
@@ -328,16 +320,7 @@ void SpComms::NextPage()
     if (!run.ok())
         return;
     commssetup::setcommmode(state(), commssetup::commModeText(m, uitext::toLocal(wCommMode->text())));
-    if (vars.hasGOES)
-        moveTo<GOES>(Pages::GOES);
-    else
-        toReview();
-}
-
-// The Review page is the last page.
-void SpComms::toReview()
-{
-    moveTo<Review>(Pages::Review);
+    moveTo(pageorder::pageAfter(state(), Pages::SpComms));
 }
 
 // ---- checks ---------------------------------------------------------------

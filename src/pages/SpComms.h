@@ -21,7 +21,6 @@ class SpComms : public PageFrm {
 public:
     SpComms(QWidget* parent, HalverdApp& controller);
 
-    void nav() override;
     void updatevars() override;
     void NextPage() override;
 
@@ -63,8 +62,6 @@ private:
     void Modbus();
     void SpCommsGroup();
     void selectLogger();
-    // The Review page follows; see the definition.
-    void toReview();
 
     QWidget* baudCaption_ = nullptr;
 };

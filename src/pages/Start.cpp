@@ -1,9 +1,9 @@
 #include "Start.h"
 
 #include "CodeLibrary.h"
-#include "Depth.h"
 #include "Errors.h"
 #include "PageKit.h"
+#include "PageOrder.h"
 #include "PagePass.h"
 #include "PickMenu.h"
 #include "ProfileProgram.h"
@@ -301,5 +301,5 @@ void Start::NextPage()
         defaultsLoaded_ = true;
     }
     loadDefaults->setEnabled(false);
-    moveTo<Depth>(Pages::Depth);
+    moveTo(pageorder::pageAfter(state(), Pages::Start));
 }

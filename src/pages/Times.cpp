@@ -1,12 +1,11 @@
 #include "Times.h"
 
 #include "NumText.h"
+#include "PageOrder.h"
 #include "Prompter.h"
 #include "SampleTimes.h"
 #include "UiText.h"
 #include "WizDefs.h"
-
-#include "MET.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -256,12 +255,6 @@ Check Times::checktelemetryperiod()
 
 // ---- protocol -------------------------------------------------------------
 
-void Times::nav()
-{
-    btn_back->setEnabled(true);
-    btn_next->setEnabled(true);
-}
-
 void Times::updatevars()
 {
     // The fields keep what was typed: coming back shows it, not the store.
@@ -289,5 +282,5 @@ void Times::NextPage()
     descadj();
     sampletimes::storeFlags(state(), {wParkwipe->isChecked(), wStepwipe->isChecked()},
                             {wParkStabilize->isChecked(), wStepStabilize->isChecked()});
-    moveTo<MET>(Pages::MET);
+    moveTo(pageorder::pageAfter(state(), Pages::Times));
 }

@@ -22,7 +22,6 @@ class Times : public PageFrm {
 public:
     Times(QWidget* parent, HalverdApp& controller);
 
-    void nav() override;
     void updatevars() override;
     void NextPage() override;
 

@@ -2,10 +2,10 @@
 
 #include "Duration.h"
 #include "NumText.h"
-#include "ProfileInterval.h"
+#include "PageOrder.h"
 #include "Picture.h"
+#include "ProfileInterval.h"
 #include "Prompter.h"
-#include "SondeParams.h"
 #include "UiText.h"
 #include "WizDefs.h"
 
@@ -189,12 +189,6 @@ void UserSteps::pagediag()
 int UserSteps::type() const
 {
     return std::clamp(controller.state().vars.BotDepthType, 0, 3);
-}
-
-void UserSteps::nav()
-{
-    btn_back->setEnabled(true);
-    btn_next->setEnabled(true);
 }
 
 void UserSteps::updatevars()
@@ -436,5 +430,5 @@ void UserSteps::NextPage()
         return;
 
     stepcore::storeUserSteps(state());
-    moveTo<SondeParams>(Pages::SondeParams);
+    moveTo(pageorder::pageAfter(state(), Pages::UserSteps));
 }

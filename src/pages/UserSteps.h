@@ -25,7 +25,6 @@ class UserSteps : public PageFrm {
 public:
     UserSteps(QWidget* parent, HalverdApp& controller);
 
-    void nav() override;
     void updatevars() override;
     void NextPage() override;
 

@@ -18,7 +18,7 @@ class Before : public PageFrm {
 public:
     Before(QWidget* parent, HalverdApp& c) : PageFrm(parent, c) { state().pages.currpage = 1; }
     void updatevars() override { state().pages.currpage = 1; }
-    void NextPage() override { moveTo<Depth>(halverd::Pages::Depth); }
+    void NextPage() override { moveTo(halverd::Pages::Depth); }
 };
 
 } // namespace

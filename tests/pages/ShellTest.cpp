@@ -46,13 +46,13 @@ public:
 class Page3 : public TestPage {
 public:
     Page3(QWidget* p, HalverdApp& c) : TestPage(p, c, 3) {}
-    void NextPage() override { moveTo<Page10>(10); }
+    void NextPage() override { moveTo(10); }
 };
 class Page1 : public TestPage {
 public:
     Page1(QWidget* p, HalverdApp& c) : TestPage(p, c, 1) {}
     void nav() override { btn_back->setEnabled(false); }
-    void NextPage() override { moveTo<Page3>(3); }
+    void NextPage() override { moveTo(3); }
 };
 class Page40 : public TestPage {
 public:
@@ -65,7 +65,24 @@ public:
 };
 void Page10::NextPage()
 {
-    moveTo<Page40>(40);
+    moveTo(40);
+}
+
+// The window builds these pages by their numbers.
+PageFrm* makeTestPage(int number, QWidget* parent, HalverdApp& controller)
+{
+    switch (number) {
+    case 1:
+        return new Page1(parent, controller);
+    case 3:
+        return new Page3(parent, controller);
+    case 10:
+        return new Page10(parent, controller);
+    case 40:
+        return new Page40(parent, controller);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -78,6 +95,7 @@ private slots:
         builds = 0;
         shown.clear();
         fx = std::make_unique<PageFixture>(false);
+        fx->app->setPageMaker(makeTestPage);
         fx->app->show_frame<Page1>();
     }
     // The fixture fails the test on a box nobody expected, an answer

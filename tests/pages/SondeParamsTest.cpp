@@ -19,7 +19,7 @@ class Before : public PageFrm {
 public:
     Before(QWidget* parent, HalverdApp& c) : PageFrm(parent, c) { state().pages.currpage = 11; }
     void updatevars() override { state().pages.currpage = 11; }
-    void NextPage() override { moveTo<SondeParams>(halverd::Pages::SondeParams); }
+    void NextPage() override { moveTo(halverd::Pages::SondeParams); }
 };
 
 const QString kTempC = QString::fromUtf8("Temp (\u00b0C)");

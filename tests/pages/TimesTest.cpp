@@ -18,7 +18,7 @@ class Before : public PageFrm {
 public:
     Before(QWidget* parent, HalverdApp& c) : PageFrm(parent, c) { state().pages.currpage = 21; }
     void updatevars() override { state().pages.currpage = 21; }
-    void NextPage() override { moveTo<Times>(halverd::Pages::Times); }
+    void NextPage() override { moveTo(halverd::Pages::Times); }
 };
 
 const QString kDefaultSentence = u"Telemetry will be off for 1 minute every 24.0 hours (23:52-23:53)"_s;

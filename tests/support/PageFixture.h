@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HalverdApp.h"
+#include "PageCatalog.h"
 #include "PageFrm.h"
 #include "ScriptedPrompter.h"
 
@@ -28,6 +29,7 @@ struct PageFixture {
             std::filesystem::copy(std::filesystem::path(HALVERD_EXAMPLES_DIR) / "roredidezovo",
                                   state.workdir / "roredidezovo", std::filesystem::copy_options::recursive);
         app = std::make_unique<HalverdApp>(prompter, std::move(state));
+        app->setPageMaker(makePage);
         app->show();
     }
 
