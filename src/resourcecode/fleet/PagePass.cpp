@@ -8,6 +8,8 @@
 #include "MetSetup.h"
 #include "MovementSetup.h"
 #include "NumText.h"
+#include "PageOrder.h"
+#include "PassBoxes.h"
 #include "SampleTimes.h"
 #include "SondeSetup.h"
 #include "StationFile.h"
@@ -639,21 +641,64 @@ void passGoes(WizState& state)
 
 // ---- the whole pass ---------------------------------------------------------------
 
+namespace {
+
+// "Next >" of page `page` with what it shows for the stored values: the page
+// it leads to, or nothing when the press ends on it.
+pagelogic::NextPage pressNext(WizState& state, int page, const PassOptions& options, PassBoxes& boxes,
+                              const NoticeSink& notice)
+{
+    (void)boxes;
+    switch (page) {
+    case Pages::Start:
+        passStart(state, options.location, options.version);
+        break;
+    case Pages::Depth:
+        passDepth(state);
+        break;
+    case Pages::Movement:
+        passMovement(state);
+        break;
+    case Pages::ConstSteps:
+        passConstSteps(state, notice);
+        break;
+    case Pages::UserSteps:
+        passUserSteps(state, notice);
+        break;
+    case Pages::SondeParams:
+        passSondeParams(state);
+        break;
+    case Pages::Times:
+        passTimes(state, notice);
+        break;
+    case Pages::MET:
+        passMet(state, notice);
+        break;
+    case Pages::SpComms:
+        passSpComms(state, options.createMap);
+        break;
+    case Pages::GOES:
+        passGoes(state);
+        break;
+    default:
+        return std::nullopt;
+    }
+    return pageorder::pageAfter(state, page);
+}
+
+} // namespace
+
 void passPages(WizState& state, const PassOptions& options, const NoticeSink& notice)
 {
-    passStart(state, options.location, options.version);
-    passDepth(state);
-    passMovement(state);
-    if (state.vars.StepType == 1)
-        passUserSteps(state, notice);
-    else
-        passConstSteps(state, notice);
-    passSondeParams(state);
-    passTimes(state, notice);
-    passMet(state, notice);
-    passSpComms(state, options.createMap);
-    if (state.vars.hasGOES)
-        passGoes(state);
+    // Every page in the wizard's order, as "Next >" leads from one to the
+    // next, up to the Review page where "Finish" is pressed.
+    for (int page = Pages::Start; page != Pages::Review;) {
+        PassBoxes boxes(std::string(pageorder::pageName(page)), notice);
+        const auto next = pressNext(state, page, options, boxes, notice);
+        if (!next || *next == 0)
+            boxes.refuseEndedPress();
+        page = *next;
+    }
 }
 
 } // namespace halverd::pagepass
