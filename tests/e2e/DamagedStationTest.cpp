@@ -67,6 +67,8 @@ private slots:
     }
     void refusedByThePageAndByRegenerate()
     {
+        if (damagedStations().empty())
+            QSKIP("no damaged stations listed");
         QFETCH(int, row);
         const DamagedStation damaged = damagedStations().at(std::size_t(row));
         fx = std::make_unique<PageFixture>();
