@@ -172,6 +172,24 @@ private slots:
             }
     }
 
+    // The window takes the size a page needs as the page is shown, before
+    // the event loop runs again: a busy machine can be slow to run it, and
+    // the page would be seen cut off until then.
+    void windowGrowsAsThePageIsShown()
+    {
+        DesktopFont font(u"DejaVu Sans"_s, 12);
+        fx = std::make_unique<PageFixture>();
+        fx->state().PROFILERDEFS.set("PFL_BottomDepthType", "3");
+        fx->state().PROFILERDEFS.set("PFL_DatumRefType", "1");
+        fx->state().pages.nextpage = halverd::Pages::Movement;
+        fx->app->show_frame<Movement>();
+        // No event has been processed since the page was built.
+        const QSize need = fx->app->container->minimumSizeHint();
+        QVERIFY2(need.height() > HalverdApp::kMinimumSize.height(), "the page fits the smallest window anyway");
+        QVERIFY(fx->app->minimumSize().width() >= need.width());
+        QVERIFY(fx->app->minimumSize().height() >= need.height());
+    }
+
     // At the font sizes of common desktops nothing is cut off: the window
     // grows to what the pages need.
     void nothingClips_data()
