@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 // One wizard run for a page test: a fresh state whose code library is a copy
@@ -28,6 +29,13 @@ struct PageFixture {
             std::filesystem::copy(std::filesystem::path(HALVERD_EXAMPLES_DIR) / "roredidezovo",
                                   state.workdir / "roredidezovo", std::filesystem::copy_options::recursive);
         app = std::make_unique<HalverdApp>(prompter, std::move(state));
+        app->show();
+    }
+    // A run whose state is made as the program makes it at start (which may
+    // show a box through the Prompter).
+    explicit PageFixture(const std::function<halverd::WizState(Prompter&)>& makeState)
+    {
+        app = std::make_unique<HalverdApp>(prompter, makeState(prompter));
         app->show();
     }
 
