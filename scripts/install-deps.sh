@@ -9,6 +9,10 @@ packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl1-me
 if [[ "${1:-}" == "--fuzz" ]]; then
   packages+=(clang libfuzzer-14-dev)
 fi
+# The package test (tests/cli/package_lint.sh) checks the Debian package with these.
+packages+=(lintian
+           appstream
+           desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do

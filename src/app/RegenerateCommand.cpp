@@ -1,6 +1,7 @@
 #include "RegenerateCommand.h"
 
 #include "FileWriter.h"
+#include "LibraryFolder.h"
 #include "ScadaMapPdf.h"
 
 #include "Regenerate.h"
@@ -29,14 +30,7 @@ void printLine(std::FILE* to, const std::string& text)
     std::fputc('\n', to);
 }
 
-fs::path toPath(const QString& text)
-{
-#ifdef Q_OS_WIN
-    return fs::path(text.toStdWString());
-#else
-    return fs::path(QFile::encodeName(text).toStdString());
-#endif
-}
+using libraryfolder::toPath;
 
 int refuse(const QString& why)
 {
@@ -58,8 +52,14 @@ int runRegenerate(const QStringList& arguments)
     parser.addHelpOption();
     parser.addPositionalArgument("regenerate", "The command.", "regenerate");
     parser.addPositionalArgument("stations", "The station files (.hvd).", "STATION.hvd...");
-    const QCommandLineOption library("library", "The code library folder (default: roredidezovo in the working folder).",
-                                     "DIR");
+    const libraryfolder::Places places = libraryfolder::standardPlaces();
+    const QCommandLineOption library(
+        "library",
+        QStringLiteral("The code library folder (default: roredidezovo in the working folder when there is one, else "
+                       "the user's library %1, made from the installed copy %2 the first time it is needed).")
+            .arg(QDir::toNativeSeparators(places.userData + QStringLiteral("/roredidezovo")),
+                 QDir::toNativeSeparators(places.packaged)),
+        "DIR");
     const QCommandLineOption out("out", "Write the files into DIR instead of beside each station file.", "DIR");
     const QCommandLineOption version("profile-version",
                                      "The profile code version (default: the station's own when the library holds it, "
@@ -73,7 +73,8 @@ int runRegenerate(const QStringList& arguments)
     parser.addOptions({library, out, version, map, overview, check, strict, jobs});
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
-    if (parser.isSet("help")) {
+    // Qt's own options do not apply to the command: --help-all is --help.
+    if (parser.isSet("help") || parser.isSet("help-all")) {
         printLine(stdout, parser.helpText().toLocal8Bit().toStdString());
         return 0;
     }
@@ -84,8 +85,15 @@ int runRegenerate(const QStringList& arguments)
         return refuse("no station file was given.");
 
     rg::Options options;
-    const QString libraryDir =
-        parser.isSet(library) ? parser.value(library) : QDir::current().filePath(QStringLiteral("roredidezovo"));
+    QString libraryDir;
+    if (parser.isSet(library)) {
+        libraryDir = parser.value(library);
+    } else {
+        const libraryfolder::Choice choice = libraryfolder::choose(places);
+        if (!choice.error.isEmpty())
+            return refuse(choice.error);
+        libraryDir = choice.folder;
+    }
     if (!QFileInfo(libraryDir).isDir())
         return refuse(QStringLiteral("the code library \"%1\" is not a folder.").arg(QDir::toNativeSeparators(libraryDir)));
     options.library = toPath(QFileInfo(libraryDir).absoluteFilePath());

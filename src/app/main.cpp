@@ -1,11 +1,13 @@
 #include "HalverdApp.h"
+#include "LibraryFolder.h"
+#include "PageCatalog.h"
 #include "Prompter.h"
 #include "RegenerateCommand.h"
-#include "PageCatalog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -54,12 +56,17 @@ int answerTopLevel(int argc, char** argv)
     QCoreApplication app(argc, argv);
     nameTheProgram();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Configures an automated vertical water-quality profiling station and writes its logger programs.\n\n"
-        "Without arguments the wizard opens in a window; its code library is the folder roredidezovo in the "
-        "working folder.\n\nCommands:\n"
-        "  regenerate STATION.hvd...  write the stations' files again without a window\n"
-        "                             (see 'halverd regenerate --help')"));
+    const libraryfolder::Places places = libraryfolder::standardPlaces();
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Configures an automated vertical water-quality profiling station and writes its logger programs.\n\n"
+            "Without arguments the wizard opens in a window. Its code library is the folder roredidezovo in the "
+            "working folder when there is one, else the user's library %1, made from the installed copy %2 the "
+            "first time it is needed.\n\nCommands:\n"
+            "  regenerate STATION.hvd...  write the stations' files again without a window\n"
+            "                             (see 'halverd regenerate --help')")
+            .arg(QDir::toNativeSeparators(places.userData + QStringLiteral("/roredidezovo")),
+                 QDir::toNativeSeparators(places.packaged)));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(app);  // prints and exits for --help and --version
@@ -87,8 +94,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     nameTheProgram();
     QtPrompter prompter;
-    // The store exists with its defaults before the window is built.
-    HalverdApp window(prompter, halverd::WizState{});
+    // The store exists with its defaults, and the code library is chosen,
+    // before the window is built.
+    HalverdApp window(prompter, libraryfolder::wizardState(prompter, libraryfolder::standardPlaces()));
     window.setPageMaker(makePage);
     window.showPage(halverd::Pages::Start);
     window.show();

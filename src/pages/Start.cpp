@@ -8,6 +8,7 @@
 #include "PickMenu.h"
 #include "ProfileProgram.h"
 #include "Prompter.h"
+#include "ScadaMapPdf.h"
 #include "StationFile.h"
 #include "UiText.h"
 #include "VersionImport.h"
@@ -15,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,6 +51,18 @@ Start::Start(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, control
     setfile();
     setlogger();
     setversion();
+
+    libraryLabel = new QLabel(QDir::toNativeSeparators(toQString(state().codeLibrary())), pg_frm);
+    libraryLabel->setObjectName(QStringLiteral("libraryLabel"));
+    libraryLabel->setTextFormat(Qt::PlainText);
+    libraryLabel->setWordWrap(true);
+    libraryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* libraryRow = new QHBoxLayout;
+    libraryRow->addWidget(pagekit::caption(pg_frm, QStringLiteral("Code library:"), libraryLabel));
+    libraryRow->addWidget(libraryLabel, 1);
+    // The caption names the label for a screen reader; the path follows it.
+    libraryLabel->setAccessibleDescription(libraryLabel->text());
+    layout->addLayout(libraryRow);
 
     locationLabel = new QLabel(pg_frm);
     locationLabel->setObjectName(QStringLiteral("locationLabel"));

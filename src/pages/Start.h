@@ -43,6 +43,9 @@ public:
     PickMenu* versionMenu = nullptr;
     QCheckBox* loadDefaults = nullptr;
     QLabel* locationLabel = nullptr;
+    // The code library folder in use, shown so that an engineer with several
+    // knows which one the station is built from.
+    QLabel* libraryLabel = nullptr;
 
 private:
     void setfile();

@@ -16,10 +16,29 @@ cp -r "$src/examples/roredidezovo" "$work/lib"
 mkdir -p "$work/fleet"
 cp "$src/tests/cli/stations/"*.hvd "$work/fleet/"
 cd "$work"
+# The user's data folder of every run here, so the user's own is never touched.
+export XDG_DATA_HOME="$work/data"
 run() { "$halverd" regenerate --library lib --profile-version V35.0 "$@" >out.txt 2>err.txt; }
 
 [[ $("$halverd" --version 2>/dev/null) == "halverd 6.3" ]] || fail "--version prints $("$halverd" --version 2>&1)"
 "$halverd" regenerate --help 2>/dev/null | grep -q -- "--check" || fail "regenerate --help does not list --check"
+"$halverd" regenerate --help 2>/dev/null | tr -s ' \n' ' ' | grep -q "else the user's library $work/data/halverd/roredidezovo" \
+  || fail "regenerate --help does not say which library it takes without --library"
+
+# Without --library, in a folder without a code library: the user's library is
+# made from the copy beside the built program, and the station is written.
+mkdir -p home
+cp "$src/tests/cli/stations/north.hvd" home/
+(cd home && "$halverd" regenerate --profile-version V35.0 north.hvd >../out.txt 2>../err.txt)
+expect_rc $? 0 "regenerate with the user's library"
+[[ -f data/halverd/roredidezovo/Profiler/V35.0/Fltbin.dld ]] || fail "the user's library was not made"
+[[ -f home/north.cr6 ]] || fail "home/north.cr6 was not written"
+# One that cannot be made is a clear refusal, not a crash.
+touch blocked
+(cd home && XDG_DATA_HOME="$work/blocked" "$halverd" regenerate north.hvd >../out.txt 2>../err.txt)
+expect_rc $? 2 "user's library that cannot be made"
+grep -q "could not be made from the installed one: the folder .* cannot be created" err.txt \
+  || fail "no reason for the missing library: $(cat err.txt)"
 
 # A broken station among good ones: exit 2, named on stderr, the others written.
 run --jobs 2 fleet/north.hvd fleet/broken.hvd fleet/south.hvd fleet/east.hvd fleet/west.hvd

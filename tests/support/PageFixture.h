@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 // One wizard run for a page test: a fresh state whose code library is a copy
@@ -24,11 +25,19 @@ struct PageFixture {
     explicit PageFixture(bool withLibrary = true)
     {
         halverd::WizState state;
-        state.workdir = std::filesystem::path(dir.path().toStdString());
+        state.workdir = std::filesystem::path(dir.path().toStdWString());
         if (withLibrary)
             std::filesystem::copy(std::filesystem::path(HALVERD_EXAMPLES_DIR) / "roredidezovo",
                                   state.workdir / "roredidezovo", std::filesystem::copy_options::recursive);
         app = std::make_unique<HalverdApp>(prompter, std::move(state));
+        app->setPageMaker(makePage);
+        app->show();
+    }
+    // A run whose state is made as the program makes it at start (which may
+    // show a box through the Prompter).
+    explicit PageFixture(const std::function<halverd::WizState(Prompter&)>& makeState)
+    {
+        app = std::make_unique<HalverdApp>(prompter, makeState(prompter));
         app->setPageMaker(makePage);
         app->show();
     }

@@ -228,7 +228,8 @@ struct WizState {
     // The folder that holds the code library "roredidezovo": the working
     // folder of the program unless a caller (a test) points elsewhere.
     std::filesystem::path workdir = std::filesystem::current_path();
-    // A code library named on the command line; empty: the working folder's.
+    // The code library chosen when the program starts or named on the
+    // command line; empty: the working folder's.
     std::filesystem::path library;
 
     std::filesystem::path codeLibrary() const { return library.empty() ? workdir / "roredidezovo" : library; }
