@@ -98,6 +98,8 @@ inline std::vector<DamagedStation> damagedStations()
                     "Radar Height of 11.0 meter(s) must be greater than the maximum depth of 12.0 meter(s)"});
     rows.push_back({"unknown profiling direction", "north.hvd", {{"PFL_Direction", "5"}}, Pages::Movement, missing,
                     "Choose the profiling direction"});
+    rows.push_back({"profiling direction beyond any number of the page", "north.hvd",
+                    {{"PFL_Direction", "4294967296"}}, Pages::Movement, missing, "Choose the profiling direction"});
 
 
 

@@ -5,6 +5,7 @@
 #include "PageOrder.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace halverd::pagelogic {
@@ -332,8 +333,11 @@ void buildMovement(WizState& state)
 {
     takeMovementTypes(state);
     auto& vars = state.vars;
+    // A number beyond the run state's range would wrap round to a direction
+    // the station never held: it counts as no number.
     auto dir = numtext::readWhole(state.PROFILERDEFS.find("PFL_Direction").value_or(""));
-    vars.ProfDir = dir ? static_cast<int>(*dir) : -1;
+    const bool fits = dir && *dir >= std::numeric_limits<int>::min() && *dir <= std::numeric_limits<int>::max();
+    vars.ProfDir = fits ? static_cast<int>(*dir) : -1;
 }
 
 int movementType(const WizState& state)

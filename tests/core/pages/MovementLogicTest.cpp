@@ -82,6 +82,10 @@ TEST(MovementLogic, BuildingCopiesTheTypesAndTheDirection)
     EXPECT_EQ(pagelogic::movementShown(state).direction, -1);
     state.vars.ProfDir = 5;
     EXPECT_EQ(pagelogic::movementShown(state).direction, -1);
+    // 2^32 would wrap round to "Bottom to Top".
+    state.PROFILERDEFS.set("PFL_Direction", "4294967296");
+    pagelogic::buildMovement(state);
+    EXPECT_EQ(state.vars.ProfDir, -1);
 }
 
 TEST(MovementLogic, EntriesShowTheStoredLengthsInShortestForm)
