@@ -1,8 +1,8 @@
 #include "PagePass.h"
 
 #include "CodeLibrary.h"
-#include "DepthLogic.h"
 #include "CommsSetup.h"
+#include "DepthLogic.h"
 #include "Duration.h"
 #include "Errors.h"
 #include "GoesSetup.h"
