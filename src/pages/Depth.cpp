@@ -1,9 +1,7 @@
 #include "Depth.h"
 
-#include "NumText.h"
+#include "DepthLogic.h"
 #include "PageKit.h"
-#include "PageOrder.h"
-#include "PagePass.h"
 #include "UiText.h"
 #include "WizDefs.h"
 
@@ -19,28 +17,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 #include <string>
 
 using namespace halverd;
 
-namespace {
-
-// A whole-number choice from the store, when it is one of `count` rows.
-std::optional<int> storedChoice(const std::string& text, int count)
-{
-    auto v = numtext::readWhole(text);
-    if (!v || *v < 0 || *v >= count)
-        return std::nullopt;
-    return static_cast<int>(*v);
-}
-
-} // namespace
-
 Depth::Depth(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 {
     state().pages.currpage = Pages::Depth;
+    const auto shown = pagelogic::depthShown(state());
 
     auto* layout = new QVBoxLayout(pg_frm);
     layout->setContentsMargins(16, 10, 16, 10);
@@ -48,9 +32,9 @@ Depth::Depth(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controll
     auto* title = new QLabel(QStringLiteral("Profiler General Information"), pg_frm);
     title->setFont(DfltFont());
     layout->addWidget(title);
-    layout->addWidget(buildBottomGroup());
-    layout->addWidget(buildStepGroup());
-    layout->addWidget(buildLengthGroup());
+    layout->addWidget(buildBottomGroup(shown));
+    layout->addWidget(buildStepGroup(shown));
+    layout->addWidget(buildLengthGroup(shown));
     layout->addStretch(1);
 
     // The store takes the chosen row's length now; with "Other" that is the
@@ -81,7 +65,7 @@ QRadioButton* Depth::addChoice(QButtonGroup* group, QWidget* parent, const QStri
     return button;
 }
 
-QGroupBox* Depth::buildBottomGroup()
+QGroupBox* Depth::buildBottomGroup(const pagelogic::DepthShown& shown)
 {
     auto* box = new QGroupBox(QStringLiteral(" Bottom Depth Detection "), pg_frm);
     auto* grid = new QGridLayout(box);
@@ -94,13 +78,13 @@ QGroupBox* Depth::buildBottomGroup()
                                  row.value, name.c_str());
         grid->addWidget(button, 1 + row.value % 2, row.value < half ? 0 : 1);
     }
-    if (auto type = storedChoice(state().PROFILERDEFS.at("PFL_BottomDepthType"), int(wizdefs::DEPTHS.size())))
-        bottype->button(*type)->setChecked(true);
+    if (shown.bottomType >= 0)
+        bottype->button(shown.bottomType)->setChecked(true);
     connect(bottype, &QButtonGroup::idClicked, this, &Depth::setbotdepthtype);
     return box;
 }
 
-QGroupBox* Depth::buildStepGroup()
+QGroupBox* Depth::buildStepGroup(const pagelogic::DepthShown& shown)
 {
     auto* box = new QGroupBox(QStringLiteral(" Profile Step Type "), pg_frm);
     auto* grid = new QGridLayout(box);
@@ -108,13 +92,13 @@ QGroupBox* Depth::buildStepGroup()
     steptype = new QButtonGroup(this);
     grid->addWidget(addChoice(steptype, box, QStringLiteral("Constant Distance Steps"), 0, "stepType0"), 1, 0);
     grid->addWidget(addChoice(steptype, box, QStringLiteral("User Defined Steps"), 1, "stepType1"), 1, 1);
-    if (auto type = storedChoice(state().PROFILERDEFS.at("PFL_StepType"), 2))
-        steptype->button(*type)->setChecked(true);
+    if (shown.stepType >= 0)
+        steptype->button(shown.stepType)->setChecked(true);
     connect(steptype, &QButtonGroup::idClicked, this, &Depth::setsteptype);
     return box;
 }
 
-QGroupBox* Depth::buildLengthGroup()
+QGroupBox* Depth::buildLengthGroup(const pagelogic::DepthShown& shown)
 {
     auto* box = new QGroupBox(QStringLiteral("Cable Length"), pg_frm);
     auto* grid = new QGridLayout(box);
@@ -125,7 +109,7 @@ QGroupBox* Depth::buildLengthGroup()
     grid->addWidget(addChoice(length, box, QStringLiteral("100 meters"), 3, "cable100m"), 0, 1);
     grid->addWidget(addChoice(length, box, QStringLiteral("Other"), 4, "cableOther"), 1, 0);
 
-    customLength = new QLineEdit(uitext::decimalEntry(state().PROFILERDEFS.at("PFL_Cable_length")), box);
+    customLength = new QLineEdit(uitext::fromLocal(shown.customLength), box);
     customLength->setObjectName(QStringLiteral("customCableLength"));
     // The "Other" button is the caption of the custom length.
     customLength->setAccessibleName(QStringLiteral("Other"));
@@ -138,11 +122,9 @@ QGroupBox* Depth::buildLengthGroup()
     grid->addLayout(other, 1, 1);
     grid->setColumnStretch(2, 1);
 
-    if (auto row = storedChoice(state().WIZARDDEFS.at("cableLen"), int(wizdefs::LENGTHS.size()))) {
-        cableChoice_ = *row;
-        if (auto* button = length->button(*row))
-            button->setChecked(true);
-    }
+    cableChoice_ = shown.cableRow;
+    if (auto* button = cableChoice_ >= 0 ? length->button(cableChoice_) : nullptr)
+        button->setChecked(true);
     connect(length, &QButtonGroup::idClicked, this, [this](int id) {
         cableChoice_ = id;
         setcablelength();
@@ -157,66 +139,27 @@ void Depth::updatevars()
 
 void Depth::setbotdepthtype(int type)
 {
-    state().PROFILERDEFS.set("PFL_BottomDepthType", std::to_string(wizdefs::DEPTHS.at(type).value));
+    pagelogic::storeBottomType(state(), type);
 }
 
 void Depth::setsteptype(int type)
 {
-    state().PROFILERDEFS.set("PFL_StepType", type == 1 ? "1" : "0");
+    pagelogic::storeStepType(state(), type);
 }
 
 void Depth::setcablelength()
 {
-    const bool known = cableChoice_ >= 0 && cableChoice_ < int(wizdefs::LENGTHS.size());
-    if (known) {
-        const auto& row = wizdefs::LENGTHS[cableChoice_];
-        state().WIZARDDEFS.set("cableLen", std::to_string(row.index));
-        state().PROFILERDEFS.set("PFL_Cable_length", std::string(row.meters));
-    }
+    pagelogic::storeCableRow(state(), cableChoice_);
     customLength->setEnabled(cableChoice_ == 4);
-}
-
-bool Depth::checklen()
-{
-    auto v = numtext::readDecimal(uitext::toLocal(customLength->text()));
-    // An endless or undefined length would pass every cable comparison later
-    // on and reach the logger program as "inf" or "nan".
-    if (!v || !std::isfinite(*v) || *v < 0.0) {
-        errorwindow(QStringLiteral("Invalid Entry"),
-                    QStringLiteral("Entered Value for Cable Length is not a valid Number"));
-        return false;
-    }
-    state().PROFILERDEFS.set("PFL_Cable_length", pagepass::otherCableLength(uitext::toLocal(customLength->text())));
-    return true;
-}
-
-// A type the store does not know (an older or damaged station file) shows no
-// button; the user has to choose before the site pages can use it.
-bool Depth::checkchoices()
-{
-    bool ok = true;
-    if (bottype->checkedId() < 0) {
-        errorwindow(QStringLiteral("Missing Choice"), QStringLiteral("Choose how the system measures bottom depth"));
-        ok = false;
-    }
-    if (steptype->checkedId() < 0) {
-        errorwindow(QStringLiteral("Missing Choice"),
-                    QStringLiteral("Choose how the system determines the profile steps"));
-        ok = false;
-    }
-    if (cableChoice_ < 0) {
-        errorwindow(QStringLiteral("Missing Choice"), QStringLiteral("Choose the length of the winch cable"));
-        ok = false;
-    }
-    return ok;
 }
 
 void Depth::NextPage()
 {
-    bool ok = checkchoices();
-    if (cableChoice_ == 4)
-        ok = checklen() && ok;
-    if (!ok)
-        return;
-    moveTo(pageorder::pageAfter(state(), Pages::Depth));
+    pagelogic::DepthShown shown;
+    shown.bottomType = bottype->checkedId();
+    shown.stepType = steptype->checkedId();
+    shown.cableRow = cableChoice_;
+    shown.customLength = uitext::toLocal(customLength->text());
+    auto b = boxes();
+    moveOn(pagelogic::depthNext(state(), shown, b));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DepthLogic.h"
 #include "PageFrm.h"
 
 class QButtonGroup;
@@ -25,22 +26,17 @@ public:
     void setsteptype(int type);
     void setcablelength();
 
-    // The custom cable length, when "Other" is chosen: a finite number not
-    // below zero, stored in its shortest text.
-    bool checklen();
-
     QButtonGroup* bottype = nullptr;
     QButtonGroup* steptype = nullptr;
     QButtonGroup* length = nullptr;
     QLineEdit* customLength = nullptr;
 
 private:
-    QGroupBox* buildBottomGroup();
-    QGroupBox* buildStepGroup();
-    QGroupBox* buildLengthGroup();
+    QGroupBox* buildBottomGroup(const halverd::pagelogic::DepthShown& shown);
+    QGroupBox* buildStepGroup(const halverd::pagelogic::DepthShown& shown);
+    QGroupBox* buildLengthGroup(const halverd::pagelogic::DepthShown& shown);
     QRadioButton* addChoice(QButtonGroup* group, QWidget* parent, const QString& label, int id,
                             const char* name);
-    bool checkchoices();
 
     // The chosen row of the cable lengths. It may be a row without a visible
     // button (15 or 30 meters from an older station file), or -1 when the

@@ -1,9 +1,7 @@
 #include "Movement.h"
 
-#include "MovementSetup.h"
-#include "NumText.h"
+#include "MovementLogic.h"
 #include "PageKit.h"
-#include "PageOrder.h"
 #include "Picture.h"
 #include "Resources.h"
 #include "UiText.h"
@@ -22,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 using namespace halverd;
@@ -32,20 +29,12 @@ namespace {
 constexpr int kDiagramWidth = 230;
 constexpr int kDiagramHeight = 330;
 
-// A choice from the store when it is one of `count` rows, else the first row.
-// The General information page never lets an unknown type through.
-int storedType(const std::string& stored, int count)
-{
-    auto v = numtext::readWhole(stored);
-    return v && *v >= 0 && *v < count ? static_cast<int>(*v) : 0;
-}
-
 } // namespace
 
 Movement::Movement(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 {
     state().pages.currpage = Pages::Movement;
-    typesFromStore();
+    pagelogic::buildMovement(state());
 
     // Title across the top; the groups on the left, the site diagram and
     // the radar units on the right.
@@ -91,9 +80,10 @@ void Movement::datumn()
     layout->setSpacing(4);
     datumBox = new QCheckBox(QStringLiteral("Bottom"), box);
     datumBox->setObjectName(QStringLiteral("datumBottom"));
-    datumBox->setChecked(numtext::readWhole(state().PROFILERDEFS.at("PFL_DatumRefType")) == 1);
+    const auto shown = pagelogic::movementShown(state());
+    datumBox->setChecked(shown.datum);
     auto* caption = new QLabel(QStringLiteral("Datum Distance:"), box);
-    datumDistance = new QLineEdit(uitext::decimalEntry(state().PROFILERDEFS.at("PFL_DatumDistance")), box);
+    datumDistance = new QLineEdit(uitext::fromLocal(shown.datumDistance), box);
     datumDistance->setObjectName(QStringLiteral("datumDistance"));
     datumDistance->setFixedWidth(uitext::entryWidth(datumDistance, 7));
     caption->setBuddy(datumDistance);
@@ -144,8 +134,6 @@ void Movement::profdir()
     row->addStretch(1);
     pagekit::oneTabStop(direction);
     left_->insertWidget(0, box);
-    auto dir = numtext::readWhole(state().PROFILERDEFS.at("PFL_Direction"));
-    state().vars.ProfDir = dir ? static_cast<int>(*dir) : -1;
     showDirection();
 }
 
@@ -156,10 +144,11 @@ void Movement::depths()
     depthGroup->setObjectName(QStringLiteral("depthInformation"));
     auto* layout = new QVBoxLayout(depthGroup);
     layout->setSpacing(2);
+    const auto shown = pagelogic::movementShown(state());
     maxDepth = addField(depthGroup, layout, QStringLiteral("Maximum water depth this site will reach (a)"),
-                        QStringLiteral("Maximum water depth:"), "wMaxDepth", "waterCol");
+                        QStringLiteral("Maximum water depth:"), "wMaxDepth", shown.maxDepth);
     parkDepth = addField(depthGroup, layout, uitext::fromTable(labels().btitle), uitext::fromTable(labels().blabel), "parkDepth",
-                         "PFL_Park_Depth_X", &parkTitle_);
+                         shown.parkDepth, &parkTitle_);
     // typefields() adds the type's own fields below these two.
     left_->insertWidget(1, depthGroup);
 }
@@ -206,24 +195,24 @@ void Movement::typefields()
 void Movement::safedist()
 {
     safety = addField(typeFields_, typeLayout_, QStringLiteral("How far to stay off bottom"),
-                      QStringLiteral("Safety Distance:"), "safetyDistance", "PFL_Safety_Distance");
+                      QStringLiteral("Safety Distance:"), "safetyDistance",
+                      pagelogic::movementShown(state()).safety);
 }
 
 void Movement::fixref()
 {
     fixedRef = addField(typeFields_, typeLayout_, uitext::fromTable(labels().ctitle), uitext::fromTable(labels().clabel), "refSondeDistance",
-                        "PFL_FixedRefDistFromBottom", &cTitle_, &cCaption_);
+                        pagelogic::movementShown(state()).fixedRef, &cTitle_, &cCaption_);
 }
 
 void Movement::radar()
 {
+    const auto shown = pagelogic::movementShown(state());
     radarHeight = addField(typeFields_, typeLayout_, uitext::fromTable(labels().ctitle), uitext::fromTable(labels().clabel), "radarHeight",
-                           "RADAR_Height", &cTitle_, &cCaption_);
-    // The multiplier turns the radar's reading into metres. A stored value
-    // that is no number starts as metres; another number keeps its value and
+                           shown.radarHeight, &cTitle_, &cCaption_);
+    // A stored multiplier other than metres or feet keeps its value and
     // shows no button until the user picks one.
-    auto stored = numtext::readDecimal(state().PROFILERDEFS.at("RADAR_Multiplyer"));
-    radarMultiplier_ = stored && std::isfinite(*stored) ? *stored : wizdefs::UNITS[0].multiplier;
+    radarMultiplier_ = shown.radarMultiplier;
     units->setExclusive(false);
     for (const auto& unit : wizdefs::UNITS)
         units->button(unit.index)->setChecked(unit.multiplier == radarMultiplier_);
@@ -233,12 +222,13 @@ void Movement::radar()
 void Movement::winchheight()
 {
     winchHeight = addField(typeFields_, typeLayout_, uitext::fromTable(labels().dtitle), uitext::fromTable(labels().dlabel), "winchHeight",
-                           "PFL_WinchHeight", &dTitle_, &dCaption_);
+                           pagelogic::movementShown(state()).winchHeight, &dTitle_, &dCaption_);
 }
 
-// A title line, then the caption, the entry with the stored value and "meters".
+// A title line, then the caption, the entry with the value shown and "meters".
 QLineEdit* Movement::addField(QWidget* parent, QVBoxLayout* layout, const QString& title, const QString& caption,
-                              const char* name, const char* key, QLabel** titleLabel, QLabel** captionLabel)
+                              const char* name, const std::string& shown, QLabel** titleLabel,
+                              QLabel** captionLabel)
 {
     auto* head = new QLabel(title, parent);
     head->setWordWrap(true);
@@ -247,8 +237,7 @@ QLineEdit* Movement::addField(QWidget* parent, QVBoxLayout* layout, const QStrin
     auto* cap = new QLabel(caption, parent);
     // Wide enough for the longest caption any type or datum gives it.
     cap->setMinimumWidth(cap->fontMetrics().boundingRect(QStringLiteral("Reference sonde distance:")).width() + 4);
-    auto* entry = new QLineEdit(uitext::decimalEntry(state().PROFILERDEFS.find(key).value_or(state().WIZARDDEFS.find(key).value_or(""))),
-                                parent);
+    auto* entry = new QLineEdit(uitext::fromLocal(shown), parent);
     entry->setObjectName(QString::fromLatin1(name));
     entry->setFixedWidth(uitext::entryWidth(entry, 7));
     cap->setBuddy(entry);
@@ -294,7 +283,7 @@ bool Movement::datum() const
 
 int Movement::type()
 {
-    return std::clamp(state().vars.BotDepthType, 0, int(wizdefs::DEPTHS.size()) - 1);
+    return pagelogic::movementType(state());
 }
 
 void Movement::setlabels()
@@ -319,13 +308,6 @@ void Movement::setDatum()
     datumDistance->setEnabled(datum());
 }
 
-void Movement::typesFromStore()
-{
-    auto& vars = state().vars;
-    vars.BotDepthType = storedType(state().PROFILERDEFS.at("PFL_BottomDepthType"), int(wizdefs::DEPTHS.size()));
-    vars.StepType = storedType(state().PROFILERDEFS.at("PFL_StepType"), 2);
-}
-
 void Movement::showDirection()
 {
     const int dir = state().vars.ProfDir;
@@ -337,15 +319,9 @@ void Movement::showDirection()
 
 void Movement::updatevars()
 {
-    const auto& defs = state().PROFILERDEFS;
-    const auto& vars = state().vars;
-    const bool changed =
-        storedType(defs.at("PFL_BottomDepthType"), int(wizdefs::DEPTHS.size())) != vars.BotDepthType
-        || storedType(defs.at("PFL_StepType"), 2) != vars.StepType;
-    if (changed) {
+    if (pagelogic::takeMovementTypes(state())) {
         // Another type asks for other fields: the depth group is built
         // again, and D and P are read from the store again.
-        typesFromStore();
         delete depthGroup;
         maxDepth = parkDepth = nullptr;
         parkTitle_ = nullptr;
@@ -359,277 +335,23 @@ void Movement::updatevars()
     state().pages.updateparams = true;
 }
 
-// ---- checks ---------------------------------------------------------------
-
-std::optional<double> Movement::number(const QLineEdit* entry) const
-{
-    if (!entry)
-        return std::nullopt;
-    auto v = numtext::readDecimal(uitext::toLocal(entry->text()));
-    // Infinity and not-a-number would pass every comparison below and reach
-    // the logger program as such: they are no site length.
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return v;
-}
-
-bool Movement::validNumber(const QLineEdit* entry, const QString& what)
-{
-    auto v = number(entry);
-    if (v && *v >= 0.0)
-        return true;
-    messageBox("Invalid Entry", QStringLiteral("Entered Value for %1 is not a valid Number").arg(what));
-    return false;
-}
-
-// The cable length chosen on the General information page.
-std::optional<double> Movement::cable()
-{
-    auto c = numtext::readDecimal(state().PROFILERDEFS.at("PFL_Cable_length"));
-    if (c && std::isfinite(*c))
-        return c;
-    messageBox("Invalid Cable Length",
-               QStringLiteral("The stored cable length is not a valid Number; choose the cable length on the "
-                              "General Information page"));
-    return std::nullopt;
-}
-
-void Movement::messageBox(const char* title, const QString& message)
-{
-    errorwindow(QString::fromLatin1(title), message);
-}
-
-Check Movement::checkmax()
-{
-    if (!validNumber(maxDepth, QStringLiteral("Max Depth")))
-        return Check::Failed;
-    movementsetup::storeMaxDepth(state(), *number(maxDepth));
-    return Check::Passed;
-}
-
-Check Movement::checkparkcable()
-{
-    bool ok = validNumber(parkDepth, QStringLiteral("Park Depth"));
-    auto p = number(parkDepth);
-    if (!p)
-        return Check::Ended;
-    auto c = cable();
-    if (!c)
-        return Check::Ended;
-    if (datum()) {
-        // Counted up from the bottom, the park position lies D - P below
-        // the surface, and that is what the cable has to reach.
-        auto d = number(maxDepth);
-        if (!d)
-            return Check::Ended;
-        if (*p < *d - *c) {
-            messageBox("Invalid Park Depth", QStringLiteral("%1 meter cable is not long enough to reach park depth "
-                                                            "of %2 meter(s)")
-                                                 .arg(uitext::number(*c), uitext::number(*d - *p)));
-            ok = false;
-        }
-    } else if (*p > *c) {
-        messageBox("Invalid Park Depth",
-                   QStringLiteral("%1 meter cable is not long enough to reach park depth of %2 meter(s)")
-                       .arg(uitext::number(*c), uitext::number(*p)));
-        ok = false;
-    }
-    return ok ? Check::Passed : Check::Failed;
-}
-
-Check Movement::checkparkmax()
-{
-    auto d = number(maxDepth);
-    auto p = number(parkDepth);
-    if (!d || !p)
-        return Check::Ended;
-    if (*p > *d) {
-        messageBox("Invalid Park Depth",
-                   QStringLiteral("Park depth of %1 meter(s) cannot exceed water maximum depth of %2 meter(s)")
-                       .arg(uitext::number(*p), uitext::number(*d)));
-        return Check::Failed;
-    }
-    return Check::Passed;
-}
-
-Check Movement::checkdatum()
-{
-    movementsetup::storeDatumType(state(), datum());
-    if (!datum())
-        return Check::Passed;
-    // The datum may lie below or above the reference: any finite number.
-    auto v = number(datumDistance);
-    if (!v) {
-        messageBox("Invalid Entry", QStringLiteral("Entered Value for Datum Distance is not a valid Number"));
-        return Check::Failed;
-    }
-    movementsetup::storeDatumDistance(state(), *v);
-    return Check::Passed;
-}
-
-Check Movement::checksafemax()
-{
-    bool ok = validNumber(safety, QStringLiteral("Safety Distance"));
-    auto s = number(safety);
-    auto d = number(maxDepth);
-    if (!s || !d)
-        return Check::Ended;
-    if (*s > *d) {
-        messageBox("Invalid Safety Distance",
-                   QStringLiteral("Safety distance of %1 meter(s) must be less than the maximum depth of %2 meter(s)")
-                       .arg(uitext::number(*s), uitext::number(*d)));
-        ok = false;
-    }
-    return ok ? Check::Passed : Check::Failed;
-}
-
-Check Movement::checkdistances()
-{
-    auto s = number(safety);
-    auto d = number(maxDepth);
-    auto p = number(parkDepth);
-    if (!s || !d || !p)
-        return Check::Ended;
-    // The sonde must park at least S above the bottom. Counted from the
-    // surface that is P <= D - S; counted up from the bottom the park
-    // position lies D - P below the surface.
-    const double limit = *d - *s;
-    const double park = datum() ? *d - *p : *p;
-    if (limit < park) {
-        messageBox("Invalid Distances", QStringLiteral("Safety distance from Max Depth %1 meter(s) must be greater "
-                                                       "than the Park depth of %2 meter(s)")
-                                            .arg(uitext::number(limit), uitext::number(park)));
-        return Check::Failed;
-    }
-    return Check::Passed;
-}
-
-Check Movement::checkwinchcable()
-{
-    bool ok = validNumber(winchHeight, QStringLiteral("Winch Height"));
-    auto h = number(winchHeight);
-    auto d = number(maxDepth);
-    auto p = number(parkDepth);
-    if (!h || !d || !p)
-        return Check::Ended;
-    auto c = cable();
-    if (!c)
-        return Check::Ended;
-    // H - D of cable hangs above the water at its highest; the rest has to
-    // reach the park position below the surface.
-    const double reach = *c - (*h - *d);
-    const double park = datum() ? *d - *p : *p;
-    if (park > reach) {
-        messageBox("Invalid Park Depth", QStringLiteral("Cable length of %1 meters is not long enough to reach park "
-                                                        "depth of %2 meter(s) when winch height is %3 meters")
-                                             .arg(uitext::number(*c), uitext::number(park), uitext::number(*h)));
-        ok = false;
-    }
-    return ok ? Check::Passed : Check::Failed;
-}
-
-Check Movement::checkwinchmax()
-{
-    auto h = number(winchHeight);
-    auto d = number(maxDepth);
-    if (!h || !d)
-        return Check::Ended;
-    if (*d > *h) {
-        messageBox("Invalid Winch Height",
-                   QStringLiteral("Winch Height of %1 meter(s) must be greater than the maximum depth of %2 meter(s)")
-                       .arg(uitext::number(*h), uitext::number(*d)));
-        return Check::Failed;
-    }
-    return Check::Passed;
-}
-
-Check Movement::checkfixedmax()
-{
-    bool ok = validNumber(fixedRef, QStringLiteral("Reference Sonde Distance"));
-    auto f = number(fixedRef);
-    auto d = number(maxDepth);
-    if (!f || !d)
-        return Check::Ended;
-    if (*f > *d) {
-        messageBox("Invalid Fixed Reference Position",
-                   QStringLiteral("Fixed Reference Sonde Position of %1 meter(s) must be less than the maximum "
-                                  "depth of %2 meter(s)")
-                       .arg(uitext::number(*f), uitext::number(*d)));
-        ok = false;
-    }
-    return ok ? Check::Passed : Check::Failed;
-}
-
-Check Movement::checkradarmax()
-{
-    bool ok = validNumber(radarHeight, QStringLiteral("Radar Height"));
-    auto r = number(radarHeight);
-    auto d = number(maxDepth);
-    if (!r || !d)
-        return Check::Ended;
-    if (*d > *r) {
-        messageBox("Invalid Radar Height",
-                   QStringLiteral("Radar Height of %1 meter(s) must be greater than the maximum depth of %2 meter(s)")
-                       .arg(uitext::number(*r), uitext::number(*d)));
-        ok = false;
-    }
-    return ok ? Check::Passed : Check::Failed;
-}
-
-// A direction the store does not know (a damaged station file) shows no
-// button; the user has to pick one before it is stored.
-Check Movement::checkdirection()
-{
-    if (direction->checkedId() >= 0)
-        return Check::Passed;
-    messageBox("Missing Choice", QStringLiteral("Choose the profiling direction"));
-    return Check::Failed;
-}
-
 // ---- "Next >" -------------------------------------------------------------
 
 void Movement::NextPage()
 {
-    // Stage 1: every station. Each check shows its own box; a comparison
-    // with a value that is no number ends the press where it stands.
-    CheckRunner stage1;
-    stage1.run([this] { return checkmax(); })
-        .run([this] { return checkparkcable(); })
-        .run([this] { return checkparkmax(); });
-    if (!stage1.ok())
-        return;
-
-    // Stage 2: datum and the type's own fields. A group of fields is stored
-    // as soon as its checks, and every check before them, passed.
-    CheckRunner stage2;
-    stage2.run([this] { return checkdatum(); });
-    if (type() >= 1) {
-        stage2.run([this] { return checksafemax(); }).run([this] { return checkdistances(); });
-        if (stage2.ended())
-            return;
-        if (stage2.ok())
-            movementsetup::storeSafetyDistance(state(), *number(safety));
-    }
-    if (type() >= 2) {
-        stage2.run([this] { return checkwinchcable(); }).run([this] { return checkwinchmax(); });
-        if (type() == 2)
-            stage2.run([this] { return checkfixedmax(); });
-        else
-            stage2.run([this] { return checkradarmax(); });
-        if (stage2.ended())
-            return;
-        if (stage2.ok()) {
-            if (type() == 2)
-                movementsetup::storeFixedReference(state(), *number(winchHeight), *number(fixedRef));
-            else
-                movementsetup::storeRadar(state(), *number(winchHeight), *number(radarHeight), radarMultiplier_);
-        }
-    }
-    stage2.run([this] { return checkdirection(); });
-    if (!stage2.ok())
-        return;
-
-    // Stage 3: everything holds together; store the rest and move on.
-    movementsetup::storeDirectionAndPark(state(), direction->checkedId(), *number(parkDepth), datum());
-    moveTo(pageorder::pageAfter(state(), Pages::Movement));
+    // An entry the type does not ask for is not on the page, and not read.
+    auto text = [](const QLineEdit* entry) { return entry ? uitext::toLocal(entry->text()) : std::string(); };
+    pagelogic::MovementShown shown;
+    shown.direction = direction->checkedId();
+    shown.datum = datum();
+    shown.maxDepth = text(maxDepth);
+    shown.parkDepth = text(parkDepth);
+    shown.safety = text(safety);
+    shown.fixedRef = text(fixedRef);
+    shown.radarHeight = text(radarHeight);
+    shown.winchHeight = text(winchHeight);
+    shown.datumDistance = text(datumDistance);
+    shown.radarMultiplier = radarMultiplier_;
+    auto b = boxes();
+    moveOn(pagelogic::movementNext(state(), shown, b));
 }

@@ -3,7 +3,7 @@
 #include "PageFrm.h"
 #include "PageKit.h"
 
-#include <optional>
+#include <string>
 
 class QButtonGroup;
 class QCheckBox;
@@ -35,20 +35,6 @@ public:
     void setlabels();
     // The datum box was ticked or cleared.
     void setDatum();
-
-    // Stage 1: the depths every station has.
-    Check checkmax();
-    Check checkparkcable();
-    Check checkparkmax();
-    // Stage 2: datum, safety distance, winch, reference sonde and radar.
-    Check checkdatum();
-    Check checksafemax();
-    Check checkdistances();
-    Check checkwinchcable();
-    Check checkwinchmax();
-    Check checkfixedmax();
-    Check checkradarmax();
-    Check checkdirection();
 
     // The bottom detection type the page is showing (0 to 3).
     int type();
@@ -83,16 +69,9 @@ private:
     const halverd::wizdefs::SiteInfoLabels& labels();
     bool datum() const;
     QLineEdit* addField(QWidget* parent, QVBoxLayout* layout, const QString& title, const QString& caption,
-                        const char* name, const char* key, QLabel** titleLabel = nullptr,
+                        const char* name, const std::string& shown, QLabel** titleLabel = nullptr,
                         QLabel** captionLabel = nullptr);
     void showDirection();
-    void typesFromStore();
-
-    // Reading an entry as a number; non-finite values count as no number.
-    std::optional<double> number(const QLineEdit* entry) const;
-    std::optional<double> cable();
-    bool validNumber(const QLineEdit* entry, const QString& what);
-    void messageBox(const char* title, const QString& message);
 
     QVBoxLayout* left_ = nullptr;   // direction, depth and datum groups
     QVBoxLayout* right_ = nullptr;  // site diagram and radar units

@@ -4,11 +4,10 @@
 #include "Errors.h"
 #include "PageKit.h"
 #include "PageOrder.h"
-#include "PagePass.h"
 #include "PickMenu.h"
-#include "ProfileProgram.h"
 #include "Prompter.h"
 #include "ScadaMapPdf.h"
+#include "StartLogic.h"
 #include "StationFile.h"
 #include "UiText.h"
 #include "VersionImport.h"
@@ -199,11 +198,6 @@ void Start::updatevars()
     state().pages.currpage = Pages::Start;
 }
 
-std::string Start::basePath(const std::string& location)
-{
-    return pagepass::basePath(location);
-}
-
 void Start::setfileloc()
 {
     if (wizop_ == 1) {
@@ -216,9 +210,7 @@ void Start::setfileloc()
                                     QStringLiteral("hvd"));
     if (!file)
         return;
-    auto& vars = state().vars;
-    vars.fileloc = uitext::toLocal(*file);
-    vars.path = basePath(vars.fileloc);
+    pagelogic::storeLocation(state(), uitext::toLocal(*file));
     if (wizop_ == 0)
         state().WIZARDDEFS.set("loggertype", std::string(wizdefs::LOGGERS[2].ext));
     afterFileChoice();
@@ -257,9 +249,7 @@ void Start::openStation()
         btn_next->setEnabled(false);
         return;
     }
-    auto& vars = state().vars;
-    vars.fileloc = uitext::toLocal(*file);
-    vars.path = basePath(vars.fileloc);
+    pagelogic::storeLocation(state(), uitext::toLocal(*file));
     newStation->setEnabled(false);
     modifyStation->setEnabled(false);
     loadDefaults->setEnabled(false);
@@ -274,46 +264,19 @@ void Start::afterFileChoice()
         return;
     btn_next->setEnabled(true);
     locationLabel->setText(uitext::fromLocal(vars.fileloc));
-    loggerGroup->button(pagepass::loggerRowOf(state().WIZARDDEFS.at("loggertype")))->setChecked(true);
-}
-
-bool Start::checkver()
-{
-    QString version = versionMenu->currentText();
-    if (version.isEmpty() || version == QStringLiteral("Import")) {
-        errorwindow(QStringLiteral("Invalid Entry"), QStringLiteral("Invalid Choice for Profile Version"));
-        return false;
-    }
-    state().vars.PFLVer = uitext::toLocal(version);
-    return true;
-}
-
-bool Start::loadTemplateDefaults(const std::string& version)
-{
-    try {
-        parsedlt(state(), version);
-    } catch (const WizardError& e) {
-        errorwindow(QStringLiteral("Load Defaults Failed"),
-                    QStringLiteral("The defaults of version %1 could not be loaded:\n").arg(uitext::fromLocal(version))
-                        + uitext::fromLocal(e.what()));
-        return false;
-    }
-    return true;
+    loggerGroup->button(pagelogic::loggerRowOf(state().WIZARDDEFS.at("loggertype")))->setChecked(true);
 }
 
 void Start::NextPage()
 {
-    // The sonde type, logger, met logger and program file are stored before
-    // the version is checked; the version itself only once it is valid.
-    pagepass::writeStart(state(), loggerGroup->checkedId(), state().vars.PFLVer);
-
-    if (!checkver())
-        return;
-    if (wizop_ == 0 && loadDefaults->isChecked() && !defaultsLoaded_) {
-        if (!loadTemplateDefaults(state().vars.PFLVer))
-            return;
-        defaultsLoaded_ = true;
-    }
-    loadDefaults->setEnabled(false);
-    moveTo(pageorder::pageAfter(state(), Pages::Start));
+    pagelogic::StartShown shown{wizop_, loggerGroup->checkedId(), uitext::toLocal(versionMenu->currentText()),
+                                loadDefaults->isChecked(), defaultsLoaded_};
+    auto b = boxes();
+    const auto next = pagelogic::startNext(state(), shown, b);
+    defaultsLoaded_ = shown.defaultsLoaded;
+    // The defaults can be loaded once: the box is disabled by the first
+    // press that moves on.
+    if (next)
+        loadDefaults->setEnabled(false);
+    moveOn(next);
 }

@@ -2,8 +2,6 @@
 
 #include "PageFrm.h"
 
-#include <string>
-
 class QButtonGroup;
 class QCheckBox;
 #include "PickMenu.h"
@@ -26,13 +24,6 @@ public:
     void setfileloc();
     // The version menu's selection action: "Import" runs an import.
     void makelist(int index);
-    // True when a real version is selected.
-    bool checkver();
-
-    // The base path of every output file: the location cut before the first
-    // ".hvd" of its file name, or the whole location when the name has none.
-    static std::string basePath(const std::string& location);
-
     int wizop() const { return wizop_; }
     bool defaultsLoaded() const { return defaultsLoaded_; }
 
@@ -56,7 +47,6 @@ private:
     void newLocation(bool setLogger);
     void openStation();
     void afterFileChoice();
-    bool loadTemplateDefaults(const std::string& version);
 
     int wizop_ = 0;
     bool defaultsLoaded_ = false;

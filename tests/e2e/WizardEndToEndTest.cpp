@@ -1,3 +1,4 @@
+#include "PageOrder.h"
 #include "PageTestMain.h"
 #include "WizardRun.h"
 
@@ -378,16 +379,22 @@ private:
         start->fileButton->click();  // now " Save As "
         QCOMPARE(start->loggerGroup->checkedId(), s.logger);
         selectText(start->versionMenu, s.version);
-        const QList<int> order = s.comms == 2 ? QList<int>{3, 10, s.stepType == 0 ? 11 : 13, 21, 25, 30, 31, 32, 40}
-                                              : QList<int>{3, 10, s.stepType == 0 ? 11 : 13, 21, 25, 30, 31, 40};
-        for (int page : order) {
-            if (page == (s.stepType == 0 ? 11 : 13))
+        // The pages this station goes through, by the page-order table for
+        // its step type and its communications, up to the Review page.
+        halverd::WizState path;
+        path.vars.StepType = s.stepType;
+        path.vars.hasGOES = s.comms == 2;
+        using halverd::Pages;
+        for (int page = halverd::pageorder::pageAfter(path, Pages::Start); page != 0;
+             page = halverd::pageorder::pageAfter(path, page)) {
+            if (page == Pages::ConstSteps || page == Pages::UserSteps)
                 for (int i = 0; i < s.durationAnswers; ++i)
                     run.prompter.answer(true);
             nextTo(run, page);
             if (QTest::currentTestFailed())
                 return;
         }
+        QCOMPARE(run.state().pages.currpage, Pages::Review);
         qobject_cast<Review*>(run.page())->saveOverview->setChecked(true);
         run.next();  // "Finish"
         QVERIFY2(run.prompter.take().isEmpty(), "Finish showed a box");

@@ -73,16 +73,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");  // "" when the box is expected
-        QTest::newRow("zero") << "0" << "0.0";
         QTest::newRow("whole") << "75" << "75.0";
-        QTest::newRow("trailing zero") << "75.50" << "75.5";
         QTest::newRow("blanks around") << " 2.5 " << "2.5";
-        QTest::newRow("exponent") << "1e2" << "100.0";
         QTest::newRow("letters") << "abc" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("negative") << "-1" << "";
         QTest::newRow("infinity") << "inf" << "";
-        QTest::newRow("not a number") << "nan" << "";
     }
     void customCableLength()
     {

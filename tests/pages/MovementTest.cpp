@@ -143,31 +143,16 @@ private slots:
             return u"Invalid Entry: Entered Value for "_s + QString::fromLatin1(what) + u" is not a valid Number"_s;
         };
 
-        // Stage 1, every type.
+        // The big table runs in the core (MovementLogicTest); these rows
+        // prove that every entry, the datum box and the direction reach it.
         QTest::newRow("0: all good") << 0 << false << "" << "D=10;P=2;X=abc" << QStringList{}
                                      << "waterCol=10.0;DF_MaxWaterDepth=10.0;PFL_Park_Depth_X=2.0;"
                                         "PFL_DatumRefType=0;PFL_DatumDistance=0.00;PFL_Direction=1;"
                                         "PFL_Safety_Distance=0.5"
                                      << 11;
-        QTest::newRow("0: P = C") << 0 << false << "" << "D=60;P=50" << QStringList{} << "PFL_Park_Depth_X=50.0"
-                                  << 11;
-        QTest::newRow("0: P > C")
-            << 0 << false << "" << "D=60;P=50.5"
-            << QStringList{"Invalid Park Depth: 50.0 meter cable is not long enough to reach park depth of 50.5 "
-                           "meter(s)"}
-            << "waterCol=60.0;" + noPark << 10;
         QTest::newRow("0: datum, P = D - C") << 0 << true << "" << "D=60;P=10;X=-1.5" << QStringList{}
                                              << "PFL_DatumRefType=1;PFL_DatumDistance=-1.5;PFL_Park_Depth_X=10.0"
                                              << 11;
-        QTest::newRow("0: datum, P < D - C, computed depth")
-            << 0 << true << "0.1" << "D=10;P=9.8"
-            << QStringList{"Invalid Park Depth: 0.1 meter cable is not long enough to reach park depth of "
-                           "0.1999999999999993 meter(s)"}
-            << noPark << 10;
-        QTest::newRow("0: P > D") << 0 << false << "" << "D=5;P=6"
-                                  << QStringList{"Invalid Park Depth: Park depth of 6.0 meter(s) cannot exceed water "
-                                                 "maximum depth of 5.0 meter(s)"}
-                                  << "waterCol=5.0;" + noPark << 10;
         QTest::newRow("0: three boxes, negative D still compared")
             << 0 << false << "" << "D=-5;P=60"
             << QStringList{invalid("Max Depth"),
@@ -176,40 +161,6 @@ private slots:
                            "Invalid Park Depth: Park depth of 60.0 meter(s) cannot exceed water maximum depth of "
                            "-5.0 meter(s)"}
             << "waterCol=1.00;DF_MaxWaterDepth=1.000000" << 10;
-        QTest::newRow("0: D no number ends at the park-max comparison")
-            << 0 << false << "" << "D=abc;P=60"
-            << QStringList{invalid("Max Depth"), "Invalid Park Depth: 50.0 meter cable is not long enough to reach "
-                                                 "park depth of 60.0 meter(s)"}
-            << "waterCol=1.00" << 10;
-        QTest::newRow("0: datum, D no number ends without the park box")
-            << 0 << true << "" << "D=abc;P=60" << QStringList{invalid("Max Depth")}
-            << "waterCol=1.00;PFL_DatumRefType=0" << 10;
-        QTest::newRow("0: D stored though P fails") << 0 << false << "" << "D=12;P=x"
-                                                    << QStringList{invalid("Park Depth")}
-                                                    << "waterCol=12.0;DF_MaxWaterDepth=12.0;" + noPark << 10;
-        QTest::newRow("0: infinity is no depth") << 0 << false << "" << "D=inf;P=1"
-                                                 << QStringList{invalid("Max Depth")} << "waterCol=1.00" << 10;
-        QTest::newRow("1: stage 2 waits for stage 1")
-            << 1 << false << "" << "D=10;P=20;S=abc"
-            << QStringList{"Invalid Park Depth: Park depth of 20.0 meter(s) cannot exceed water maximum depth of "
-                           "10.0 meter(s)"}
-            << "PFL_DatumDistance=0.000000" << 10;
-
-        // Stage 2: datum.
-        QTest::newRow("0: datum distance no number")
-            << 0 << true << "" << "D=10;P=2;X=abc" << QStringList{invalid("Datum Distance")}
-            << "PFL_DatumRefType=1;PFL_DatumDistance=0.000000;" + noPark << 10;
-
-        // Stage 2: safety distance.
-        QTest::newRow("1: all good") << 1 << false << "" << "D=10;P=2;S=0.7" << QStringList{}
-                                     << "PFL_Safety_Distance=0.7;PFL_Park_Depth_X=2.0" << 11;
-        QTest::newRow("1: S = D, P = 0") << 1 << false << "" << "D=10;P=0;S=10" << QStringList{}
-                                         << "PFL_Safety_Distance=10.0" << 11;
-        QTest::newRow("1: S = D, P = 1")
-            << 1 << false << "" << "D=10;P=1;S=10"
-            << QStringList{"Invalid Distances: Safety distance from Max Depth 0.0 meter(s) must be greater than the "
-                           "Park depth of 1.0 meter(s)"}
-            << "PFL_Safety_Distance=0.5" << 10;
         QTest::newRow("1: S > D, both boxes")
             << 1 << false << "" << "D=10;P=2;S=11"
             << QStringList{"Invalid Safety Distance: Safety distance of 11.0 meter(s) must be less than the maximum "
@@ -217,65 +168,18 @@ private slots:
                            "Invalid Distances: Safety distance from Max Depth -1.0 meter(s) must be greater than the "
                            "Park depth of 2.0 meter(s)"}
             << "PFL_Safety_Distance=0.5" << 10;
-        QTest::newRow("1: computed limit")
-            << 1 << false << "" << "D=10;P=9.8;S=0.3"
-            << QStringList{"Invalid Distances: Safety distance from Max Depth 9.7 meter(s) must be greater than the "
-                           "Park depth of 9.8 meter(s)"}
-            << "PFL_Safety_Distance=0.5" << 10;
-        QTest::newRow("1: S no number ends, datum keys stay")
-            << 1 << false << "" << "D=10;P=2;S=abc" << QStringList{invalid("Safety Distance")}
-            << "PFL_DatumRefType=0;PFL_DatumDistance=0.00;PFL_Safety_Distance=0.5;" + noPark << 10;
-        // Counted up from the bottom, P = 0.2 parks 9.8 below the surface:
-        // inside the safety distance. P = 9.8 parks well clear of the bottom.
-        QTest::newRow("1: datum, park inside the safety distance")
-            << 1 << true << "" << "D=10;P=0.2;S=0.5"
-            << QStringList{"Invalid Distances: Safety distance from Max Depth 9.5 meter(s) must be greater than the "
-                           "Park depth of 9.8 meter(s)"}
-            << "PFL_DatumRefType=1;PFL_Safety_Distance=0.5" << 10;
-        QTest::newRow("1: datum, park clear of the bottom") << 1 << true << "" << "D=10;P=9.8;S=0.5" << QStringList{}
-                                                            << "PFL_Park_Depth_X=9.8" << 11;
-
-        // Stage 2: winch and reference sonde.
-        QTest::newRow("2: all good, H = D, F = D")
-            << 2 << false << "" << "D=10;P=2;S=0.5;F=10;H=10" << QStringList{}
-            << "PFL_WinchHeight=10.0;PFL_FixedRefDistFromBottom=10.0;PFL_Park_Depth_X=2.0" << 11;
         QTest::newRow("2: H < D, S stored already")
             << 2 << false << "" << "D=10;P=2;S=0.7;F=1;H=9"
             << QStringList{"Invalid Winch Height: Winch Height of 9.0 meter(s) must be greater than the maximum depth "
                            "of 10.0 meter(s)"}
             << "PFL_Safety_Distance=0.7;PFL_WinchHeight=2.00;PFL_FixedRefDistFromBottom=1.00;" + noPark << 10;
-        QTest::newRow("2: cable short of the winch")
-            << 2 << false << "20" << "D=10;P=9;S=0.5;F=1;H=25"
-            << QStringList{"Invalid Park Depth: Cable length of 20.0 meters is not long enough to reach park depth of "
-                           "9.0 meter(s) when winch height is 25.0 meters"}
-            << "PFL_WinchHeight=2.00" << 10;
-        QTest::newRow("2: H no number ends")
-            << 2 << false << "" << "D=10;P=2;S=0.6;F=20;H=x" << QStringList{invalid("Winch Height")}
-            << "PFL_Safety_Distance=0.6;PFL_WinchHeight=2.00" << 10;
         QTest::newRow("2: F > D")
             << 2 << false << "" << "D=10;P=2;S=0.5;F=11;H=12"
             << QStringList{"Invalid Fixed Reference Position: Fixed Reference Sonde Position of 11.0 meter(s) must be "
                            "less than the maximum depth of 10.0 meter(s)"}
             << "PFL_WinchHeight=2.00;PFL_FixedRefDistFromBottom=1.00" << 10;
-        // With the datum the cable has to reach D - P below the surface.
-        QTest::newRow("2: datum, cable reaches the park position")
-            << 2 << true << "10" << "D=10;P=9;S=0.5;F=1;H=12" << QStringList{} << "PFL_Park_Depth_X=9.0" << 11;
-        QTest::newRow("2: datum, cable short of the park position")
-            << 2 << true << "10" << "D=10;P=1;S=0.5;F=1;H=12"
-            << QStringList{"Invalid Park Depth: Cable length of 10.0 meters is not long enough to reach park depth of "
-                           "9.0 meter(s) when winch height is 12.0 meters"}
-            << noPark << 10;
-
-        // Stage 2: radar.
         QTest::newRow("3: all good, R = D") << 3 << false << "" << "D=10;P=2;S=0.5;R=10;H=12" << QStringList{}
                                             << "RADAR_Height=10.0;PFL_WinchHeight=12.0;RADAR_Multiplyer=0.3048" << 11;
-        QTest::newRow("3: R < D")
-            << 3 << false << "" << "D=10;P=2;S=0.5;R=9;H=12"
-            << QStringList{"Invalid Radar Height: Radar Height of 9.0 meter(s) must be greater than the maximum depth "
-                           "of 10.0 meter(s)"}
-            << "RADAR_Height=0.000000;PFL_WinchHeight=2.00;PFL_Safety_Distance=0.5" << 10;
-        QTest::newRow("3: R no number") << 3 << false << "" << "D=10;P=2;S=0.5;R=-;H=12"
-                                        << QStringList{invalid("Radar Height")} << "RADAR_Height=0.000000" << 10;
     }
     void nextPress()
     {

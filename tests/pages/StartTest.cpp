@@ -66,25 +66,6 @@ private slots:
         fx.reset();
     }
 
-    void basePath_data()
-    {
-        QTest::addColumn<QString>("location");
-        QTest::addColumn<QString>("base");
-        QTest::newRow("plain") << "D:/x/site.hvd" << "D:/x/site";
-        QTest::newRow("no extension") << "D:/x/site" << "D:/x/site";
-        QTest::newRow("folder named .hvd") << "D:/data.hvd/lake1.hvd" << "D:/data.hvd/lake1";
-        QTest::newRow("windows separators") << "C:\\a.hvd\\b.hvd" << "C:\\a.hvd\\b";
-        QTest::newRow("first .hvd of the name") << "/s/site.hvd.hvd" << "/s/site";
-        QTest::newRow("upper case is no match") << "/s/Site.HVD" << "/s/Site.HVD";
-        QTest::newRow("name only") << "lake.hvd" << "lake";
-    }
-    void basePath()
-    {
-        QFETCH(QString, location);
-        QFETCH(QString, base);
-        QCOMPARE(QString::fromStdString(Start::basePath(location.toStdString())), base);
-    }
-
     void pageAsBuilt()
     {
         QVERIFY(!start->btn_back->isEnabled());

@@ -2,16 +2,18 @@
 
 #include "CodeLibrary.h"
 #include "CommsSetup.h"
+#include "DepthLogic.h"
 #include "Duration.h"
 #include "Errors.h"
 #include "GoesSetup.h"
 #include "MetSetup.h"
-#include "MovementSetup.h"
+#include "MovementLogic.h"
 #include "NumText.h"
 #include "PageOrder.h"
 #include "PassBoxes.h"
 #include "SampleTimes.h"
 #include "SondeSetup.h"
+#include "StartLogic.h"
 #include "StationFile.h"
 #include "Steps.h"
 
@@ -66,12 +68,6 @@ double length(const std::string& page, const std::string& text, const std::strin
     if (!v || *v < 0.0)
         refuse(page, "Entered Value for " + what + " is not a valid Number (\"" + text + "\").");
     return *v;
-}
-
-// What a Movement entry shows: the PROFILERDEFS value, else the WIZARDDEFS one.
-std::string movementField(const WizState& state, const std::string& key)
-{
-    return state.PROFILERDEFS.find(key).value_or(state.WIZARDDEFS.find(key).value_or(""));
 }
 
 void durationNotice(const NoticeSink& notice, const std::string& page, const std::string& message)
@@ -133,138 +129,6 @@ void passCustomMetSuite(WizState& state, const std::string& page)
 }
 
 } // namespace
-
-// ---- Start ------------------------------------------------------------------
-
-std::string basePath(const std::string& location)
-{
-    // Only the file name is searched, so that a folder such as "data.hvd"
-    // never cuts the path short and sends the output elsewhere.
-    auto sep = location.find_last_of("/\\");
-    std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
-    auto hvd = location.find(".hvd", nameStart);
-    return hvd == std::string::npos ? location : location.substr(0, hvd);
-}
-
-int loggerRowOf(const std::string& loggertype)
-{
-    for (const auto& logger : wizdefs::LOGGERS)
-        if (logger.ext == loggertype)
-            return logger.index;
-    return 0;
-}
-
-void writeStart(WizState& state, int row, const std::string& version)
-{
-    auto& wiz = state.WIZARDDEFS;
-    // The wizard configures Tavro sondes only.
-    state.PROFILERDEFS.set("PFL_SondeType", "1");
-    const std::string ext(wizdefs::LOGGERS.at(static_cast<std::size_t>(row)).ext);
-    wiz.set("loggertype", ext);
-    if (at(wiz, "WIZARDDEFS", "metloggertype").empty())
-        wiz.set("metloggertype", ext);
-    state.PROFILERDEFS.set("file", state.vars.path + ext);
-    state.vars.PFLVer = version;
-}
-
-void passStart(WizState& state, const std::string& location, const std::string& version)
-{
-    state.vars.fileloc = location;
-    state.vars.path = basePath(location);
-    writeStart(state, loggerRowOf(at(state.WIZARDDEFS, "WIZARDDEFS", "loggertype")), version);
-}
-
-// ---- General information --------------------------------------------------------
-
-std::string otherCableLength(const std::string& stored)
-{
-    auto v = finite(stored);
-    if (!v || *v < 0.0)
-        refuse("General Information", "Entered Value for Cable Length is not a valid Number (\"" + stored + "\").");
-    return numtext::shortest(*v);
-}
-
-void passDepth(WizState& state)
-{
-    const std::string page = "General Information";
-    if (!storedChoice(at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_BottomDepthType"), int(wizdefs::DEPTHS.size())))
-        refuse(page, "Choose how the system measures bottom depth (PFL_BottomDepthType).");
-    if (!storedChoice(at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_StepType"), 2))
-        refuse(page, "Choose how the system determines the profile steps (PFL_StepType).");
-    auto cable = storedChoice(at(state.WIZARDDEFS, "WIZARDDEFS", "cableLen"), int(wizdefs::LENGTHS.size()));
-    if (!cable)
-        refuse(page, "Choose the length of the winch cable (cableLen).");
-    if (*cable == 4)
-        state.PROFILERDEFS.set("PFL_Cable_length",
-                               otherCableLength(at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_Cable_length")));
-}
-
-// ---- Movement -----------------------------------------------------------------
-
-void passMovement(WizState& state)
-{
-    const std::string page = "Movement";
-    auto& p = state.PROFILERDEFS;
-    auto& vars = state.vars;
-    vars.BotDepthType = storedRow(at(p, "PROFILERDEFS", "PFL_BottomDepthType"), int(wizdefs::DEPTHS.size()), 0);
-    vars.StepType = storedRow(at(p, "PROFILERDEFS", "PFL_StepType"), 2, 0);
-    auto dir = numtext::readWhole(at(p, "PROFILERDEFS", "PFL_Direction"));
-    vars.ProfDir = dir ? static_cast<int>(*dir) : -1;
-    const bool datum = numtext::readWhole(at(p, "PROFILERDEFS", "PFL_DatumRefType")) == 1;
-    const int type = bottomType(state);
-
-    const double d = length(page, movementField(state, "waterCol"), "Max Depth");
-    const double park = length(page, movementField(state, "PFL_Park_Depth_X"), "Park Depth");
-    auto c = finite(at(p, "PROFILERDEFS", "PFL_Cable_length"));
-    if (!c)
-        refuse(page, "The stored cable length is not a valid Number.");
-    if (datum ? park < d - *c : park > *c)
-        refuse(page, "the cable is not long enough to reach the park depth.");
-    if (park > d)
-        refuse(page, "the park depth cannot exceed the maximum water depth.");
-    movementsetup::storeMaxDepth(state, d);
-
-    movementsetup::storeDatumType(state, datum);
-    if (datum) {
-        auto v = finite(at(p, "PROFILERDEFS", "PFL_DatumDistance"));
-        if (!v)
-            refuse(page, "Entered Value for Datum Distance is not a valid Number.");
-        movementsetup::storeDatumDistance(state, *v);
-    }
-    const double parkBelowSurface = datum ? d - park : park;
-    if (type >= 1) {
-        const double s = length(page, movementField(state, "PFL_Safety_Distance"), "Safety Distance");
-        if (s > d)
-            refuse(page, "the safety distance must be less than the maximum depth.");
-        if (d - s < parkBelowSurface)
-            refuse(page, "the safety distance from the maximum depth must be greater than the park depth.");
-        movementsetup::storeSafetyDistance(state, s);
-    }
-    if (type >= 2) {
-        const double h = length(page, movementField(state, "PFL_WinchHeight"), "Winch Height");
-        if (parkBelowSurface > *c - (h - d))
-            refuse(page, "the cable is not long enough to reach the park depth from the winch height.");
-        if (d > h)
-            refuse(page, "the winch height must be greater than the maximum depth.");
-        if (type == 2) {
-            const double f =
-                length(page, movementField(state, "PFL_FixedRefDistFromBottom"), "Reference Sonde Distance");
-            if (f > d)
-                refuse(page, "the fixed reference sonde position must be less than the maximum depth.");
-            movementsetup::storeFixedReference(state, h, f);
-        } else {
-            const double r = length(page, movementField(state, "RADAR_Height"), "Radar Height");
-            if (d > r)
-                refuse(page, "the radar height must be greater than the maximum depth.");
-            // A stored multiplier that is no number starts as metres.
-            auto m = finite(at(p, "PROFILERDEFS", "RADAR_Multiplyer"));
-            movementsetup::storeRadar(state, h, r, m ? *m : wizdefs::UNITS[0].multiplier);
-        }
-    }
-    if (vars.ProfDir != 0 && vars.ProfDir != 1)
-        refuse(page, "Choose the profiling direction (PFL_Direction).");
-    movementsetup::storeDirectionAndPark(state, vars.ProfDir, park, datum);
-}
 
 // ---- Steps --------------------------------------------------------------------
 
@@ -648,17 +512,20 @@ namespace {
 pagelogic::NextPage pressNext(WizState& state, int page, const PassOptions& options, PassBoxes& boxes,
                               const NoticeSink& notice)
 {
-    (void)boxes;
     switch (page) {
-    case Pages::Start:
-        passStart(state, options.location, options.version);
-        break;
-    case Pages::Depth:
-        passDepth(state);
-        break;
+    case Pages::Start: {
+        pagelogic::storeLocation(state, options.location);
+        auto shown = pagelogic::startShown(state, options.version);
+        return pagelogic::startNext(state, shown, boxes);
+    }
+    case Pages::Depth: {
+        const auto shown = pagelogic::depthShown(state);
+        pagelogic::storeCableRow(state, shown.cableRow);  // as the page is built
+        return pagelogic::depthNext(state, shown, boxes);
+    }
     case Pages::Movement:
-        passMovement(state);
-        break;
+        pagelogic::buildMovement(state);
+        return pagelogic::movementNext(state, pagelogic::movementShown(state), boxes);
     case Pages::ConstSteps:
         passConstSteps(state, notice);
         break;

@@ -30,35 +30,6 @@ struct Notice {
 };
 using NoticeSink = std::function<void(const Notice&)>;
 
-// ---- Start ------------------------------------------------------------------
-
-// The station file location cut before its first ".hvd" in the file name:
-// every output is named from it.
-std::string basePath(const std::string& location);
-
-// The logger row the Start page shows for a stored loggertype: the row whose
-// extension it is, else the first row (CR1000).
-int loggerRowOf(const std::string& loggertype);
-
-// Start's "Next >" for the logger of `row` and code version `version`:
-// PFL_SondeType "1", loggertype, metloggertype when it is empty, file, PFLVer.
-void writeStart(WizState& state, int row, const std::string& version);
-
-// Opening the station file `location` as "Modify existing station" and
-// pressing "Next >" on the Start page with version `version`.
-void passStart(WizState& state, const std::string& location, const std::string& version);
-
-// ---- General information (Depth) --------------------------------------------
-
-// The cable length "Other" stores, from the length the entry shows.
-std::string otherCableLength(const std::string& stored);
-
-void passDepth(WizState& state);
-
-// ---- Movement -----------------------------------------------------------------
-
-void passMovement(WizState& state);
-
 // ---- Steps --------------------------------------------------------------------
 
 // The profile offset both steps pages accept, as the entry `shown` reads: a

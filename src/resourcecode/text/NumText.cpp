@@ -264,6 +264,12 @@ double roundHalfEven(double value, int decimals)
     return out;
 }
 
+std::string decimalEntry(std::string_view stored)
+{
+    auto v = readDecimal(stored);
+    return v ? shortest(*v) : std::string(stored);
+}
+
 std::string fixed(double value, int decimals)
 {
     if (std::isnan(value))

@@ -77,6 +77,11 @@ std::string shortest(double value);
 // value (so 2.5 rounds to 2 and 2.675 to 2.67, which is 2.67499... in binary).
 double roundHalfEven(double value, int decimals = 0);
 
+// A stored decimal as its entry shows it: its shortest text ("50.00" shows
+// "50.0"), or the stored text itself when it is no number, so that the user
+// sees what has to be fixed.
+std::string decimalEntry(std::string_view stored);
+
 // Fixed-point text with a given number of decimals ("50.00").
 std::string fixed(double value, int decimals);
 

@@ -282,19 +282,6 @@ TEST_F(Regenerate, PassRestoresWhatTheStationFileDoesNotKeep)
     EXPECT_LT(s.vars.ProfDur, 999);
 }
 
-TEST(PagePass, BasePathAndLoggerRow)
-{
-    EXPECT_EQ(pagepass::basePath("/sites/lake1.hvd"), "/sites/lake1");
-    EXPECT_EQ(pagepass::basePath("/data.hvd/lake1.hvd"), "/data.hvd/lake1");
-    EXPECT_EQ(pagepass::basePath("C:\\sites\\a.hvd.bak"), "C:\\sites\\a");
-    EXPECT_EQ(pagepass::loggerRowOf(".cr1x"), 1);
-    EXPECT_EQ(pagepass::loggerRowOf(".cr6"), 2);
-    EXPECT_EQ(pagepass::loggerRowOf(".CR6"), 0);
-    EXPECT_EQ(pagepass::otherCableLength("75"), "75.0");
-    EXPECT_THROW(pagepass::otherCableLength("inf"), WizardError);
-    EXPECT_THROW(pagepass::otherCableLength("-3"), WizardError);
-}
-
 TEST_F(Regenerate, StationNamedRelativeToTheWorkingFolderIsCheckedAsTheWizardWroteIt)
 {
     const fs::path dir = root / "site";

@@ -1,7 +1,5 @@
 #include "CoreFixture.h"
-#include "Errors.h"
 #include "MovementSetup.h"
-#include "PagePass.h"
 
 #include <gtest/gtest.h>
 
@@ -63,45 +61,6 @@ TEST(MovementSetup, DirectionParkAndDatumFlagGoTogether)
     movementsetup::storeDirectionAndPark(state, 1, 0.5, false);
     EXPECT_EQ(state.PROFILERDEFS.at("PFL_Direction"), "1");
     EXPECT_EQ(state.vars.hasDatum, 0);
-}
-
-// A radar station with a datum, passed as the page passes it: the stored
-// texts come back in their shortest form, and a multiplier that is no
-// number starts as metres.
-TEST(MovementSetup, PassStoresARadarStationInFull)
-{
-    WizState state;
-    auto& p = state.PROFILERDEFS;
-    p.set("PFL_BottomDepthType", "3");
-    p.set("PFL_DatumRefType", "1");
-    p.set("PFL_DatumDistance", "4.50");
-    p.set("PFL_Cable_length", "50.00");
-    p.set("PFL_Direction", "0");
-    state.WIZARDDEFS.set("waterCol", "12.00");
-    p.set("PFL_Park_Depth_X", "10.00");
-    p.set("PFL_Safety_Distance", "1.00");
-    p.set("PFL_WinchHeight", "15.00");
-    p.set("RADAR_Height", "14.00");
-    p.set("RADAR_Multiplyer", "feet");
-
-    pagepass::passMovement(state);
-
-    EXPECT_EQ(state.WIZARDDEFS.at("waterCol"), "12.0");
-    EXPECT_EQ(p.at("DF_MaxWaterDepth"), "12.0");
-    EXPECT_EQ(p.at("PFL_DatumRefType"), "1");
-    EXPECT_EQ(p.at("PFL_DatumDistance"), "4.5");
-    EXPECT_EQ(p.at("PFL_Safety_Distance"), "1.0");
-    EXPECT_EQ(p.at("PFL_WinchHeight"), "15.0");
-    EXPECT_EQ(p.at("RADAR_Height"), "14.0");
-    EXPECT_EQ(p.at("RADAR_Multiplyer"), "1.0");
-    EXPECT_EQ(p.at("PFL_Direction"), "0");
-    EXPECT_EQ(p.at("PFL_Park_Depth_X"), "10.0");
-    EXPECT_EQ(state.vars.hasDatum, 1);
-
-    // The same station whose radar sits below the water is refused.
-    WizState low = state;
-    low.PROFILERDEFS.set("RADAR_Height", "11");
-    EXPECT_THROW(pagepass::passMovement(low), WizardError);
 }
 
 } // namespace

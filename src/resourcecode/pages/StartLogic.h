@@ -1,0 +1,43 @@
+#pragma once
+
+#include "PageBoxes.h"
+#include "WizDefs.h"
+
+#include <string>
+
+// The Start page's "Next >" without the window: the logger, the program file
+// and the profile code version of the station, and the template defaults of a
+// new station. The page and `halverd regenerate` both press it here.
+namespace halverd::pagelogic {
+
+// The station file location cut before its first ".hvd" in the file name:
+// every output is named from it.
+std::string basePath(const std::string& location);
+
+// The Logger Type row the page shows for a stored loggertype: the row whose
+// extension it is, else the first row (CR1000).
+int loggerRowOf(const std::string& loggertype);
+
+// A station file location was chosen: fileloc and the base path of Vars.
+void storeLocation(WizState& state, const std::string& location);
+
+// What the Start page shows when "Next >" is pressed.
+struct StartShown {
+    int wizop = 0;                // 0 new station, 1 modify, 2 an opened station saved as
+    int logger = 2;               // the Logger Type row
+    std::string version;          // the version menu's selection ("Import" is none)
+    bool loadDefaults = false;    // "Load Defaults from File" ticked
+    bool defaultsLoaded = false;  // the template defaults were loaded earlier in this run
+};
+
+// What the page shows once the station in the store was opened with "Modify
+// existing station" and the version `version` is selected.
+StartShown startShown(const WizState& state, const std::string& version);
+
+// "Next >": PFL_SondeType "1", loggertype, metloggertype when it is empty and
+// the program file are stored first; then the version is checked and stored,
+// and the template defaults of a new station loaded once (`shown.defaultsLoaded`
+// turns true). The General information page follows.
+NextPage startNext(WizState& state, StartShown& shown, Boxes& boxes);
+
+} // namespace halverd::pagelogic
