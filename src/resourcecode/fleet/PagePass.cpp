@@ -2,6 +2,7 @@
 
 #include "CodeLibrary.h"
 #include "CommsSetup.h"
+#include "ConstStepsLogic.h"
 #include "Duration.h"
 #include "Errors.h"
 #include "GoesSetup.h"
@@ -14,6 +15,7 @@
 #include "SondeSetup.h"
 #include "StationFile.h"
 #include "Steps.h"
+#include "UserStepsLogic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,35 +86,6 @@ void yesNotice(const NoticeSink& notice, const std::string& page, const std::str
 {
     if (notice)
         notice({page, title, message, false});
-}
-
-// Profiles per day and the offset, as both steps pages check and store them.
-void passInterval(WizState& state, const std::string& page, const std::string& profilesShown)
-{
-    auto n = numtext::readWhole(profilesShown);
-    if (!n || !steps::profilesPerDayAccepted(*n))
-        refuse(page, "Please Enter a Number Between 1 and 24 for Profiles per day (\"" + profilesShown + "\").");
-    steps::storeProfilesPerDay(state, *n);
-    if (!storeProfileOffset(state, at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Offset")))
-        refuse(page, "Please Enter an offset that will be less than interval time of "
-                         + at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Time") + " mins.");
-}
-
-void passPercent(WizState& state, const std::string& page)
-{
-    const std::string text = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_PercentCheckDepth");
-    auto v = numtext::readWhole(text);
-    if (!v || *v < 1 || *v > 99)
-        refuse(page, "Please Enter a Number Between 1 and 99 for Percent Value Check (\"" + text + "\").");
-    state.PROFILERDEFS.set("PFL_PercentCheckDepth", numtext::whole(*v));
-}
-
-double storedOrRefuse(const WizState& state, const std::string& page, const char* key)
-{
-    auto v = steps::storedLength(state, key);
-    if (!v)
-        refuse(page, std::string("the stored ") + key + " is not a valid Number.");
-    return *v;
 }
 
 int bottomType(const WizState& state)
@@ -264,116 +237,6 @@ void passMovement(WizState& state)
     if (vars.ProfDir != 0 && vars.ProfDir != 1)
         refuse(page, "Choose the profiling direction (PFL_Direction).");
     movementsetup::storeDirectionAndPark(state, vars.ProfDir, park, datum);
-}
-
-// ---- Steps --------------------------------------------------------------------
-
-bool storeProfileOffset(WizState& state, const std::string& shown)
-{
-    auto interval = steps::storedInterval(state);
-    auto offset = numtext::readWhole(shown);
-    if (!offset || *offset < 0 || !interval || *offset >= *interval)
-        return false;
-    state.PROFILERDEFS.set("PFL_INTVL_Offset", numtext::whole(*offset));
-    return true;
-}
-
-void passConstSteps(WizState& state, const NoticeSink& notice)
-{
-    const std::string page = "Constant-distance steps";
-    auto& vars = state.vars;
-    vars.ProfDir = steps::storedDirection(state);
-    const int wDir = steps::wDir(vars.ProfDir, vars.hasDatum);
-    const int type = bottomType(state);
-    auto W = steps::availableWater(state, type);
-    if (!W)
-        refuse(page, "the stored water depth or safety distance is not a valid Number.");
-
-    passInterval(state, page, steps::profilesPerDayShown(state));
-    const auto& p = state.PROFILERDEFS;
-    const double e = length(page, at(p, "PROFILERDEFS", "PFL_End_Depth_X"), "End Depth");
-    const double s = length(page, at(p, "PROFILERDEFS", "PFL_Start_Depth_X"), "Start Depth");
-    const double c = length(page, at(p, "PROFILERDEFS", "PFL_Step_Distance"), "Step Distance");
-
-    if (type == 0)
-        state.PROFILERDEFS.set("PFL_NO_DFinder_Depth", numtext::shortest(e));
-    else
-        passPercent(state, page);
-    if (c == 0.0)
-        refuse(page, "Step Distance must be greater than 0 meters.");
-    const auto caller = type == 0 ? duration::Caller::ConstStepsUser : duration::Caller::ConstSteps;
-    auto found = duration::constantSteps(caller, *W, s, e, c);
-    if (!found)
-        refuse(page, "the Step Distance is too small to divide the profile into steps.");
-    const double park = storedOrRefuse(state, page, "PFL_Park_Depth_X");
-    auto interval = steps::storedInterval(state);
-    if (!interval)
-        refuse(page, "the profiling interval PFL_INTVL_Time is not a whole number.");
-    const auto est = duration::estimate(*found, s, e, park, wDir, duration::rates(state.consts));
-    vars.ProfDur_NoStabDly = duration::storedMinutes(est.minutes);
-    if (est.steps > 10000)
-        yesNotice(notice, page, "Large Number of Steps",
-                  "The profile has " + numtext::whole(est.steps) + " steps; they were kept as the station holds them.");
-    if (!duration::fitsInterval(est.minutes, *interval))
-        durationNotice(notice, page, duration::conflictMessage(caller, *interval, est.minutes));
-    if (type == 2)
-        state.PROFILERDEFS.set("PFL_FixedRefSonde_Delta",
-                               steps::fixedRefDelta(storedOrRefuse(state, page, "PFL_FixedRefDistFromBottom"), s, e,
-                                                    vars.ProfDir));
-    steps::storeConstSteps(state, s, e, c, est.steps);
-}
-
-void passUserSteps(WizState& state, const NoticeSink& notice)
-{
-    const std::string page = "User-defined steps";
-    auto& vars = state.vars;
-    const int wDir = steps::wDir(vars.ProfDir, vars.hasDatum);
-    const int type = bottomType(state);
-    auto W = steps::availableWater(state, type);
-    if (!W)
-        refuse(page, "the stored water depth or safety distance is not a valid Number.");
-
-    const std::string stored = at(state.WIZARDDEFS, "WIZARDDEFS", "profileNum");
-    auto n = numtext::readWhole(stored);
-    passInterval(state, page, n ? numtext::whole(*n) : stored);
-    if (type >= 1)
-        passPercent(state, page);
-
-    const auto walk =
-        steps::verifysteps(state, steps::stepEntryTexts(at(state.PROFILERDEFS, "PROFILERDEFS", "depthList")), wDir);
-    switch (walk.outcome) {
-    case steps::WalkOutcome::TooShort:
-        refuse(page, "Profile must have at least two positions.");
-    case steps::WalkOutcome::BadDepth:
-        refuse(page, "Depths must be greater than 0.4.");
-    case steps::WalkOutcome::OutOfOrder:
-        refuse(page, "the step depths are not in order for the profiling direction.");
-    case steps::WalkOutcome::Accepted:
-        break;
-    }
-    const double start = walk.values.front(), end = walk.values.back();
-    if (wDir == 0 ? start > *W : end > *W)
-        refuse(page, "the step depths lie beyond the water available to profile.");
-    if (type == 2) {
-        const std::string text = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_FixedRefSonde_Delta");
-        auto delta = finite(text);
-        if (!delta)
-            refuse(page, "Sonde Reference Delta " + text + " is not valid.");
-        const double F = storedOrRefuse(state, page, "PFL_FixedRefDistFromBottom");
-        if (*delta > *W || *delta > F)
-            refuse(page, "the Sonde Reference Delta cannot be reached.");
-        state.PROFILERDEFS.set("PFL_FixedRefSonde_Delta", numtext::shortest(*delta));
-    }
-    const double park = storedOrRefuse(state, page, "PFL_Park_Depth_X");
-    auto interval = steps::storedInterval(state);
-    if (!interval)
-        refuse(page, "the profiling interval PFL_INTVL_Time is not a whole number.");
-    const auto est = duration::estimate(duration::listSteps(start, end, walk.count), start, end, park, wDir,
-                                        duration::rates(state.consts));
-    vars.ProfDur_NoStabDly = duration::storedMinutes(est.minutes);
-    if (!duration::fitsInterval(est.minutes, *interval))
-        durationNotice(notice, page, duration::conflictMessage(duration::Caller::UserSteps, *interval, est.minutes));
-    steps::storeUserSteps(state);
 }
 
 // ---- Sonde parameters ---------------------------------------------------------
@@ -660,11 +523,13 @@ pagelogic::NextPage pressNext(WizState& state, int page, const PassOptions& opti
         passMovement(state);
         break;
     case Pages::ConstSteps:
-        passConstSteps(state, notice);
-        break;
-    case Pages::UserSteps:
-        passUserSteps(state, notice);
-        break;
+        steps::takeStoredDirection(state);
+        return pagelogic::constStepsNext(state, pagelogic::constStepsShown(state), boxes);
+    case Pages::UserSteps: {
+        steps::takeStoredDirection(state);
+        auto shown = pagelogic::userStepsShown(state);
+        return pagelogic::userStepsNext(state, shown, boxes);
+    }
     case Pages::SondeParams:
         passSondeParams(state);
         break;

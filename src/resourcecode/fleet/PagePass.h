@@ -59,17 +59,6 @@ void passDepth(WizState& state);
 
 void passMovement(WizState& state);
 
-// ---- Steps --------------------------------------------------------------------
-
-// The profile offset both steps pages accept, as the entry `shown` reads: a
-// whole number of minutes from 0 to below the stored interval PFL_INTVL_Time.
-// An accepted offset is stored in PFL_INTVL_Offset and true returned; else
-// nothing is stored.
-bool storeProfileOffset(WizState& state, const std::string& shown);
-
-void passConstSteps(WizState& state, const NoticeSink& notice);
-void passUserSteps(WizState& state, const NoticeSink& notice);
-
 // ---- Sonde parameters, Sampling times -----------------------------------------
 
 void passSondeParams(WizState& state);
