@@ -5,7 +5,6 @@
 #include "StationFile.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace halverd::steps {
 
@@ -72,10 +71,7 @@ std::optional<double> storedLength(const WizState& state, const char* key)
         text = state.WIZARDDEFS.find(key);
     if (!text)
         return std::nullopt;
-    auto v = numtext::readDecimal(*text);
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return v;
+    return numtext::readFinite(*text);
 }
 
 std::optional<double> availableWater(const WizState& state, int type)
