@@ -2,14 +2,11 @@
 
 #include "PageFrm.h"
 #include "PageKit.h"
-#include "Steps.h"
 
 #include <QList>
 
-#include <optional>
-#include <vector>
-
 class PictureLabel;
+class ProfileIntervalGroup;
 class QGroupBox;
 class QLineEdit;
 class QScrollArea;
@@ -18,8 +15,10 @@ class QScrollArea;
 // the order the profile visits them, with the number of profiles per day and
 // the interval offset, the bottom tracking percentage when the station
 // detects the bottom and, for a fixed reference sonde, its delta. "Next >"
-// walks the list; a list that runs against the profiling direction opens a
-// dialog that sorts it or turns the direction round.
+// hands what the entries show to the core (UserStepsLogic.h), which walks the
+// list; a list that runs against the profiling direction asks a question
+// whose answer sorts it or turns the direction round, and the page shows the
+// sorted depths.
 class UserSteps : public PageFrm {
     Q_OBJECT
 public:
@@ -27,25 +26,6 @@ public:
 
     void updatevars() override;
     void NextPage() override;
-
-    Check checknumprofs();
-    Check checkprofoffset();
-    Check checkbtmdpth();
-    // The list walk; an out-of-order list opens the mismatch dialog.
-    Check checksteps();
-    Check checkendmax();
-    Check checkdelta();
-    Check checkprofdur();
-
-    // Walks the step entries and stores what the walk allows.
-    halverd::steps::Walk verifysteps();
-    // The direction mismatch dialog and its answer: 0 "Reorder",
-    // 1 "Direction Change", 2 "Cancel".
-    void confirmdir();
-    void setdirchange(int choice);
-    void sortascend();
-    void sortdescend();
-    void createdepthlist(const std::vector<double>& values);
 
     // The picture for the type.
     void pagediag();
@@ -57,16 +37,10 @@ public:
     QLineEdit* percentEntry = nullptr;
     QLineEdit* deltaEntry = nullptr;
     QGroupBox* stepsGroup = nullptr;
-    QGroupBox* intervalGroup = nullptr;
+    ProfileIntervalGroup* intervalGroup = nullptr;
     QGroupBox* deltaGroup = nullptr;
     QGroupBox* trackingGroup = nullptr;
     PictureLabel* diagram = nullptr;
-
-    int wDir = 0;
-    double wMaxDepth = 0.0;
-    double wStartDepth = 0.0;
-    double wEndDepth = 0.0;
-    long long NumSteps = 0;
 
 private:
     void steps();
@@ -75,7 +49,4 @@ private:
     void refsondedelta();
     void fromStore();
     int type() const;
-    void box(const QString& title, const QString& message);
-
-    std::vector<double> held_;  // the out-of-order list the dialog sorts
 };

@@ -105,6 +105,105 @@ inline std::vector<DamagedStation> damagedStations()
 
     // ---- Constant-distance and user-defined steps ----------------------------
 
+    // north: a depth sounder, top to bottom, in 12.0 m of water less 0.5 m of
+    // safety distance (11.5 m available), 100 m of cable, 4 profiles a day.
+    const std::string depths = "Invalid Depth(s)";
+    rows.push_back({"const: start and end overlap", "north.hvd", {{"PFL_Start_Depth_X", "6.0"}, {"PFL_End_Depth_X", "6.0"}},
+                    Pages::ConstSteps, depths,
+                    "Distance (a) or (b) was entered incorrectly as they are overlapping. Max availble water is 11.5 "
+                    "meters."});
+    rows.push_back({"const: step distance of 50 m", "north.hvd",
+                    {{"PFL_Step_Distance", "50.0"}, {"stepDist", "50.0"}}, Pages::ConstSteps, depths,
+                    "Step distance exceeds Max Available water"});
+    // The start counts down from the surface: 32 m passes the end counted up
+    // from the bottom.
+    rows.push_back({"const: start 20 m beyond the water column", "north.hvd", {{"PFL_Start_Depth_X", "32.0"}},
+                    Pages::ConstSteps, depths,
+                    "Distance (a) or (b) was entered incorrectly as they are overlapping. Max availble water is 11.5 "
+                    "meters."});
+    // "Other" on the General information page stores its own length.
+    rows.push_back({"const: 5 m cable", "north.hvd", {{"cableLen", "4"}, {"PFL_Cable_length", "5.0"}},
+                    Pages::ConstSteps, depths,
+                    "Useable cable length (5.0 m) is not long enough to reach End Depth (b) of 10.5 meters"});
+    rows.push_back({"const: end beyond the water", "north.hvd", {{"PFL_End_Depth_X", "12.0"}}, Pages::ConstSteps,
+                    depths, "End Depth (b) must be less than water available 11.5 meter(s) to profile"});
+    rows.push_back({"const: no interval", "north.hvd", {{"PFL_INTVL_Time", "0"}}, Pages::ConstSteps, "Invalid Entry",
+                    "Please Enter a Number Between 1 and 24 for Profiles per day"});
+    rows.push_back({"const: offset of a whole interval", "north.hvd", {{"PFL_INTVL_Offset", "360"}},
+                    Pages::ConstSteps, "Invalid Profile Offset Interval",
+                    "Please Enter an offset that will be less than interval time of 360 mins"});
+    rows.push_back({"const: start depth no number", "north.hvd", {{"PFL_Start_Depth_X", "deep"}}, Pages::ConstSteps,
+                    "Invalid Entry", "Entered Value for Start Depth is not a valid Number"});
+    rows.push_back({"const: end depth below zero", "north.hvd", {{"PFL_End_Depth_X", "-1.0"}}, Pages::ConstSteps,
+                    "Invalid Entry", "Entered Value for End Depth is not a valid Number"});
+    rows.push_back({"const: step distance endless", "north.hvd", {{"PFL_Step_Distance", "inf"}}, Pages::ConstSteps,
+                    "Invalid Entry", "Entered Value for Step Distance is not a valid Number"});
+    rows.push_back({"const: percentage 100", "north.hvd", {{"PFL_PercentCheckDepth", "100"}}, Pages::ConstSteps,
+                    "Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99"});
+    rows.push_back({"const: percentage no number", "north.hvd", {{"PFL_PercentCheckDepth", "most"}},
+                    Pages::ConstSteps, "Invalid Entry",
+                    "Please Enter a Number Between 1 and 99 for Percent Value Check"});
+    rows.push_back({"const: step distance 0", "north.hvd", {{"PFL_Step_Distance", "0.0"}}, Pages::ConstSteps,
+                    "Invalid Step Distance",
+                    "Step Distance must be greater than 0 meters: a profile cannot be divided into steps of 0 meters"});
+    rows.push_back({"const: step distance too small to count", "north.hvd", {{"PFL_Step_Distance", "1e-300"}},
+                    Pages::ConstSteps, "Invalid Step Distance",
+                    "A Step Distance of 1e-300 meters is too small to divide the profile into steps"});
+    // No bottom detection ("User Defined Depth"): both depths from the
+    // surface, the whole 12.0 m of water.
+    const std::pair<std::string, std::string> userDepth{"PFL_BottomDepthType", "0"};
+    rows.push_back({"const user depth: start not above the end", "north.hvd", {userDepth}, Pages::ConstSteps, depths,
+                    "Distance from surface (b): 1.0, must be more than distance (a):1.0"});
+    rows.push_back({"const user depth: 5 m cable", "north.hvd",
+                    {userDepth, {"cableLen", "4"}, {"PFL_Cable_length", "5.0"}, {"PFL_End_Depth_X", "10.0"}},
+                    Pages::ConstSteps, depths,
+                    "Cable length (5.0 m) is not long enough to reach End Depth (b) of 10.0 meters"});
+    rows.push_back({"const user depth: step beyond the end", "north.hvd",
+                    {userDepth, {"PFL_End_Depth_X", "3.0"}, {"PFL_Step_Distance", "5.0"}}, Pages::ConstSteps, depths,
+                    "Step distance exceeds available water with entered End Depth"});
+
+    // south: listed steps, no bottom detection, top to bottom in 12.0 m of
+    // water, 1.5, 3 and 6 m.
+    rows.push_back({"user: depths against the direction", "south.hvd", {{"depthList", "6,3,1.5"}}, Pages::UserSteps,
+                    "Profile Direction Setup Mismatch",
+                    "Entered direction and step order do not align or steps are not in sequential order.\n\nSelect "
+                    "\"Reorder\" to automatically reorder the depths to match the\nprofile direction in sequential "
+                    "order\n\nSelect \"Direction Change\" to automatically change profile direction\nand set step in "
+                    "sequential order\n\nSelect \"Cancel\" to manually adjust settings\n"});
+    rows.push_back({"user: one depth", "south.hvd", {{"depthList", "5"}}, Pages::UserSteps, "Invalid Depth List",
+                    "Profile must have at least two positions"});
+    rows.push_back({"user: depth at the surface", "south.hvd", {{"depthList", "0.3,3,6"}}, Pages::UserSteps,
+                    "Invalid Depth Entry", "Depth must be greater than 0.4"});
+    rows.push_back({"user: depth no number", "south.hvd", {{"depthList", "1.5,deep,6"}}, Pages::UserSteps,
+                    "Invalid Depth Entry", "Depths must be greater than 0.4"});
+    rows.push_back({"user: end beyond the water", "south.hvd", {{"depthList", "1.5,3,13"}}, Pages::UserSteps, depths,
+                    "End Depth must be less than water available 12.0 meter(s) to profile"});
+    rows.push_back({"user: 25 profiles a day", "south.hvd", {{"profileNum", "25"}}, Pages::UserSteps,
+                    "Invalid Number of Profiles", "Please Enter a Number Between 1 and 24"});
+    rows.push_back({"user: no profiles a day", "south.hvd", {{"profileNum", "0"}}, Pages::UserSteps, "Invalid Entry",
+                    "Please Enter a Number Between 1 and 24 for Profiles per day"});
+    rows.push_back({"user: offset beyond the interval", "south.hvd", {{"PFL_INTVL_Offset", "400"}}, Pages::UserSteps,
+                    "Invalid Profile Offset Interval",
+                    "Please Enter an offset that will be less than interval time of 360 mins"});
+    // west: listed steps with radar, bottom to top.
+    rows.push_back({"user: percentage 0", "west.hvd", {{"PFL_PercentCheckDepth", "0"}}, Pages::UserSteps,
+                    "Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99"});
+    // east turned to listed steps: a fixed reference sonde 1.00 m above the
+    // bottom, with the datum, top to bottom (the depths must not increase).
+    const std::vector<std::pair<std::string, std::string>> listedEast{{"PFL_StepType", "1"},
+                                                                      {"depthList", "8,5,2"}};
+    auto east = [&](std::string name, std::string delta, std::string title, std::string message) {
+        auto edits = listedEast;
+        edits.emplace_back("PFL_FixedRefSonde_Delta", std::move(delta));
+        rows.push_back({std::move(name), "east.hvd", edits, Pages::UserSteps, std::move(title), std::move(message)});
+    };
+    east("user: delta no number", "deep", "Invalid Delta Value", "Sonde Reference Delta deep is not valid");
+    east("user: delta beyond the water", "20", "Invalid Delta Value",
+         "Sonde Reference Delta 20.0 meters. Exceeds max\n depth. Please change Delta or increase max water height.");
+    east("user: delta beyond the reference sonde", "5", "Invalid Depth",
+         "Unable to reach 11.5 meters when reference sonde is\nat 1.0 meters from bottom. This makes profiling column "
+         "1.0 meters.Please change step range or decrease reference sonde delta.");
+
 
 
     // ---- Sonde parameters, Sampling times, GOES ---------------------------------

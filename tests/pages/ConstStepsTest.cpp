@@ -156,7 +156,9 @@ private slots:
         checkInputsNamed(page);
     }
 
-    // One press of "Next >". The default store: cable 50.00, winch 2.00,
+    // One press of "Next >": the typed entries reach the core's checks and
+    // the page moves on by its answer. The core's tables hold the cases
+    // (ConstStepsLogicTest). The default store: cable 50.00, winch 2.00,
     // reference sonde 1.00, safety 0.5, interval 1440, percentage 80.
     void nextPress_data()
     {
@@ -181,18 +183,6 @@ private slots:
             << "PFL_INTVL_Time=30;profileNum=48;PFL_INTVL_Offset=0;PFL_Start_Depth_X=10.0;PFL_End_Depth_X=2.0;"
                "PFL_Step_Distance=1.0;stepDist=1.0;stepNum=9;PFL_MaxStepNum=9;PFL_NO_DFinder_Depth=2.0;M=4"
             << 21;
-        QTest::newRow("7 per day") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=7;o=205" << QList<bool>{}
-                                   << QStringList{} << "PFL_INTVL_Time=206;profileNum=7;PFL_INTVL_Offset=205" << 21;
-        QTest::newRow("25 per day") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=25;o=3" << QList<bool>{}
-                                    << QStringList{n1to24} << "PFL_INTVL_Time=1440;profileNum=1;PFL_INTVL_Offset=3"
-                                    << 11;
-        QTest::newRow("0 per day") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=0" << QList<bool>{}
-                                   << QStringList{n1to24} << "PFL_INTVL_Time=1440" << 11;
-        QTest::newRow("offset equal to the interval")
-            << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=48;o=30" << QList<bool>{}
-            << QStringList{"Invalid Profile Offset Interval: Please Enter an offset that will be less than interval "
-                           "time of 30 mins"}
-            << "PFL_INTVL_Time=30;PFL_INTVL_Offset=0" << 11;
         QTest::newRow("every stage 1 box") << 0 << 0 << 0 << lake << "s=-1;e=x;c=nan;n=x;o=x" << QList<bool>{}
                                            << QStringList{n1to24,
                                                           "Invalid Profile Offset Interval: Please Enter an offset "
@@ -204,110 +194,19 @@ private slots:
                                                           "Invalid Entry: Entered Value for Step Distance is not a "
                                                           "valid Number"}
                                            << "PFL_NO_DFinder_Depth=0.000000;M=999" << 11;
-
-        // Type 0 geometry.
-        QTest::newRow("0: equal depths") << 0 << 0 << 0 << lake << "s=5;e=5;c=1;n=1;o=0" << QList<bool>{}
-                                         << QStringList{kInvalidDepths + u"Distance from surface (b): 5.0, must be "
-                                                                         u"more than distance (a):5.0"_s}
-                                         << "PFL_NO_DFinder_Depth=5.0;stepNum=39" << 11;
-        QTest::newRow("0: start 3 stored as 3.0") << 0 << 0 << 0 << lake << "s=3;e=1;c=1;n=1;o=0" << QList<bool>{}
-                                                  << QStringList{} << "PFL_Start_Depth_X=3.0;stepNum=3" << 21;
-        QTest::newRow("0: top to bottom, end beyond the water")
-            << 0 << 0 << 1 << lake << "s=1;e=12;c=1;n=1;o=0" << QList<bool>{}
-            << QStringList{kInvalidDepths + u"End Depth (b) must be less than water available 10.0 meter(s) to "
-                                            u"profile"_s}
-            << "PFL_NO_DFinder_Depth=12.0" << 11;
-        QTest::newRow("0: step beyond the start") << 0 << 0 << 0 << lake << "s=3;e=1;c=4;n=1;o=0" << QList<bool>{}
-                                                  << QStringList{kInvalidDepths + u"Step distance exceeds available "
-                                                                                  u"water with entered Start Depth"_s}
-                                                  << "" << 11;
-        QTest::newRow("0: cable short of the start")
-            << 0 << 0 << 0 << "waterCol=5.0;PFL_Park_Depth_X=1.0;PFL_Cable_length=4.9" << "s=5;e=1;c=1;n=1;o=0"
-            << QList<bool>{}
-            << QStringList{kInvalidDepths + u"Cable length (4.9 m) is not long enough to reach Start Depth (b) of "
-                                            u"5.0 meters"_s}
-            << "" << 11;
-        // Water no deeper than the cable: the cable check stays silent even
-        // for a start depth beyond it, which the water check reports.
-        QTest::newRow("0: cable as long as the water is not checked")
-            << 0 << 0 << 0 << "waterCol=5.0;PFL_Park_Depth_X=1.0;PFL_Cable_length=5.0" << "s=6;e=1;c=1;n=1;o=0"
-            << QList<bool>{}
-            << QStringList{kInvalidDepths + u"Start Depth (b) must be less than water available 5.0 meter(s) to "
-                                            u"profile"_s}
-            << "" << 11;
-
-        // Bottom detection: W = water less the 0.5 safety distance.
-        QTest::newRow("1: depth sounder example")
-            << 1 << 0 << 0 << "waterCol=10.0;PFL_Park_Depth_X=2.0" << "s=1;e=1;c=1;n=1;o=0" << QList<bool>{}
-            << QStringList{} << "stepNum=8;M=3;PFL_PercentCheckDepth=80" << 21;
-        QTest::newRow("1: depths adding up to W, one step")
-            << 1 << 0 << 0 << "waterCol=10.0;PFL_Park_Depth_X=2.0" << "s=4.5;e=5;c=1;n=1;o=0" << QList<bool>{}
-            << QStringList{} << "stepNum=1" << 21;
+        // Top to bottom the (a) row holds the start depth.
         QTest::newRow("1: overlapping depths")
             << 1 << 0 << 1 << "waterCol=10.0" << "s=5;e=4.6;c=1;n=1;o=0" << QList<bool>{}
             << QStringList{kInvalidDepths + u"Distance (a) or (b) was entered incorrectly as they are overlapping. "
                                             u"Max availble water is 9.5 meters."_s}
             << "" << 11;
-        QTest::newRow("1: halfway 150 s goes down") << 1 << 0 << 0 << "waterCol=30.5;PFL_Park_Depth_X=1.5"
-                                                    << "s=9;e=21;c=1;n=1;o=0" << QList<bool>{} << QStringList{}
-                                                    << "M=2" << 21;
-        QTest::newRow("1: halfway 210 s goes up") << 1 << 0 << 0 << "waterCol=40.5;PFL_Park_Depth_X=0.5"
-                                                  << "s=10;e=30;c=1;n=1;o=0" << QList<bool>{} << QStringList{}
-                                                  << "M=4" << 21;
-        for (auto [p, ok] : {std::pair{"1", true}, {"99", true}, {"0", false}, {"100", false}}) {
-            QTest::newRow(qPrintable(u"1: percentage "_s + QString::fromLatin1(p)))
-                << 1 << 0 << 0 << "waterCol=10.0" << "s=1;e=1;c=1;n=1;o=0;p=" + QString::fromLatin1(p)
-                << QList<bool>{}
-                << (ok ? QStringList{}
-                       : QStringList{u"Invalid Percent Value Entered: Please Enter a Number Between 1 and 99"_s})
-                << (ok ? "PFL_PercentCheckDepth=" + QString::fromLatin1(p) : u"PFL_PercentCheckDepth=80"_s)
-                << (ok ? 21 : 11);
-        }
-        QTest::newRow("1: percentage 50.5") << 1 << 0 << 0 << "waterCol=10.0" << "s=1;e=1;c=1;n=1;o=0;p=50.5"
-                                            << QList<bool>{} << QStringList{} << "PFL_PercentCheckDepth=50" << 21;
-        QTest::newRow("1: percentage no number")
-            << 1 << 0 << 0 << "waterCol=10.0" << "s=1;e=1;c=1;n=1;o=0;p=abc" << QList<bool>{}
-            << QStringList{u"Invalid Entry: Please Enter a Number Between 1 and 99 for Percent Value Check"_s} << ""
-            << 11;
-        QTest::newRow("2: usable cable, delta written all the same")
-            << 2 << 0 << 0 << "waterCol=10.0;PFL_WinchHeight=60;PFL_FixedRefDistFromBottom=1.1"
-            << "s=1;e=1;c=1;n=1;o=0" << QList<bool>{}
-            << QStringList{kInvalidDepths + u"Usable cable length (-0.5 m) is not long enough to reach Start Depth "
-                                            u"(b) of 8.5 meters"_s}
-            << "PFL_FixedRefSonde_Delta=0.10000000000000009" << 11;
         QTest::newRow("2: delta by direction, not by wDir")
-            << 2 << 1 << 1 << "waterCol=10.0;PFL_FixedRefDistFromBottom=1.0" << "s=2;e=3;c=1;n=1;o=0"
-            << QList<bool>{} << QStringList{} << "PFL_FixedRefSonde_Delta=-2.0" << 21;
-        QTest::newRow("3: useable cable, top to bottom")
-            << 3 << 0 << 1 << "waterCol=10.0;PFL_WinchHeight=60" << "s=1;e=1;c=1;n=1;o=0" << QList<bool>{}
-            << QStringList{kInvalidDepths + u"Useable cable length (-0.5 m) is not long enough to reach End Depth "
-                                            u"(b) of 8.5 meters"_s}
-            << "" << 11;
-
-        // The estimate and its questions.
-        QTest::newRow("estimate equal to the interval") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=360;o=0"
-                                                        << QList<bool>{} << QStringList{} << "M=4" << 21;
-        QTest::newRow("conflict, cancelled") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=480;o=0" << QList<bool>{false}
-                                             << QStringList{u"Profile Duration Conflict: The previously set number of "
-                                                            u"daily profiles(480) has a profiling interval of 3 "
-                                                            u"minutes, which is less than estimated Profiling "
-                                                            u"Duration of 4 minutes*"_s}
-                                             << "M=4;stepNum=39" << 11;
-        QTest::newRow("conflict, OK") << 0 << 0 << 0 << lake << "s=10;e=2;c=1;n=480;o=0" << QList<bool>{true}
-                                      << QStringList{conflict} << "stepNum=9" << 21;
-        QTest::newRow("step distance 0")
-            << 0 << 0 << 0 << lake << "s=10;e=2;c=0;n=1;o=0" << QList<bool>{}
-            << QStringList{u"Invalid Step Distance: Step Distance must be greater than 0 meters*"_s}
-            << "M=999;stepNum=39;PFL_NO_DFinder_Depth=2.0" << 11;
+            << 2 << 1 << 1 << "waterCol=10.0;PFL_FixedRefDistFromBottom=1.0" << "s=2;e=3;c=1;n=1;o=0;p=60"
+            << QList<bool>{} << QStringList{} << "PFL_FixedRefSonde_Delta=-2.0;PFL_PercentCheckDepth=60" << 21;
         const QString many = u"Large Number of Steps: A Step Distance of 0.001 meters gives 10001 steps*"_s;
-        QTest::newRow("many steps, cancelled") << 0 << 0 << 0 << lake << "s=10;e=0;c=0.001;n=1;o=0"
-                                               << QList<bool>{false} << QStringList{many} << "stepNum=39" << 11;
         QTest::newRow("many steps, kept, then the conflict")
             << 0 << 0 << 0 << lake << "s=10;e=0;c=0.001;n=1;o=0" << QList<bool>{true, true}
             << QStringList{many, conflict} << "stepNum=10001;PFL_Step_Distance=0.001;M=2502" << 21;
-        QTest::newRow("10000 steps, no question") << 0 << 0 << 0 << "waterCol=10.0;PFL_Park_Depth_X=10"
-                                                  << "s=10;e=0.001;c=0.001;n=1;o=0" << QList<bool>{true}
-                                                  << QStringList{conflict} << "stepNum=10000" << 21;
     }
     void nextPress()
     {

@@ -152,6 +152,9 @@ private slots:
         QCOMPARE(fx->state().pages.currpage, 13);
     }
 
+    // One press of "Next >": the typed entries reach the core's checks and
+    // the page moves on by its answer. The core's tables hold the cases
+    // (UserStepsLogicTest).
     void nextPress_data()
     {
         QTest::addColumn<int>("type");
@@ -165,100 +168,25 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("page");
 
-        const QString tooShort = u"Invalid Depth List: Profile must have at least two positions"_s;
-        const QString notNumber = u"Invalid Depth Entry: Depths must be greater than 0.4"_s;
-
         QTest::newRow("accepted list") << 0 << 0 << 0 << "" << QStringList{"10", "7.5", "5"} << "n=1;o=0"
                                        << QStringList{} << QStringList{}
                                        << "stepNum=3;PFL_MaxStepNum=3;depthList=10,7.5,5;PFL_NO_DFinder_Depth=5;"
                                           "PFL_Start_Depth_X=0.0;PFL_End_Depth_X=0.0;PFL_INTVL_Time=1440"
                                        << 21;
-        QTest::newRow("5, empty, 3") << 0 << 0 << 0 << "" << QStringList{"5", "", "3"} << "" << QStringList{}
-                                     << QStringList{tooShort} << "stepNum=39;depthList=" << 13;
-        QTest::newRow("0.4") << 0 << 0 << 0 << "" << QStringList{"5", "0.4"} << "" << QStringList{}
-                             << QStringList{u"Invalid Depth Entry: Depth must be greater than 0.4"_s} << "stepNum=39"
-                             << 13;
-        QTest::newRow("0.41") << 0 << 0 << 0 << "" << QStringList{"0.41", "0.41"} << "" << QStringList{}
-                              << QStringList{} << "depthList=0.41,0.41" << 21;
-        QTest::newRow("abc") << 0 << 0 << 0 << "" << QStringList{"abc", "5"} << "" << QStringList{}
-                             << QStringList{notNumber} << "" << 13;
-        QTest::newRow("a blank") << 0 << 0 << 0 << "" << QStringList{"5", " "} << "" << QStringList{}
-                                 << QStringList{notNumber} << "" << 13;
-        QTest::newRow("bottom to top, repeated depth") << 0 << 0 << 0 << "" << QStringList{"10", "10", "5"} << ""
-                                                       << QStringList{} << QStringList{} << "stepNum=3" << 21;
         QTest::newRow("bottom to top, rising: dialog, cancel")
             << 0 << 0 << 0 << "" << QStringList{"5", "10"} << "" << QStringList{"choice:2"} << QStringList{kMismatch}
             << "stepNum=2;PFL_MaxStepNum=2;depthList=;PFL_Direction=0" << 13;
-        QTest::newRow("dialog closed acts as cancel")
-            << 0 << 0 << 0 << "" << QStringList{"5", "10"} << "" << QStringList{"closed"} << QStringList{kMismatch}
-            << "depthList=;PFL_Direction=0" << 13;
-        QTest::newRow("datum, bottom to top, rising") << 0 << 1 << 0 << "" << QStringList{"1", "2", "3"} << ""
-                                                      << QStringList{} << QStringList{} << "depthList=1,2,3" << 21;
-        QTest::newRow("top to bottom, falling: dialog")
-            << 1 << 0 << 1 << "" << QStringList{"3", "2"} << "" << QStringList{"choice:2"} << QStringList{kMismatch}
-            << "" << 13;
-        // The third worked example: 4 m down at 5 s/m, 5 wake-ups, M = 2.
-        QTest::newRow("top to bottom estimate")
-            << 0 << 0 << 1 << "PFL_Park_Depth_X=0.5" << QStringList{"1.0", "2", "3", "4", "5.0"} << "" << QStringList{}
-            << QStringList{} << "M=2;stepNum=5;PFL_NO_DFinder_Depth=5.0" << 21;
-        QTest::newRow("start beyond the water")
-            << 0 << 0 << 0 << "" << QStringList{"12", "5"} << "" << QStringList{}
-            << QStringList{u"Invalid Depth(s): Start Depth must be less than water available 10.0 meter(s) to "
-                           u"profile"_s}
-            << "depthList=12,5;M=999" << 13;
-        QTest::newRow("end beyond the water, less safety")
-            << 1 << 0 << 1 << "" << QStringList{"5", "9.6"} << "" << QStringList{}
-            << QStringList{u"Invalid Depth(s): End Depth must be less than water available 9.5 meter(s) to "
-                           u"profile"_s}
-            << "" << 13;
-        QTest::newRow("25 per day") << 0 << 0 << 0 << "" << QStringList{"10", "5"} << "n=25" << QStringList{}
-                                    << QStringList{u"Invalid Number of Profiles: Please Enter a Number Between 1 "
-                                                   u"and 24"_s}
-                                    << "PFL_INTVL_Time=1440;profileNum=1;M=999" << 13;
-        QTest::newRow("0 per day") << 0 << 0 << 0 << "" << QStringList{"10", "5"} << "n=0" << QStringList{}
-                                   << QStringList{u"Invalid Entry: Please Enter a Number Between 1 and 24 for Profiles "
-                                                  u"per day"_s}
-                                   << "" << 13;
         QTest::newRow("48 per day, offset equal") << 0 << 0 << 0 << "" << QStringList{"10", "5"} << "n=48;o=30"
                                                   << QStringList{}
                                                   << QStringList{u"Invalid Profile Offset Interval: Please Enter an "
                                                                  u"offset that will be less than interval time of 30 "
                                                                  u"mins"_s}
                                                   << "PFL_INTVL_Time=30;profileNum=48" << 13;
-        QTest::newRow("percentage 0") << 1 << 0 << 0 << "" << QStringList{"9", "5"} << "p=0" << QStringList{}
-                                      << QStringList{u"Invalid Percent Value Entered: Please Enter a Number Between 1 "
-                                                     u"and 99"_s}
-                                      << "PFL_PercentCheckDepth=80" << 13;
         QTest::newRow("percentage 50.5") << 3 << 0 << 0 << "" << QStringList{"9", "5"} << "p=50.5" << QStringList{}
                                          << QStringList{} << "PFL_PercentCheckDepth=50" << 21;
-        QTest::newRow("conflict, cancelled")
-            << 0 << 0 << 0 << "" << QStringList{"10", "2"} << "n=1440" << QStringList{"cancel"}
-            << QStringList{u"Profile Duration Conflict: The previously set number of daily profiles(1440.0), has a "
-                           u"profiling interval of 1 minutes, is less than estimated Profiling Duration of 2 "
-                           u"minutes*"_s}
-            << "M=2;PFL_Start_Depth_X=1.000000" << 13;
-        QTest::newRow("conflict, OK") << 0 << 0 << 0 << "" << QStringList{"10", "2"} << "n=1440" << QStringList{"ok"}
-                                      << QStringList{u"Profile Duration Conflict: *"_s} << "PFL_Start_Depth_X=0.0"
-                                      << 21;
-
-        // Fixed reference sonde: W = 9.5, F = 1.0.
-        for (auto [typed, box, kept] :
-             {std::tuple{"-1.0", "", "-1.0"},
-              {"abc", "Invalid Delta Value: Sonde Reference Delta abc is not valid", "0.00"},
-              {"nan", "Invalid Delta Value: Sonde Reference Delta nan is not valid", "0.00"},
-              {"10", "Invalid Delta Value: Sonde Reference Delta 10.0 meters. Exceeds max\n depth. Please change Delta "
-                     "or increase max water height.",
-               "0.00"},
-              {"2", "Invalid Depth: Unable to reach 9.5 meters when reference sonde is\nat 1.0 meters from bottom. "
-                    "This makes profiling column 1.0 meters.Please change step range or decrease reference sonde "
-                    "delta.",
-               "0.00"}}) {
-            const QString b = QString::fromLatin1(box);
-            QTest::newRow(qPrintable(u"delta "_s + QString::fromLatin1(typed)))
-                << 2 << 0 << 0 << "" << QStringList{"9", "5"} << u"d="_s + QString::fromLatin1(typed)
-                << QStringList{} << (b.isEmpty() ? QStringList{} : QStringList{b})
-                << u"PFL_FixedRefSonde_Delta="_s + QString::fromLatin1(kept) << (b.isEmpty() ? 21 : 13);
-        }
+        QTest::newRow("delta abc") << 2 << 0 << 0 << "" << QStringList{"9", "5"} << "d=abc" << QStringList{}
+                                   << QStringList{u"Invalid Delta Value: Sonde Reference Delta abc is not valid"_s}
+                                   << "PFL_FixedRefSonde_Delta=0.00" << 13;
     }
     void nextPress()
     {
@@ -295,9 +223,6 @@ private slots:
         QTest::addColumn<QString>("direction");
         QTest::newRow("reorder, bottom to top") << 0 << 0 << QStringList{"7.0", "5.0", "3.0"} << "0";
         QTest::newRow("direction change") << 0 << 1 << QStringList{"3.0", "5.0", "7.0"} << "1";
-        // With the datum the depths count from the bottom: wDir is 1.
-        QTest::newRow("reorder, datum") << 1 << 0 << QStringList{"3.0", "5.0", "7.0"} << "0";
-        QTest::newRow("direction change, datum") << 1 << 1 << QStringList{"7.0", "5.0", "3.0"} << "1";
     }
     void reorderAndDirectionChange()
     {

@@ -30,16 +30,34 @@ struct Notice {
 };
 using NoticeSink = std::function<void(const Notice&)>;
 
-// ---- Steps --------------------------------------------------------------------
+// ---- Start ------------------------------------------------------------------
 
-// The profile offset both steps pages accept, as the entry `shown` reads: a
-// whole number of minutes from 0 to below the stored interval PFL_INTVL_Time.
-// An accepted offset is stored in PFL_INTVL_Offset and true returned; else
-// nothing is stored.
-bool storeProfileOffset(WizState& state, const std::string& shown);
+// The station file location cut before its first ".hvd" in the file name:
+// every output is named from it.
+std::string basePath(const std::string& location);
 
-void passConstSteps(WizState& state, const NoticeSink& notice);
-void passUserSteps(WizState& state, const NoticeSink& notice);
+// The logger row the Start page shows for a stored loggertype: the row whose
+// extension it is, else the first row (CR1000).
+int loggerRowOf(const std::string& loggertype);
+
+// Start's "Next >" for the logger of `row` and code version `version`:
+// PFL_SondeType "1", loggertype, metloggertype when it is empty, file, PFLVer.
+void writeStart(WizState& state, int row, const std::string& version);
+
+// Opening the station file `location` as "Modify existing station" and
+// pressing "Next >" on the Start page with version `version`.
+void passStart(WizState& state, const std::string& location, const std::string& version);
+
+// ---- General information (Depth) --------------------------------------------
+
+// The cable length "Other" stores, from the length the entry shows.
+std::string otherCableLength(const std::string& stored);
+
+void passDepth(WizState& state);
+
+// ---- Movement -----------------------------------------------------------------
+
+void passMovement(WizState& state);
 
 // ---- Sonde parameters, Sampling times -----------------------------------------
 

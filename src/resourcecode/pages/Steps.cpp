@@ -5,7 +5,6 @@
 #include "StationFile.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace halverd::steps {
 
@@ -17,6 +16,17 @@ int wDir(int profDir, int hasDatum)
 int storedDirection(const WizState& state)
 {
     return numtext::readWhole(state.PROFILERDEFS.at("PFL_Direction")) == 1 ? 1 : 0;
+}
+
+void takeStoredDirection(WizState& state)
+{
+    state.vars.ProfDir = storedDirection(state);
+}
+
+std::string decimalShown(const std::string& stored)
+{
+    auto v = numtext::readDecimal(stored);
+    return v ? numtext::shortest(*v) : stored;
 }
 
 const wizdefs::StudyInfoLabels& studyLabels(int type, int hasDatum, int profDir)
@@ -61,10 +71,7 @@ std::optional<double> storedLength(const WizState& state, const char* key)
         text = state.WIZARDDEFS.find(key);
     if (!text)
         return std::nullopt;
-    auto v = numtext::readDecimal(*text);
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return v;
+    return numtext::readFinite(*text);
 }
 
 std::optional<double> availableWater(const WizState& state, int type)

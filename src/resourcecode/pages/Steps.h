@@ -11,8 +11,8 @@
 // store when "Next >" is pressed: the profiling interval, the available water,
 // the reference sonde delta, the constant-distance profile's keys and, for
 // hand-listed steps, the walk of the list, its sorting and its text. The
-// checks and their boxes stay with the pages; a tool that regenerates a
-// station without the window calls these and makes the same writes.
+// presses of the two pages (ConstStepsLogic.h, UserStepsLogic.h) run their
+// checks on these.
 namespace halverd::steps {
 
 // The order of the depth values: the profiling direction XOR the datum flag.
@@ -39,6 +39,15 @@ void storeProfilesPerDay(WizState& state, long long n);
 
 // PFL_INTVL_Time as a whole number; nothing when it does not read as one.
 std::optional<long long> storedInterval(const WizState& state);
+
+// A stored decimal as a steps page's entry shows it: its shortest text
+// ("50.00" shows "50.0"), or the stored text itself when it is no number, so
+// that the engineer sees what has to be fixed.
+std::string decimalShown(const std::string& stored);
+
+// Copies PFL_Direction into ProfDir of Vars, as both steps pages do when they
+// are built and when they are shown again with another direction.
+void takeStoredDirection(WizState& state);
 
 // The profiles per day the constant-distance page shows: the whole part of
 // 1440 / PFL_INTVL_Time ("6" for "206"), or "" when the interval is no
