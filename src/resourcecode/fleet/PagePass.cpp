@@ -4,16 +4,16 @@
 #include "CommsSetup.h"
 #include "Duration.h"
 #include "Errors.h"
-#include "GoesSetup.h"
+#include "GOESLogic.h"
 #include "MetSetup.h"
 #include "MovementSetup.h"
 #include "NumText.h"
 #include "PageOrder.h"
 #include "PassBoxes.h"
-#include "SampleTimes.h"
-#include "SondeSetup.h"
+#include "SondeParamsLogic.h"
 #include "StationFile.h"
 #include "Steps.h"
+#include "TimesLogic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -376,75 +376,6 @@ void passUserSteps(WizState& state, const NoticeSink& notice)
     steps::storeUserSteps(state);
 }
 
-// ---- Sonde parameters ---------------------------------------------------------
-
-void passSondeParams(WizState& state)
-{
-    const std::string page = "Sonde Parameters";
-    sondesetup::chooseCatalogue(state);
-    const auto columns =
-        sondesetup::buildColumns(state.SONDEPARAMS, at(state.LABVIEWDEFS, "LABVIEWDEFS", "ProfileOrder"));
-    const auto& right = columns.right;
-    for (std::size_t i = 0; i < std::min<std::size_t>(2, right.size()); ++i)
-        if (right[i] == "Vert Pos (m)" || right[i] == "Depth (m)")
-            refuse(page, "Vertical Position or Depth cannot be the first or second parameter.");
-    if (std::none_of(right.begin(), right.end(), [](const std::string& e) {
-            return (e.find("Depth") != std::string::npos || e.find("Vert") != std::string::npos)
-                   && e.find('m') != std::string::npos;
-        }))
-        refuse(page, "No Depth (m) or Vertical Position (m) parameter found.");
-    if (std::any_of(right.begin(), right.end(),
-                    [](const std::string& e) { return e.find("UNKNOWN") != std::string::npos; }))
-        refuse(page, "Parameter ID is not valid, verify selections (ProfileOrder).");
-    if (right.size() < 3)
-        refuse(page, "Sonde will need configured to have at least 3 parameters.");
-    auto lists = sondesetup::makeparamstring(state.SONDEPARAMS, right);
-    if (!lists)
-        refuse(page, "Parameter ID is not valid, verify selections (ProfileOrder).");
-    sondesetup::storeParamLists(state, *lists);
-}
-
-// ---- Sampling times -----------------------------------------------------------
-
-void passTimes(WizState& state, const NoticeSink& notice)
-{
-    const std::string page = "Sampling Times";
-    auto& p = state.PROFILERDEFS;
-    auto value = [&](const char* key, const char* what) {
-        const std::string shown = sampletimes::entryText(at(p, "PROFILERDEFS", key));
-        auto v = numtext::readWhole(shown);
-        if (!v || *v < 0)
-            refuse(page, std::string("Entered Value for ") + what + " is not a valid Number (\"" + shown + "\").");
-        p.set(key, numtext::whole(*v));
-        return *v;
-    };
-    const auto wipe = sampletimes::readFlags(at(p, "PROFILERDEFS", "PFL_WipeSonde"));
-    const auto stab = sampletimes::readFlags(at(p, "PROFILERDEFS", "PFL_StabilizeSonde"));
-    const long long sampleIntvl = value("SDI_HR_INTVL_Time", "Sample Interval");
-    const long long sampleOffset = value("SDI_HR_INTVL_Offset", "Sample Offset");
-    const long long stabDelay = value("PFL_StabDelay", "Stabilization Delay");
-
-    const auto interval = numtext::readWhole(at(p, "PROFILERDEFS", "PFL_INTVL_Time"));
-    const auto stepCount = numtext::readWhole(at(state.WIZARDDEFS, "WIZARDDEFS", "stepNum"));
-    if (!interval || *interval <= 0 || !stepCount)
-        refuse(page, "The profiling interval or the number of steps is not a valid Number.");
-    const int minutes = sampletimes::profileDuration(*stepCount, stab.step ? stabDelay : 0,
-                                                     state.vars.ProfDur_NoStabDly, state.consts.MeasureTime);
-    state.vars.ProfDur = minutes;
-    if (minutes >= *interval)
-        durationNotice(notice, page, sampletimes::durationQuestion(*interval, minutes));
-
-    const long long resetIntvl = value("MODEM_ResetInterval", "Telemetry Reset Interval");
-    const long long resetOffset = value("MODEM_ResetOffset", "Telemetry Reset Offset");
-    if (sampleOffset >= sampleIntvl)
-        refuse(page, "Entered Value for Sample Offset should be less than Sample Interval.");
-    if (resetOffset >= resetIntvl)
-        refuse(page, "Entered Value for Telemetry Reset Offset should be less than Telemetry Reset Interval.");
-    if (auto sentence = sampletimes::telemetrySentence(resetIntvl, resetOffset))
-        state.vars.telemetrytimes = *sentence;
-    sampletimes::storeFlags(state, wipe, stab);
-}
-
 // ---- Meteorological -----------------------------------------------------------
 
 void buildMet(WizState& state, metsetup::MetShown& shown)
@@ -603,42 +534,6 @@ void passSpComms(WizState& state, bool createMap)
     commssetup::setcommmode(state, commssetup::commModeText(m, commMode));
 }
 
-// ---- GOES -----------------------------------------------------------------------
-
-void passGoes(WizState& state)
-{
-    const std::string page = "GOES";
-    auto& g = state.GOESDEFS;
-    const std::string id = at(g, "GOESDEFS", "GOES_ID");
-    if (id.size() != 8)
-        refuse(page, "ID must be 8 characters long (\"" + id + "\").");
-    auto whole = [&](const char* key, const char* what) {
-        const std::string stored = at(g, "GOESDEFS", key);
-        auto v = numtext::readWhole(stored);
-        const std::string shown = v ? numtext::whole(*v) : stored;
-        if (!v || !numtext::checkentry(shown))
-            refuse(page, std::string("Entry for ") + what + " is not a valid number (\"" + stored + "\").");
-        return *v;
-    };
-    const long long window = whole("GOES_TxTime", "Self-Timed Window");
-    const long long channel = whole("GOES_ST_Channel", "Self-Timed Channel");
-    const std::string interval = goessetup::timeformat(at(g, "GOESDEFS", "GOES_ST_Intvl"), true);
-    if (!goessetup::isValidInterval(interval))
-        refuse(page, "Entry for Self-Timed Interval is not a valid date/time (\"" + interval + "\").");
-    const std::string offset = goessetup::timeformat(at(g, "GOESDEFS", "GOES_ST_Offset"), false);
-    if (!goessetup::isValidOffset(offset))
-        refuse(page, "Entry for Self-Timed Offset is not a valid date/time (\"" + offset + "\").");
-    const std::string baud = goessetup::convertbaud(at(g, "GOESDEFS", "GOES_ST_Baud"));
-    if (goessetup::baudChannelClash(channel, baud))
-        refuse(page, "Please ensure the channel is correct for selected Baud Rate.");
-    g.set("GOES_ID", id);
-    g.set("GOES_TxTime", numtext::whole(window));
-    g.set("GOES_ST_Channel", numtext::whole(channel));
-    g.set("GOES_ST_Intvl", interval);
-    g.set("GOES_ST_Offset", offset);
-    goessetup::writeTransmission(state, baud, goessetup::dataTypeRow(at(g, "GOESDEFS", "GOES_TX_Type")));
-}
-
 // ---- the whole pass ---------------------------------------------------------------
 
 namespace {
@@ -666,11 +561,10 @@ pagelogic::NextPage pressNext(WizState& state, int page, const PassOptions& opti
         passUserSteps(state, notice);
         break;
     case Pages::SondeParams:
-        passSondeParams(state);
-        break;
+        sondesetup::chooseCatalogue(state);
+        return pagelogic::sondeParamsNext(state, pagelogic::sondeParamsShown(state), boxes);
     case Pages::Times:
-        passTimes(state, notice);
-        break;
+        return pagelogic::timesNext(state, pagelogic::timesShown(state), boxes);
     case Pages::MET:
         passMet(state, notice);
         break;
@@ -678,8 +572,7 @@ pagelogic::NextPage pressNext(WizState& state, int page, const PassOptions& opti
         passSpComms(state, options.createMap);
         break;
     case Pages::GOES:
-        passGoes(state);
-        break;
+        return pagelogic::goesNext(state, pagelogic::goesShown(state), boxes);
     default:
         return std::nullopt;
     }

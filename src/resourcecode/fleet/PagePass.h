@@ -70,11 +70,6 @@ bool storeProfileOffset(WizState& state, const std::string& shown);
 void passConstSteps(WizState& state, const NoticeSink& notice);
 void passUserSteps(WizState& state, const NoticeSink& notice);
 
-// ---- Sonde parameters, Sampling times -----------------------------------------
-
-void passSondeParams(WizState& state);
-void passTimes(WizState& state, const NoticeSink& notice);
-
 // ---- Meteorological, Specialized communications, GOES ---------------------------
 
 // What the Meteorological page does to the store as it is built: a ticked
@@ -89,7 +84,6 @@ void passMet(WizState& state, const NoticeSink& notice);
 int commsLoggerRowOf(const std::string& metloggertype);
 // `createMap` is the state of "Create Register Map", which starts unticked.
 void passSpComms(WizState& state, bool createMap);
-void passGoes(WizState& state);
 
 // Every page from Start to GOES in the wizard's order, ending where "Finish"
 // would be pressed.
