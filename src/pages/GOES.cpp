@@ -1,8 +1,6 @@
 #include "GOES.h"
 
-#include "GoesSetup.h"
-#include "NumText.h"
-#include "PageOrder.h"
+#include "GOESLogic.h"
 #include "Picture.h"
 #include "UiText.h"
 #include "WizDefs.h"
@@ -17,18 +15,6 @@
 #include <QVBoxLayout>
 
 using namespace halverd;
-
-namespace {
-
-// A whole-number key as its entry shows it: the whole number when it reads
-// as one, else the stored text itself so that the engineer sees what to fix.
-QString wholeEntry(const std::string& stored)
-{
-    auto v = numtext::readWhole(stored);
-    return v ? QString::number(*v) : uitext::fromLocal(stored);
-}
-
-} // namespace
 
 GOES::GOES(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 {
@@ -46,8 +32,9 @@ GOES::GOES(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller
     groups->setSpacing(4);
     auto* idGrid = new QGridLayout;
     auto* selfGrid = new QGridLayout;
-    platformID(idGrid);
-    selftimed(selfGrid);
+    const auto shown = pagelogic::goesShown(state());
+    platformID(idGrid, shown);
+    selftimed(selfGrid, shown);
     groups->addWidget(idGrid->parentWidget());
     groups->addWidget(selfGrid->parentWidget());
     groups->addStretch(1);
@@ -64,34 +51,32 @@ GOES::GOES(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller
     nav();
 }
 
-void GOES::platformID(QGridLayout* grid)
+void GOES::platformID(QGridLayout* grid, const pagelogic::GOESShown& shown)
 {
     auto* box = new QGroupBox(pg_frm);
     box->setObjectName(QStringLiteral("platform"));
     box->setLayout(grid);
-    wGOESID = pagekit::entry(box, "wGOESID", uitext::fromLocal(state().GOESDEFS.at("GOES_ID")), 15);
+    wGOESID = pagekit::entry(box, "wGOESID", uitext::fromLocal(shown.id), 15);
     pagekit::addRow(grid, 0, QStringLiteral("Platform ID:"), wGOESID);
     grid->setColumnStretch(3, 1);
 }
 
-void GOES::selftimed(QGridLayout* grid)
+void GOES::selftimed(QGridLayout* grid, const pagelogic::GOESShown& shown)
 {
-    const auto& g = state().GOESDEFS;
     auto* box = new QGroupBox(QStringLiteral("Self-Timed Transmissions"), pg_frm);
     box->setObjectName(QStringLiteral("selfTimed"));
     box->setLayout(grid);
     grid->setHorizontalSpacing(6);
-    wGOESWindow = pagekit::entry(box, "wGOESWindow", wholeEntry(g.at("GOES_TxTime")), 6);
-    wGOESCH = pagekit::entry(box, "wGOESCH", wholeEntry(g.at("GOES_ST_Channel")), 6);
-    wGOESIntvl = pagekit::entry(box, "wGOESIntvl", uitext::fromLocal(goessetup::timeformat(g.at("GOES_ST_Intvl"), true)), 13);
-    wGOESOffset =
-        pagekit::entry(box, "wGOESOffset", uitext::fromLocal(goessetup::timeformat(g.at("GOES_ST_Offset"), false)), 10);
+    wGOESWindow = pagekit::entry(box, "wGOESWindow", uitext::fromLocal(shown.window), 6);
+    wGOESCH = pagekit::entry(box, "wGOESCH", uitext::fromLocal(shown.channel), 6);
+    wGOESIntvl = pagekit::entry(box, "wGOESIntvl", uitext::fromLocal(shown.interval), 13);
+    wGOESOffset = pagekit::entry(box, "wGOESOffset", uitext::fromLocal(shown.offset), 10);
 
     wGOESBaud = new QComboBox(box);
     wGOESBaud->setObjectName(QStringLiteral("wGOESBaud"));
     wGOESBaud->addItems({QStringLiteral("300"), QStringLiteral("1200")});
     // A rate of an edited station file that is not offered is shown as it is.
-    const QString baud = uitext::fromLocal(goessetup::convertbaud(g.at("GOES_ST_Baud")));
+    const QString baud = uitext::fromLocal(shown.baud);
     if (wGOESBaud->findText(baud) < 0)
         wGOESBaud->addItem(baud);
     wGOESBaud->setCurrentIndex(wGOESBaud->findText(baud));
@@ -100,7 +85,7 @@ void GOES::selftimed(QGridLayout* grid)
     wGOESTXType->setObjectName(QStringLiteral("wGOESTXType"));
     for (const auto& t : wizdefs::GOESDATATYPE)
         wGOESTXType->addItem(uitext::fromTable(t.label));
-    wGOESTXType->setCurrentIndex(goessetup::dataTypeRow(g.at("GOES_TX_Type")));
+    wGOESTXType->setCurrentIndex(shown.dataType);
 
     // One row each, in the order of the Tab chain: the diagram beside the
     // groups leaves no room for a second column of rows in the page area.
@@ -121,90 +106,14 @@ void GOES::updatevars()
 
 void GOES::NextPage()
 {
-    CheckRunner run;
-    run.run([this] { return checkid(); })
-        .run([this] { return checkstwindow(); })
-        .run([this] { return checkstchannel(); })
-        .run([this] { return checkstintvl(); })
-        .run([this] { return checkstoffset(); })
-        .run([this] { return checkbaudch(); });
-    if (!run.ok())
-        return;
-    goessetup::writeTransmission(state(), uitext::toLocal(wGOESBaud->currentText()), wGOESTXType->currentIndex());
-    moveTo(pageorder::pageAfter(state(), Pages::GOES));
-}
-
-void GOES::invalid(const QString& message)
-{
-    errorwindow(QStringLiteral("Invalid Entry"), message);
-}
-
-Check GOES::checkid()
-{
-    // Eight characters as the user sees them (the platform ID is ASCII hex).
-    if (wGOESID->text().size() != 8) {
-        invalid(QStringLiteral("ID must be 8 characters long"));
-        return Check::Failed;
-    }
-    state().GOESDEFS.set("GOES_ID", uitext::toLocal(wGOESID->text()));
-    return Check::Passed;
-}
-
-Check GOES::checkstwindow()
-{
-    auto v = numtext::readWhole(uitext::toLocal(wGOESWindow->text()));
-    if (!v || !checkentry(wGOESWindow->text())) {
-        invalid(QStringLiteral("Entry for Self-Timed Window is not a valid number"));
-        return Check::Failed;
-    }
-    state().GOESDEFS.set("GOES_TxTime", numtext::whole(*v));
-    return Check::Passed;
-}
-
-Check GOES::checkstchannel()
-{
-    auto v = numtext::readWhole(uitext::toLocal(wGOESCH->text()));
-    if (!v || !checkentry(wGOESCH->text())) {
-        invalid(QStringLiteral("Entry for Self-Timed Channel is not a valid number"));
-        return Check::Failed;
-    }
-    state().GOESDEFS.set("GOES_ST_Channel", numtext::whole(*v));
-    return Check::Passed;
-}
-
-Check GOES::checkstintvl()
-{
-    const std::string text = uitext::toLocal(wGOESIntvl->text());
-    if (!goessetup::isValidInterval(text)) {
-        invalid(QStringLiteral("Entry for Self-Timed Interval is not a valid date/time"));
-        return Check::Failed;
-    }
-    state().GOESDEFS.set("GOES_ST_Intvl", text);
-    return Check::Passed;
-}
-
-Check GOES::checkstoffset()
-{
-    const std::string text = uitext::toLocal(wGOESOffset->text());
-    if (!goessetup::isValidOffset(text)) {
-        invalid(QStringLiteral("Entry for Self-Timed Offset is not a valid date/time"));
-        return Check::Failed;
-    }
-    state().GOESDEFS.set("GOES_ST_Offset", text);
-    return Check::Passed;
-}
-
-Check GOES::checkbaudch()
-{
-    // A channel that is no number has been reported by the channel check.
-    auto channel = numtext::readWhole(uitext::toLocal(wGOESCH->text()));
-    if (!channel)
-        return Check::Failed;
-    if (goessetup::baudChannelClash(*channel, uitext::toLocal(wGOESBaud->currentText()))) {
-        errorwindow(QStringLiteral("Invalid Self-Timed Channel or Baud Rate"),
-                    QStringLiteral("Please ensure the channel is correct for selected Baud Rate.\nChannels for 1200 "
-                                   "Baud are normally between 0-133."));
-        return Check::Failed;
-    }
-    return Check::Passed;
+    pagelogic::GOESShown shown;
+    shown.id = uitext::toLocal(wGOESID->text());
+    shown.window = uitext::toLocal(wGOESWindow->text());
+    shown.channel = uitext::toLocal(wGOESCH->text());
+    shown.baud = uitext::toLocal(wGOESBaud->currentText());
+    shown.interval = uitext::toLocal(wGOESIntvl->text());
+    shown.offset = uitext::toLocal(wGOESOffset->text());
+    shown.dataType = wGOESTXType->currentIndex();
+    auto press = boxes();
+    moveOn(pagelogic::goesNext(state(), shown, press));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GOESLogic.h"
 #include "PageFrm.h"
 #include "PageKit.h"
 
@@ -19,13 +20,6 @@ public:
     void updatevars() override;
     void NextPage() override;
 
-    Check checkid();
-    Check checkstwindow();
-    Check checkstchannel();
-    Check checkstintvl();
-    Check checkstoffset();
-    Check checkbaudch();
-
     QLineEdit* wGOESID = nullptr;
     QLineEdit* wGOESWindow = nullptr;
     QLineEdit* wGOESCH = nullptr;
@@ -36,7 +30,6 @@ public:
     PictureLabel* diagram = nullptr;
 
 private:
-    void platformID(QGridLayout* grid);
-    void selftimed(QGridLayout* grid);
-    void invalid(const QString& message);
+    void platformID(QGridLayout* grid, const halverd::pagelogic::GOESShown& shown);
+    void selftimed(QGridLayout* grid, const halverd::pagelogic::GOESShown& shown);
 };

@@ -1,7 +1,7 @@
 #include "SondeParams.h"
 
 #include "Drag_and_Drop_Listbox.h"
-#include "PageOrder.h"
+#include "SondeParamsLogic.h"
 #include "SondeSetup.h"
 #include "UiText.h"
 
@@ -128,23 +128,11 @@ void SondeParams::fillLeft(const std::vector<std::string>& labels)
 
 void SondeParams::paramslist()
 {
-    const auto columns = sondesetup::buildColumns(state().SONDEPARAMS, "");
-    fillLeft(columns.left);
-    reportList->setEntries(columns.right);
-    if (!state().LABVIEWDEFS.at("ProfileOrder").empty())
-        importparams();
+    const auto shown = pagelogic::sondeParamsShown(state());
+    fillLeft(shown.left);
+    reportList->setEntries(shown.right);
     paramList->scrollToTop();
     reportList->scrollToTop();
-}
-
-void SondeParams::importparams()
-{
-    sondesetup::Columns columns;
-    for (int i = 0; i < paramList->count(); ++i)
-        columns.left.push_back(paramList->item(i)->data(kRawRole).toByteArray().toStdString());
-    sondesetup::importparams(state().SONDEPARAMS, state().LABVIEWDEFS.at("ProfileOrder"), columns);
-    fillLeft(columns.left);
-    reportList->setEntries(columns.right);
 }
 
 void SondeParams::addparam()
@@ -177,62 +165,6 @@ void SondeParams::remparam()
     reportList->clearEntrySelection();
 }
 
-// ---- checks ---------------------------------------------------------------
-
-Check SondeParams::checkvertpos()
-{
-    const auto entries = reportList->entries();
-    for (std::size_t i = 0; i < std::min<std::size_t>(2, entries.size()); ++i)
-        if (entries[i] == "Vert Pos (m)" || entries[i] == "Depth (m)") {
-            errorwindow(QStringLiteral("Invalid Parameter Order"),
-                        QStringLiteral("Vertical Position or Depth cannot be the first or second parameter"));
-            return Check::Failed;
-        }
-    return Check::Passed;
-}
-
-Check SondeParams::checkfordepth()
-{
-    for (const auto& e : reportList->entries())
-        if ((e.find("Depth") != std::string::npos || e.find("Vert") != std::string::npos)
-            && e.find('m') != std::string::npos)
-            return Check::Passed;
-    errorwindow(QStringLiteral("Missing Depth Parameter"),
-                QStringLiteral("No Depth (m) or Vertical Position (m) parameter found"));
-    return Check::Failed;
-}
-
-Check SondeParams::checkunknown()
-{
-    for (const auto& e : reportList->entries())
-        if (e.find("UNKNOWN") != std::string::npos) {
-            errorwindow(QStringLiteral("Invalid Parameter"), QStringLiteral("Parameter ID is not valid, verify selections"));
-            return Check::Failed;
-        }
-    return Check::Passed;
-}
-
-Check SondeParams::checknumparams()
-{
-    if (reportList->entries().size() >= 3)
-        return Check::Passed;
-    errorwindow(QStringLiteral("Invalid Number of Parameters"),
-                QStringLiteral("Sonde will need configured to have at least 3 parameters"));
-    return Check::Failed;
-}
-
-bool SondeParams::makeparamstring()
-{
-    auto lists = sondesetup::makeparamstring(state().SONDEPARAMS, reportList->entries());
-    if (!lists) {
-        // The checks refuse every entry that is no catalogue label first.
-        errorwindow(QStringLiteral("Invalid Parameter"), QStringLiteral("Parameter ID is not valid, verify selections"));
-        return false;
-    }
-    sondesetup::storeParamLists(state(), *lists);
-    return true;
-}
-
 // ---- protocol -------------------------------------------------------------
 
 void SondeParams::updatevars()
@@ -244,14 +176,8 @@ void SondeParams::updatevars()
 
 void SondeParams::NextPage()
 {
-    CheckRunner run;
-    run.run([this] { return checkvertpos(); })
-        .run([this] { return checkfordepth(); })
-        .run([this] { return checkunknown(); })
-        .run([this] { return checknumparams(); });
-    if (!run.ok())
-        return;
-    if (!makeparamstring())
-        return;
-    moveTo(pageorder::pageAfter(state(), Pages::SondeParams));
+    pagelogic::SondeParamsShown shown;
+    shown.right = reportList->entries();
+    auto press = boxes();
+    moveOn(pagelogic::sondeParamsNext(state(), shown, press));
 }

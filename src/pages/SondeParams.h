@@ -25,18 +25,8 @@ public:
 
     // Fills both columns from the catalogue and the stored order.
     void paramslist();
-    // Replaces the right column by the stored order (ProfileOrder).
-    void importparams();
     void addparam();
     void remparam();
-
-    Check checkvertpos();
-    Check checkfordepth();
-    Check checkunknown();
-    Check checknumparams();
-    // Stores the count, the ID list and the names of the right column; false
-    // (with its box) when an entry is no catalogue label.
-    bool makeparamstring();
 
     QListWidget* paramList = nullptr;           // the catalogue labels not chosen
     Drag_and_Drop_Listbox* reportList = nullptr;  // the sonde's output order

@@ -2,8 +2,7 @@
 
 #include "PageFrm.h"
 #include "PageKit.h"
-
-#include <optional>
+#include "TimesLogic.h"
 
 class QCheckBox;
 class QLabel;
@@ -27,15 +26,8 @@ public:
 
     // Builds the telemetry-off sentence from the two telemetry entries.
     void descadj();
-
-    Check checksampleintvl();
-    Check checksampleoffset();
-    Check checkstabdly();
-    Check checkprofdur();
-    Check checkresetintvl();
-    Check checkresetoffset();
-    Check checksampleperiod();
-    Check checktelemetryperiod();
+    // The fields as the page's "Next >" reads them.
+    halverd::pagelogic::TimesShown shown() const;
 
     QLineEdit* wSampleIntvl = nullptr;
     QLineEdit* wSampleOffset = nullptr;
@@ -53,17 +45,15 @@ protected:
 
 private:
     // Builders, top to bottom.
-    void parksampling();
+    void parksampling(const halverd::pagelogic::TimesShown& shown);
     void profinfo();
-    void profsampling();
-    void setparkwipe();
-    void telemetry();
+    void profsampling(const halverd::pagelogic::TimesShown& shown);
+    void setparkwipe(const halverd::pagelogic::TimesShown& shown);
+    void telemetry(const halverd::pagelogic::TimesShown& shown);
 
-    QLineEdit* intEntry(QWidget* parent, const char* name, const char* key);
-    // An integer entry read as the logger will hold it ("2.9" is 2).
-    static std::optional<long long> whole(const QLineEdit* entry);
-    Check valueCheck(const QLineEdit* entry, const char* key, const QString& what);
-    Check periodCheck(const QLineEdit* offset, const QLineEdit* interval, const QString& message);
+    // An integer entry showing `shown`, a stored value that is no whole
+    // number as it is, for the engineer to correct.
+    QLineEdit* intEntry(QWidget* parent, const char* name, const std::string& shown);
 
     class QVBoxLayout* layout_ = nullptr;
 };

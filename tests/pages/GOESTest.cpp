@@ -69,6 +69,8 @@ private slots:
         QCOMPARE(fx->state().pages.currpage, 32);
     }
 
+    // Typed fields reach the press and its boxes; the cases of every check
+    // are in the core's table.
     void press_data()
     {
         QTest::addColumn<QString>("id");
@@ -82,20 +84,8 @@ private slots:
         const QString i = u"00:01:00:00"_s;
         const QString o = u"00:00:00"_s;
         QTest::newRow("valid") << id << u"10"_s << u"0"_s << 0 << i << o << QStringList{};
-        QTest::newRow("id 7") << u"ABC1234"_s << u"10"_s << u"0"_s << 0 << i << o << QStringList{kId};
         QTest::newRow("id 9") << u"ABCD12345"_s << u"10"_s << u"0"_s << 0 << i << o << QStringList{kId};
-        QTest::newRow("interval days") << id << u"10"_s << u"0"_s << 0 << u"01:00:00:00"_s << o << QStringList{};
-        QTest::newRow("interval ab") << id << u"10"_s << u"0"_s << 0 << u"ab:01:00:00"_s << o << QStringList{};
-        QTest::newRow("interval 24 h") << id << u"10"_s << u"0"_s << 0 << u"00:24:00:00"_s << o << QStringList{kIntvl};
-        QTest::newRow("interval 60 min") << id << u"10"_s << u"0"_s << 0 << u"00:01:60:00"_s << o << QStringList{kIntvl};
-        QTest::newRow("interval 10 chars") << id << u"10"_s << u"0"_s << 0 << u"0:01:00:00"_s << o << QStringList{kIntvl};
-        QTest::newRow("interval 61 s") << id << u"10"_s << u"0"_s << 0 << u"00:00:00:61"_s << o << QStringList{};
-        QTest::newRow("offset 5 min") << id << u"10"_s << u"0"_s << 0 << i << u"00:05:00"_s << QStringList{};
-        QTest::newRow("offset 7 chars") << id << u"10"_s << u"0"_s << 0 << i << u"0:05:00"_s << QStringList{kOffset};
-        QTest::newRow("offset 24 h") << id << u"10"_s << u"0"_s << 0 << i << u"24:00:00"_s << QStringList{kOffset};
         QTest::newRow("134 at 1200") << id << u"10"_s << u"134"_s << 1 << i << o << QStringList{kBaudCh};
-        QTest::newRow("134 at 300") << id << u"10"_s << u"134"_s << 0 << i << o << QStringList{};
-        QTest::newRow("133 at 1200") << id << u"10"_s << u"133"_s << 1 << i << o << QStringList{};
         QTest::newRow("no numbers, all reported")
             << u""_s << u"x"_s << u"y"_s << 1 << u""_s << u""_s << QStringList{kId, kWindow, kChannel, kIntvl, kOffset};
     }

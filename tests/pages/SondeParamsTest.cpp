@@ -198,8 +198,9 @@ private slots:
         QCOMPARE(this->left().size(), right.last().startsWith(u"UNKNOWN"_s) ? left : left + 1);
     }
 
-    // Each check shows its own box; one press can show several; nothing is
-    // stored unless all pass.
+    // The report column shown reaches the press: one press can show several
+    // boxes; nothing is stored unless all pass. The cases of every check are
+    // in the core's table.
     void checks_data()
     {
         QTest::addColumn<QString>("order");
@@ -209,10 +210,6 @@ private slots:
         const QString unknown = u"Invalid Parameter: Parameter ID is not valid, verify selections"_s;
         const QString number = u"Invalid Number of Parameters: Sonde will need configured to have at least 3 parameters"_s;
         QTest::newRow("vert first") << "240,1,18" << QStringList{order};
-        QTest::newRow("depth second") << "1,22,18" << QStringList{order};
-        QTest::newRow("feet only") << "1,18,241,23" << QStringList{depth};
-        QTest::newRow("unknown IDs, one box") << "1,18,240,998,999" << QStringList{unknown};
-        QTest::newRow("two, depth first") << "22,1" << QStringList{order, number};
         QTest::newRow("unknown and short") << "1,999" << QStringList{depth, unknown, number};
         QTest::newRow("depth third passes") << "1,18,22" << QStringList{};
     }

@@ -115,14 +115,13 @@ private slots:
     }
 
     // One press of "Next >": the boxes, where the page stands, the store.
+    // The cases of every check are in the core's table.
     void nextPress_data()
     {
         QTest::addColumn<QString>("fields");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<bool>("leaves");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("no boxes ticked") << "wParkwipe=0;wStepwipe=0;wParkStabilize=0;wStepStabilize=0" << QStringList{}
-                                         << true << "PFL_WipeSonde=0;PFL_StabilizeSonde=0";
         QTest::newRow("step boxes only") << "wParkwipe=0;wStepwipe=1;wParkStabilize=0;wStepStabilize=1" << QStringList{}
                                          << true << "PFL_WipeSonde=1;PFL_StabilizeSonde=1";
         QTest::newRow("decimal cut") << "wSampleIntvl=12.7;wSampleOffset=5;wStabilzeDly=-0.5" << QStringList{} << true
@@ -133,24 +132,12 @@ private slots:
             << "wSampleIntvl=abc;wResetOffset=;wSampleOffset=70;wParkwipe=0"
             << QStringList{invalid("Sample Interval"), invalid("Telemetry Reset Offset")} << false
             << "SDI_HR_INTVL_Time=60;SDI_HR_INTVL_Offset=70;MODEM_ResetOffset=1432;PFL_WipeSonde=2";
-        QTest::newRow("negative delay, no period check")
-            << "wStabilzeDly=-5;wSampleOffset=60" << QStringList{invalid("Stabilization Delay")} << false
-            << "SDI_HR_INTVL_Offset=60;PFL_StabDelay=60";
-        QTest::newRow("interval 0")
-            << "wSampleIntvl=0"
-            << QStringList{u"Invalid Entry: Entered Value for Sample Offset should be less than Sample Interval"_s}
-            << false << "SDI_HR_INTVL_Time=0";
         QTest::newRow("offsets equal to intervals")
             << "wSampleOffset=60;wResetOffset=1440"
             << QStringList{u"Invalid Entry: Entered Value for Sample Offset should be less than Sample Interval"_s,
                            u"Invalid Entry: Entered Value for Telemetry Reset Offset should be less than Telemetry "
                            "Reset Interval"_s}
             << false << "MODEM_ResetOffset=1440";
-        // Without step stabilisation the delay is not in the estimate, yet
-        // still checked; the telemetry checks still run and report.
-        QTest::newRow("no step stabilisation, bad delay")
-            << "wStepStabilize=0;wStabilzeDly=abc;wResetIntvl=x"
-            << QStringList{invalid("Stabilization Delay"), invalid("Telemetry Reset Interval")} << false << "";
     }
     void nextPress()
     {
@@ -193,37 +180,6 @@ private slots:
         fx->next();
         QCOMPARE(fx->state().vars.ProfDur, 22);  // 2 + 20 + 0
         QCOMPARE(fx->state().pages.currpage, 30);
-    }
-
-    void durationQuestionOk()
-    {
-        fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "60");
-        open();
-        fx->prompter.answer(true);
-        fx->next();
-        QCOMPARE(fx->prompter.boxes.size(), 1);
-        fx->prompter.boxes.clear();
-        QCOMPARE(fx->state().pages.currpage, 30);
-    }
-
-    void durationWithoutItsNumbers()
-    {
-        // Step stabilisation with a delay that is no number: the delay's box
-        // says it; the remaining checks still report. A stored interval of 0
-        // cannot be divided into daily profiles.
-        open();
-        const int before = fx->state().vars.ProfDur;
-        fill(u"wStabilzeDly=x;wResetOffset=-1"_s);
-        fx->next();
-        QCOMPARE(fx->prompter.take(), (QStringList{invalid("Stabilization Delay"), invalid("Telemetry Reset Offset")}));
-        QCOMPARE(fx->state().vars.ProfDur, before);
-        fill(u"wStabilzeDly=60;wResetOffset=1432"_s);
-        fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "0");
-        fx->next();
-        QCOMPARE(fx->prompter.take(),
-                 QStringList{u"Invalid Entry: The profiling interval or the number of steps is not a valid Number; go "
-                             "back to the steps page and enter them again"_s});
-        QCOMPARE(fx->state().pages.currpage, 25);
     }
 
     void telemetrySentence_data()

@@ -2,20 +2,18 @@
 
 #include "CodeLibrary.h"
 #include "CommsSetup.h"
-#include "ConstStepsLogic.h"
 #include "Duration.h"
 #include "Errors.h"
-#include "GoesSetup.h"
+#include "GOESLogic.h"
 #include "MetSetup.h"
 #include "MovementSetup.h"
 #include "NumText.h"
 #include "PageOrder.h"
 #include "PassBoxes.h"
-#include "SampleTimes.h"
-#include "SondeSetup.h"
+#include "SondeParamsLogic.h"
 #include "StationFile.h"
 #include "Steps.h"
-#include "UserStepsLogic.h"
+#include "TimesLogic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +84,35 @@ void yesNotice(const NoticeSink& notice, const std::string& page, const std::str
 {
     if (notice)
         notice({page, title, message, false});
+}
+
+// Profiles per day and the offset, as both steps pages check and store them.
+void passInterval(WizState& state, const std::string& page, const std::string& profilesShown)
+{
+    auto n = numtext::readWhole(profilesShown);
+    if (!n || !steps::profilesPerDayAccepted(*n))
+        refuse(page, "Please Enter a Number Between 1 and 24 for Profiles per day (\"" + profilesShown + "\").");
+    steps::storeProfilesPerDay(state, *n);
+    if (!storeProfileOffset(state, at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Offset")))
+        refuse(page, "Please Enter an offset that will be less than interval time of "
+                         + at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Time") + " mins.");
+}
+
+void passPercent(WizState& state, const std::string& page)
+{
+    const std::string text = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_PercentCheckDepth");
+    auto v = numtext::readWhole(text);
+    if (!v || *v < 1 || *v > 99)
+        refuse(page, "Please Enter a Number Between 1 and 99 for Percent Value Check (\"" + text + "\").");
+    state.PROFILERDEFS.set("PFL_PercentCheckDepth", numtext::whole(*v));
+}
+
+double storedOrRefuse(const WizState& state, const std::string& page, const char* key)
+{
+    auto v = steps::storedLength(state, key);
+    if (!v)
+        refuse(page, std::string("the stored ") + key + " is not a valid Number.");
+    return *v;
 }
 
 int bottomType(const WizState& state)
@@ -239,73 +266,114 @@ void passMovement(WizState& state)
     movementsetup::storeDirectionAndPark(state, vars.ProfDir, park, datum);
 }
 
-// ---- Sonde parameters ---------------------------------------------------------
+// ---- Steps --------------------------------------------------------------------
 
-void passSondeParams(WizState& state)
+bool storeProfileOffset(WizState& state, const std::string& shown)
 {
-    const std::string page = "Sonde Parameters";
-    sondesetup::chooseCatalogue(state);
-    const auto columns =
-        sondesetup::buildColumns(state.SONDEPARAMS, at(state.LABVIEWDEFS, "LABVIEWDEFS", "ProfileOrder"));
-    const auto& right = columns.right;
-    for (std::size_t i = 0; i < std::min<std::size_t>(2, right.size()); ++i)
-        if (right[i] == "Vert Pos (m)" || right[i] == "Depth (m)")
-            refuse(page, "Vertical Position or Depth cannot be the first or second parameter.");
-    if (std::none_of(right.begin(), right.end(), [](const std::string& e) {
-            return (e.find("Depth") != std::string::npos || e.find("Vert") != std::string::npos)
-                   && e.find('m') != std::string::npos;
-        }))
-        refuse(page, "No Depth (m) or Vertical Position (m) parameter found.");
-    if (std::any_of(right.begin(), right.end(),
-                    [](const std::string& e) { return e.find("UNKNOWN") != std::string::npos; }))
-        refuse(page, "Parameter ID is not valid, verify selections (ProfileOrder).");
-    if (right.size() < 3)
-        refuse(page, "Sonde will need configured to have at least 3 parameters.");
-    auto lists = sondesetup::makeparamstring(state.SONDEPARAMS, right);
-    if (!lists)
-        refuse(page, "Parameter ID is not valid, verify selections (ProfileOrder).");
-    sondesetup::storeParamLists(state, *lists);
+    auto interval = steps::storedInterval(state);
+    auto offset = numtext::readWhole(shown);
+    if (!offset || *offset < 0 || !interval || *offset >= *interval)
+        return false;
+    state.PROFILERDEFS.set("PFL_INTVL_Offset", numtext::whole(*offset));
+    return true;
 }
 
-// ---- Sampling times -----------------------------------------------------------
-
-void passTimes(WizState& state, const NoticeSink& notice)
+void passConstSteps(WizState& state, const NoticeSink& notice)
 {
-    const std::string page = "Sampling Times";
-    auto& p = state.PROFILERDEFS;
-    auto value = [&](const char* key, const char* what) {
-        const std::string shown = sampletimes::entryText(at(p, "PROFILERDEFS", key));
-        auto v = numtext::readWhole(shown);
-        if (!v || *v < 0)
-            refuse(page, std::string("Entered Value for ") + what + " is not a valid Number (\"" + shown + "\").");
-        p.set(key, numtext::whole(*v));
-        return *v;
-    };
-    const auto wipe = sampletimes::readFlags(at(p, "PROFILERDEFS", "PFL_WipeSonde"));
-    const auto stab = sampletimes::readFlags(at(p, "PROFILERDEFS", "PFL_StabilizeSonde"));
-    const long long sampleIntvl = value("SDI_HR_INTVL_Time", "Sample Interval");
-    const long long sampleOffset = value("SDI_HR_INTVL_Offset", "Sample Offset");
-    const long long stabDelay = value("PFL_StabDelay", "Stabilization Delay");
+    const std::string page = "Constant-distance steps";
+    auto& vars = state.vars;
+    vars.ProfDir = steps::storedDirection(state);
+    const int wDir = steps::wDir(vars.ProfDir, vars.hasDatum);
+    const int type = bottomType(state);
+    auto W = steps::availableWater(state, type);
+    if (!W)
+        refuse(page, "the stored water depth or safety distance is not a valid Number.");
 
-    const auto interval = numtext::readWhole(at(p, "PROFILERDEFS", "PFL_INTVL_Time"));
-    const auto stepCount = numtext::readWhole(at(state.WIZARDDEFS, "WIZARDDEFS", "stepNum"));
-    if (!interval || *interval <= 0 || !stepCount)
-        refuse(page, "The profiling interval or the number of steps is not a valid Number.");
-    const int minutes = sampletimes::profileDuration(*stepCount, stab.step ? stabDelay : 0,
-                                                     state.vars.ProfDur_NoStabDly, state.consts.MeasureTime);
-    state.vars.ProfDur = minutes;
-    if (minutes >= *interval)
-        durationNotice(notice, page, sampletimes::durationQuestion(*interval, minutes));
+    passInterval(state, page, steps::profilesPerDayShown(state));
+    const auto& p = state.PROFILERDEFS;
+    const double e = length(page, at(p, "PROFILERDEFS", "PFL_End_Depth_X"), "End Depth");
+    const double s = length(page, at(p, "PROFILERDEFS", "PFL_Start_Depth_X"), "Start Depth");
+    const double c = length(page, at(p, "PROFILERDEFS", "PFL_Step_Distance"), "Step Distance");
 
-    const long long resetIntvl = value("MODEM_ResetInterval", "Telemetry Reset Interval");
-    const long long resetOffset = value("MODEM_ResetOffset", "Telemetry Reset Offset");
-    if (sampleOffset >= sampleIntvl)
-        refuse(page, "Entered Value for Sample Offset should be less than Sample Interval.");
-    if (resetOffset >= resetIntvl)
-        refuse(page, "Entered Value for Telemetry Reset Offset should be less than Telemetry Reset Interval.");
-    if (auto sentence = sampletimes::telemetrySentence(resetIntvl, resetOffset))
-        state.vars.telemetrytimes = *sentence;
-    sampletimes::storeFlags(state, wipe, stab);
+    if (type == 0)
+        state.PROFILERDEFS.set("PFL_NO_DFinder_Depth", numtext::shortest(e));
+    else
+        passPercent(state, page);
+    if (c == 0.0)
+        refuse(page, "Step Distance must be greater than 0 meters.");
+    const auto caller = type == 0 ? duration::Caller::ConstStepsUser : duration::Caller::ConstSteps;
+    auto found = duration::constantSteps(caller, *W, s, e, c);
+    if (!found)
+        refuse(page, "the Step Distance is too small to divide the profile into steps.");
+    const double park = storedOrRefuse(state, page, "PFL_Park_Depth_X");
+    auto interval = steps::storedInterval(state);
+    if (!interval)
+        refuse(page, "the profiling interval PFL_INTVL_Time is not a whole number.");
+    const auto est = duration::estimate(*found, s, e, park, wDir, duration::rates(state.consts));
+    vars.ProfDur_NoStabDly = duration::storedMinutes(est.minutes);
+    if (est.steps > 10000)
+        yesNotice(notice, page, "Large Number of Steps",
+                  "The profile has " + numtext::whole(est.steps) + " steps; they were kept as the station holds them.");
+    if (!duration::fitsInterval(est.minutes, *interval))
+        durationNotice(notice, page, duration::conflictMessage(caller, *interval, est.minutes));
+    if (type == 2)
+        state.PROFILERDEFS.set("PFL_FixedRefSonde_Delta",
+                               steps::fixedRefDelta(storedOrRefuse(state, page, "PFL_FixedRefDistFromBottom"), s, e,
+                                                    vars.ProfDir));
+    steps::storeConstSteps(state, s, e, c, est.steps);
+}
+
+void passUserSteps(WizState& state, const NoticeSink& notice)
+{
+    const std::string page = "User-defined steps";
+    auto& vars = state.vars;
+    const int wDir = steps::wDir(vars.ProfDir, vars.hasDatum);
+    const int type = bottomType(state);
+    auto W = steps::availableWater(state, type);
+    if (!W)
+        refuse(page, "the stored water depth or safety distance is not a valid Number.");
+
+    const std::string stored = at(state.WIZARDDEFS, "WIZARDDEFS", "profileNum");
+    auto n = numtext::readWhole(stored);
+    passInterval(state, page, n ? numtext::whole(*n) : stored);
+    if (type >= 1)
+        passPercent(state, page);
+
+    const auto walk =
+        steps::verifysteps(state, steps::stepEntryTexts(at(state.PROFILERDEFS, "PROFILERDEFS", "depthList")), wDir);
+    switch (walk.outcome) {
+    case steps::WalkOutcome::TooShort:
+        refuse(page, "Profile must have at least two positions.");
+    case steps::WalkOutcome::BadDepth:
+        refuse(page, "Depths must be greater than 0.4.");
+    case steps::WalkOutcome::OutOfOrder:
+        refuse(page, "the step depths are not in order for the profiling direction.");
+    case steps::WalkOutcome::Accepted:
+        break;
+    }
+    const double start = walk.values.front(), end = walk.values.back();
+    if (wDir == 0 ? start > *W : end > *W)
+        refuse(page, "the step depths lie beyond the water available to profile.");
+    if (type == 2) {
+        const std::string text = at(state.PROFILERDEFS, "PROFILERDEFS", "PFL_FixedRefSonde_Delta");
+        auto delta = finite(text);
+        if (!delta)
+            refuse(page, "Sonde Reference Delta " + text + " is not valid.");
+        const double F = storedOrRefuse(state, page, "PFL_FixedRefDistFromBottom");
+        if (*delta > *W || *delta > F)
+            refuse(page, "the Sonde Reference Delta cannot be reached.");
+        state.PROFILERDEFS.set("PFL_FixedRefSonde_Delta", numtext::shortest(*delta));
+    }
+    const double park = storedOrRefuse(state, page, "PFL_Park_Depth_X");
+    auto interval = steps::storedInterval(state);
+    if (!interval)
+        refuse(page, "the profiling interval PFL_INTVL_Time is not a whole number.");
+    const auto est = duration::estimate(duration::listSteps(start, end, walk.count), start, end, park, wDir,
+                                        duration::rates(state.consts));
+    vars.ProfDur_NoStabDly = duration::storedMinutes(est.minutes);
+    if (!duration::fitsInterval(est.minutes, *interval))
+        durationNotice(notice, page, duration::conflictMessage(duration::Caller::UserSteps, *interval, est.minutes));
+    steps::storeUserSteps(state);
 }
 
 // ---- Meteorological -----------------------------------------------------------
@@ -466,42 +534,6 @@ void passSpComms(WizState& state, bool createMap)
     commssetup::setcommmode(state, commssetup::commModeText(m, commMode));
 }
 
-// ---- GOES -----------------------------------------------------------------------
-
-void passGoes(WizState& state)
-{
-    const std::string page = "GOES";
-    auto& g = state.GOESDEFS;
-    const std::string id = at(g, "GOESDEFS", "GOES_ID");
-    if (id.size() != 8)
-        refuse(page, "ID must be 8 characters long (\"" + id + "\").");
-    auto whole = [&](const char* key, const char* what) {
-        const std::string stored = at(g, "GOESDEFS", key);
-        auto v = numtext::readWhole(stored);
-        const std::string shown = v ? numtext::whole(*v) : stored;
-        if (!v || !numtext::checkentry(shown))
-            refuse(page, std::string("Entry for ") + what + " is not a valid number (\"" + stored + "\").");
-        return *v;
-    };
-    const long long window = whole("GOES_TxTime", "Self-Timed Window");
-    const long long channel = whole("GOES_ST_Channel", "Self-Timed Channel");
-    const std::string interval = goessetup::timeformat(at(g, "GOESDEFS", "GOES_ST_Intvl"), true);
-    if (!goessetup::isValidInterval(interval))
-        refuse(page, "Entry for Self-Timed Interval is not a valid date/time (\"" + interval + "\").");
-    const std::string offset = goessetup::timeformat(at(g, "GOESDEFS", "GOES_ST_Offset"), false);
-    if (!goessetup::isValidOffset(offset))
-        refuse(page, "Entry for Self-Timed Offset is not a valid date/time (\"" + offset + "\").");
-    const std::string baud = goessetup::convertbaud(at(g, "GOESDEFS", "GOES_ST_Baud"));
-    if (goessetup::baudChannelClash(channel, baud))
-        refuse(page, "Please ensure the channel is correct for selected Baud Rate.");
-    g.set("GOES_ID", id);
-    g.set("GOES_TxTime", numtext::whole(window));
-    g.set("GOES_ST_Channel", numtext::whole(channel));
-    g.set("GOES_ST_Intvl", interval);
-    g.set("GOES_ST_Offset", offset);
-    goessetup::writeTransmission(state, baud, goessetup::dataTypeRow(at(g, "GOESDEFS", "GOES_TX_Type")));
-}
-
 // ---- the whole pass ---------------------------------------------------------------
 
 namespace {
@@ -523,19 +555,16 @@ pagelogic::NextPage pressNext(WizState& state, int page, const PassOptions& opti
         passMovement(state);
         break;
     case Pages::ConstSteps:
-        steps::takeStoredDirection(state);
-        return pagelogic::constStepsNext(state, pagelogic::constStepsShown(state), boxes);
-    case Pages::UserSteps: {
-        steps::takeStoredDirection(state);
-        auto shown = pagelogic::userStepsShown(state);
-        return pagelogic::userStepsNext(state, shown, boxes);
-    }
+        passConstSteps(state, notice);
+        break;
+    case Pages::UserSteps:
+        passUserSteps(state, notice);
+        break;
     case Pages::SondeParams:
-        passSondeParams(state);
-        break;
+        sondesetup::chooseCatalogue(state);
+        return pagelogic::sondeParamsNext(state, pagelogic::sondeParamsShown(state), boxes);
     case Pages::Times:
-        passTimes(state, notice);
-        break;
+        return pagelogic::timesNext(state, pagelogic::timesShown(state), boxes);
     case Pages::MET:
         passMet(state, notice);
         break;
@@ -543,8 +572,7 @@ pagelogic::NextPage pressNext(WizState& state, int page, const PassOptions& opti
         passSpComms(state, options.createMap);
         break;
     case Pages::GOES:
-        passGoes(state);
-        break;
+        return pagelogic::goesNext(state, pagelogic::goesShown(state), boxes);
     default:
         return std::nullopt;
     }

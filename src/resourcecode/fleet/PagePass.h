@@ -59,10 +59,16 @@ void passDepth(WizState& state);
 
 void passMovement(WizState& state);
 
-// ---- Sonde parameters, Sampling times -----------------------------------------
+// ---- Steps --------------------------------------------------------------------
 
-void passSondeParams(WizState& state);
-void passTimes(WizState& state, const NoticeSink& notice);
+// The profile offset both steps pages accept, as the entry `shown` reads: a
+// whole number of minutes from 0 to below the stored interval PFL_INTVL_Time.
+// An accepted offset is stored in PFL_INTVL_Offset and true returned; else
+// nothing is stored.
+bool storeProfileOffset(WizState& state, const std::string& shown);
+
+void passConstSteps(WizState& state, const NoticeSink& notice);
+void passUserSteps(WizState& state, const NoticeSink& notice);
 
 // ---- Meteorological, Specialized communications, GOES ---------------------------
 
@@ -78,7 +84,6 @@ void passMet(WizState& state, const NoticeSink& notice);
 int commsLoggerRowOf(const std::string& metloggertype);
 // `createMap` is the state of "Create Register Map", which starts unticked.
 void passSpComms(WizState& state, bool createMap);
-void passGoes(WizState& state);
 
 // Every page from Start to GOES in the wizard's order, ending where "Finish"
 // would be pressed.

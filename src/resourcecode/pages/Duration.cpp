@@ -84,8 +84,8 @@ std::string conflictMessage(Caller caller, long long interval, long long minutes
     const std::string M = numtext::whole(minutes);
     const std::string tail =
         " minutes. Leaving as is may result in missing planned Profiles. It is recommended that either ";
-    const std::string ending = ", or start and end depths are placed closer to eachother\n\nPress \"OK\" to proceed "
-                               "anyway\n\nPress \"Cancel\" to go back and change settings";
+    const std::string buttons = "\n\nPress \"OK\" to proceed anyway\n\nPress \"Cancel\" to go back and change settings";
+    const std::string ending = ", or start and end depths are placed closer to eachother" + buttons;
     if (caller == Caller::UserSteps) {
         // This page names the profiles per day as the decimal 1440 / I.
         const std::string n = numtext::shortest(1440.0 / static_cast<double>(interval));
@@ -93,9 +93,14 @@ std::string conflictMessage(Caller caller, long long interval, long long minutes
                + " minutes, is less than estimated Profiling Duration of " + M + tail
                + "the interval is increased, step size is decreased" + ending;
     }
-    return "The previously set number of daily profiles(" + numtext::whole(profilesPerDay(interval))
-           + ") has a profiling interval of " + I + " minutes, which is less than estimated Profiling Duration of "
-           + M + tail + "the number of daily profiles is decreased, step size is decreased" + ending;
+    const std::string head = "The previously set number of daily profiles(" + numtext::whole(profilesPerDay(interval))
+                             + ") has a profiling interval of " + I
+                             + " minutes, which is less than estimated Profiling Duration of " + M + tail
+                             + "the number of daily profiles is decreased, step size is decreased";
+    if (caller == Caller::Times)
+        return head + ", start and end depths are placed closer to eachother, or Stabilization Delay is decreased."
+               + buttons;
+    return head + ending;
 }
 
 } // namespace halverd::duration

@@ -42,10 +42,13 @@ Rates rates(const Consts& consts);
 // Who asks: the two forms of the constant-distance page (with bottom
 // detection, and "User Defined Depth") and the user-defined steps page. They
 // find the profile length in their own way and word the question their own way.
+// The Sampling times page asks again of the full duration, and its advice
+// names the stabilisation delay as well.
 enum class Caller {
     ConstSteps,      // constant-distance, bottom detection types 1 to 3
     ConstStepsUser,  // constant-distance, type 0
     UserSteps,       // user-defined steps, any type
+    Times,           // the Sampling times page's full estimate, stabilisation included
 };
 
 // The length of the profile in metres and its number of steps.

@@ -44,17 +44,6 @@ int profileDuration(long long steps, long long stabSeconds, int noStabDly, int m
     return static_cast<int>(r + noStabDly + static_cast<long long>(m));
 }
 
-std::string durationQuestion(long long interval, int duration)
-{
-    return "The previously set number of daily profiles(" + numtext::whole(duration::profilesPerDay(interval))
-           + ") has a profiling interval of " + numtext::whole(interval)
-           + " minutes, which is less than estimated Profiling Duration of " + numtext::whole(duration)
-           + " minutes. Leaving as is may result in missing planned Profiles. It is recommended that either the "
-             "number of daily profiles is decreased, step size is decreased, start and end depths are placed closer "
-             "to eachother, or Stabilization Delay is decreased.\n\nPress \"OK\" to proceed anyway\n\nPress "
-             "\"Cancel\" to go back and change settings";
-}
-
 FlagPair readFlags(const std::string& stored)
 {
     auto v = numtext::readWhole(stored);

@@ -29,11 +29,6 @@ std::optional<std::string> telemetrySentence(long long interval, long long offse
 // the range of an int.
 int profileDuration(long long steps, long long stabSeconds, int noStabDly, int measureTime);
 
-// The question asked when the estimate does not fit into the profiling
-// interval (minutes); the number of daily profiles it names is 1440 / interval
-// cut toward zero.
-std::string durationQuestion(long long interval, int duration);
-
 // A flag sum: 2 for parked readings, 1 for profile steps.
 struct FlagPair {
     bool park = false;

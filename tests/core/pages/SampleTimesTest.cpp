@@ -1,3 +1,4 @@
+#include "Duration.h"
 #include "SampleTimes.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(SampleTimesDuration, StabilisationHalvesToEvenMeasurementCut)
     EXPECT_EQ(profileDuration(14, 0, 0, 4), 0);    // 56 s cut to 0
     EXPECT_EQ(profileDuration(1000000000000LL, 1000000000LL, 999, 4), INT_MAX);
 
-    EXPECT_EQ(durationQuestion(206, 240),
+    EXPECT_EQ(duration::conflictMessage(duration::Caller::Times, 206, 240),
               "The previously set number of daily profiles(6) has a profiling interval of 206 minutes, which is less "
               "than estimated Profiling Duration of 240 minutes. Leaving as is may result in missing planned "
               "Profiles. It is recommended that either the number of daily profiles is decreased, step size is "

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-// The sonde page's report column: a list box whose entries the engineer puts
-// into the sonde's output order by dragging them with button 1, one
-// neighbour at a time, or from the keyboard with Alt+Up and Alt+Down. Always
-// single selection; the entry last pressed (or chosen with the keyboard) is
-// the anchor that the page's remove button acts on. The rules live in
+// A list box whose entries the engineer puts in order by dragging them with
+// button 1, one neighbour at a time, or from the keyboard with Alt+Up and
+// Alt+Down (the Sonde parameters page's report column is one). Always single
+// selection; the entry last pressed (or chosen with the keyboard) is the
+// anchor that a page's remove button acts on. The rules live in
 // halverd::ListOrder; this widget turns pointer and key events into its
 // operations and shows its entries.
 class Drag_and_Drop_Listbox : public QListWidget {
