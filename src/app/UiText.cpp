@@ -29,8 +29,7 @@ QString number(double value)
 
 QString decimalEntry(const std::string& stored)
 {
-    auto v = halverd::numtext::readDecimal(stored);
-    return v ? number(*v) : fromLocal(stored);
+    return fromLocal(halverd::numtext::shownDecimal(stored));
 }
 
 int entryWidth(const QWidget* entry, int chars)

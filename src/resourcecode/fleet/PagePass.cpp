@@ -1,17 +1,17 @@
 #include "PagePass.h"
 
-#include "CodeLibrary.h"
-#include "CommsSetup.h"
+#include "CustomProgramLogic.h"
 #include "Duration.h"
 #include "Errors.h"
 #include "GoesSetup.h"
-#include "MetSetup.h"
+#include "METLogic.h"
 #include "MovementSetup.h"
 #include "NumText.h"
 #include "PageOrder.h"
 #include "PassBoxes.h"
 #include "SampleTimes.h"
 #include "SondeSetup.h"
+#include "SpCommsLogic.h"
 #include "StationFile.h"
 #include "Steps.h"
 
@@ -118,18 +118,6 @@ double storedOrRefuse(const WizState& state, const std::string& page, const char
 int bottomType(const WizState& state)
 {
     return std::clamp(state.vars.BotDepthType, 0, int(wizdefs::DEPTHS.size()) - 1);
-}
-
-// The custom met program the Meteorological and the Specialized
-// communications pages select from their menu: a program of MET/Custom.
-void passCustomMetSuite(WizState& state, const std::string& page)
-{
-    const std::string program = state.WIZARDDEFS.find("CustomMetSuite").value_or("");
-    auto listed = codelibrary::showcustmetversion(state);
-    if (program.empty() || program == "Import" || !listed
-        || std::find(listed->begin(), listed->end(), program) == listed->end())
-        refuse(page, "Invalid Choice for Custom Met Suite (\"" + program + "\" is not in MET/Custom).");
-    state.WIZARDDEFS.set("CustomMetSuite", program);
 }
 
 } // namespace
@@ -445,164 +433,6 @@ void passTimes(WizState& state, const NoticeSink& notice)
     sampletimes::storeFlags(state, wipe, stab);
 }
 
-// ---- Meteorological -----------------------------------------------------------
-
-void buildMet(WizState& state, metsetup::MetShown& shown)
-{
-    // A solar sensor or a barometer needs a met suite: without one the page
-    // offers RM Young.
-    if (shown.solar && shown.suite == 0)
-        shown.suite = 2;
-    if (!shown.baro)
-        metsetup::clearBaro(state);
-    else if (shown.suite == 0)
-        shown.suite = 2;
-    if (shown.suite == 0) {
-        shown.solar = false;
-        shown.baro = false;
-        metsetup::clearBaro(state);
-        state.WIZARDDEFS.set("metsuitetype", "0");
-    } else {
-        state.WIZARDDEFS.set("metsuitetype", numtext::whole(shown.suite));
-    }
-}
-
-void passMet(WizState& state, const NoticeSink& notice)
-{
-    const std::string page = "Meteorological";
-    auto shown = metsetup::shownMetValues(state);
-    buildMet(state, shown);
-    metsetup::MetAnswers a;
-    a.suite = shown.suite;
-    a.logger = shown.logger;
-    a.compass = shown.compass;
-    a.solar = shown.solar;
-    a.baro = shown.baro;
-    a.rain = shown.rain;
-    // The model menu shows a stored model it offers; any other shows none.
-    const bool offered = std::find(wizdefs::GMXMODELS.begin(), wizdefs::GMXMODELS.end(), shown.gmxModel)
-                         != wizdefs::GMXMODELS.end();
-    a.gmxModel = offered ? shown.gmxModel : std::string();
-    a.gmxParams = shown.gmxParams;
-    a.gmxSolar = shown.gmxSolar;
-    a.windMulti = shown.windMulti;
-
-    auto& met = state.METDEFS;
-    auto whole = [&](const char* key) { return numtext::readWhole(at(met, "METDEFS", key)); };
-    auto entry = [&](const char* key) { return numtext::checkentry(at(met, "METDEFS", key)); };
-    if (a.suite > 0) {
-        state.vars.hasMet = true;
-        auto i = whole("MET_INTVL_Time");
-        if (!i || !entry("MET_INTVL_Time") || *i < 1 || *i > 60)
-            refuse(page, "Entered Value for Sample Interval should be between 1 and 60.");
-        auto o = whole("MET_INTVL_Offset");
-        if (!o || !entry("MET_INTVL_Offset"))
-            refuse(page, "Entered Value for Sample Offset is not a valid Number.");
-        auto d = whole("MET_Duration");
-        if (!d || !entry("MET_Duration") || *d >= *i)
-            refuse(page, "Entered Value for Sample Duration should not be greater than Sample Interval.");
-        if (*o >= *i)
-            refuse(page, "Entered Value for Sample Offset should be less than Sample Interval.");
-        met.set("MET_INTVL_Time", numtext::whole(*i));
-        met.set("MET_INTVL_Offset", numtext::whole(*o));
-        met.set("MET_Duration", numtext::whole(*d));
-    }
-    metsetup::writeSuiteMode(state, a);
-    metsetup::writeMetLogger(state, a);
-    metsetup::writeSensorFlags(state, a);
-    if (a.solar) {
-        auto c = finite(at(state.WIZARDDEFS, "WIZARDDEFS", "solarConstMult"));
-        if (!c || *c == 0.0)
-            refuse(page, "Entered Value for Cal Mult/Const is not a valid Number or is 0.");
-        auto r = finite(at(state.WIZARDDEFS, "WIZARDDEFS", "solarResistor"));
-        if (!r || *r < 0)
-            refuse(page, "Entered Value for Resistor is not a valid Number.");
-        state.WIZARDDEFS.set("solarConstMult", numtext::shortest(*c));
-        state.WIZARDDEFS.set("solarResistor", numtext::shortest(*r));
-        const double coeff = metsetup::solarCoefficient(*c, *r);
-        if (metsetup::solarCoefficientDoubtful(coeff))
-            yesNotice(notice, page, "Possible invalid Solar Coefficient/Multiplier value",
-                      "The value " + numtext::shortest(*c) + " was kept as the station holds it.");
-        met.set("MET_solarRadiationCoeff", numtext::shortest(coeff));
-    }
-    metsetup::writeBaroFlag(state, a);
-    if (a.baro) {
-        if (shown.baroCoeff < 0)
-            refuse(page, "Entered Value for Barometer Coefficient is not a valid Number.");
-        if (metsetup::baroCoefficientDoubtful(shown.baroCoeff))
-            yesNotice(notice, page, "Possible invalid Barometer Coefficient value",
-                      "The value " + numtext::shortest(shown.baroCoeff) + " was kept as the station holds it.");
-        if (shown.baroOffset < 0)
-            refuse(page, "Entered Value for Barometer Offset should not be negative.");
-        met.set("MET_BarometerCoeff", numtext::shortest(shown.baroCoeff));
-        met.set("MET_BarometerOffset", numtext::shortest(shown.baroOffset));
-    }
-    if (a.suite == state.consts.Custom)
-        passCustomMetSuite(state, page);
-}
-
-// ---- Specialized communications -----------------------------------------------
-
-int commsLoggerRowOf(const std::string& metloggertype)
-{
-    int row = 2;
-    for (const auto& l : wizdefs::LOGGERS)
-        if (l.ext == metloggertype)
-            row = l.index;
-    return row;
-}
-
-void passSpComms(WizState& state, bool createMap)
-{
-    const std::string page = "Specialized Communications";
-    auto& vars = state.vars;
-    const int m = commssetup::commChoiceOf(at(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode"));
-    const bool met = vars.hasMet;
-    if (!met) {
-        const int row = commsLoggerRowOf(state.WIZARDDEFS.find("metloggertype").value_or(""));
-        state.WIZARDDEFS.set("metloggertype", commssetup::metLoggerFor(m, row));
-    }
-    std::string commMode = at(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode");
-    if (m == commssetup::kCustom && !met)
-        passCustomMetSuite(state, page);
-    vars.CreateSCADAMap = false;
-    switch (m) {
-    case commssetup::kCustom:
-        // A custom mode holds "&H", so it is never the blank that asks.
-        commMode = commssetup::completeCommMode(commMode);
-        vars.hasModbus = false;
-        vars.hasGOES = false;
-        break;
-    case commssetup::kModbus: {
-        const auto& mb = state.MODBUSDEFS;
-        const std::string idText = at(mb, "MODBUSDEFS", "MB_SlaveID");
-        auto id = numtext::readWhole(idText);
-        if (!id || !numtext::checkentry(idText) || *id < 1 || *id > 255)
-            refuse(page, "Entered Value for Slave ID should be an integer between 1-255 (\"" + idText + "\").");
-        commssetup::ModbusAnswers a;
-        a.slaveId = *id;
-        a.type = storedRow(at(mb, "MODBUSDEFS", "MB_Type"), 2, 1);
-        a.dataType = storedRow(at(mb, "MODBUSDEFS", "MB_DataType"), 2, 1);
-        a.baud = at(mb, "MODBUSDEFS", "MB_Baud");
-        a.grouping = commssetup::useMapOf(at(mb, "MODBUSDEFS", "MB_Use_Map")) == 0 ? 0 : 1;
-        commssetup::writeModbus(state, a);
-        vars.CreateSCADAMap = createMap;
-        vars.hasModbus = true;
-        vars.hasGOES = false;
-        break;
-    }
-    case commssetup::kGoes:
-        vars.hasModbus = false;
-        vars.hasGOES = true;
-        break;
-    default:
-        vars.hasModbus = false;
-        vars.hasGOES = false;
-        break;
-    }
-    commssetup::setcommmode(state, commssetup::commModeText(m, commMode));
-}
-
 // ---- GOES -----------------------------------------------------------------------
 
 void passGoes(WizState& state)
@@ -671,12 +501,16 @@ pagelogic::NextPage pressNext(WizState& state, int page, const PassOptions& opti
     case Pages::Times:
         passTimes(state, notice);
         break;
-    case Pages::MET:
-        passMet(state, notice);
-        break;
-    case Pages::SpComms:
-        passSpComms(state, options.createMap);
-        break;
+    case Pages::MET: {
+        const auto shown = pagelogic::metShown(state, pagelogic::customProgramMenu(pagelogic::customProgramList(state)));
+        pagelogic::buildMet(state, shown);
+        return pagelogic::metNext(state, shown, boxes);
+    }
+    case Pages::SpComms: {
+        auto shown = pagelogic::spCommsShown(state, pagelogic::customProgramMenu(pagelogic::customProgramList(state)));
+        shown.createMap = options.createMap;
+        return pagelogic::spCommsNext(state, shown, boxes);
+    }
     case Pages::GOES:
         passGoes(state);
         break;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "MetSetup.h"
 #include "WizDefs.h"
 
 #include <functional>
@@ -77,18 +76,6 @@ void passTimes(WizState& state, const NoticeSink& notice);
 
 // ---- Meteorological, Specialized communications, GOES ---------------------------
 
-// What the Meteorological page does to the store as it is built: a ticked
-// solar sensor or barometer without a suite selects RM Young; an unticked
-// barometer (or no suite) stores the neutral barometer values; metsuitetype
-// follows the suite shown. `shown` is brought to what the page then shows.
-void buildMet(WizState& state, metsetup::MetShown& shown);
-void passMet(WizState& state, const NoticeSink& notice);
-// The logger row the Specialized communications page shows, without a met
-// suite, for a stored metloggertype: the row whose extension it is, else the
-// CR6 row.
-int commsLoggerRowOf(const std::string& metloggertype);
-// `createMap` is the state of "Create Register Map", which starts unticked.
-void passSpComms(WizState& state, bool createMap);
 void passGoes(WizState& state);
 
 // Every page from Start to GOES in the wizard's order, ending where "Finish"

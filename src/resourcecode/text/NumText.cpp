@@ -199,6 +199,12 @@ std::uint64_t lowBits(const WholeText& value)
     return value.negative ? ~bits + 1u : bits;
 }
 
+std::string shownDecimal(const std::string& stored)
+{
+    auto v = readDecimal(stored);
+    return v ? shortest(*v) : stored;
+}
+
 std::string shortest(double value)
 {
     if (std::isnan(value))

@@ -73,6 +73,11 @@ std::uint64_t lowBits(const WholeText& value);
 // values ("2.0", "0.7000000000000001", "1e+16", "inf", "nan").
 std::string shortest(double value);
 
+// A stored decimal as an entry shows it: its shortest text ("50.00" shows
+// "50.0"), or the stored text itself when it is no number, so that the user
+// sees what has to be fixed.
+std::string shownDecimal(const std::string& stored);
+
 // The value rounded to a number of decimals, ties to even on the exact binary
 // value (so 2.5 rounds to 2 and 2.675 to 2.67, which is 2.67499... in binary).
 double roundHalfEven(double value, int decimals = 0);
