@@ -231,7 +231,7 @@ TEST_F(SpCommsTemplate, BlankCommModeLoadedFromTheTemplate)
     EXPECT_EQ(state.WIZARDDEFS.at("CustomMetSuite"), "4.1");
 }
 
-TEST_F(SpCommsTemplate, TemplateWithoutCommModeWarnsAndEnablesNothing)
+TEST_F(SpCommsTemplate, UnreadableCommModeWarnsAndEnablesNothing)
 {
     write(lib() / "MET" / "Custom" / "4.1" / "LakeTelemetry.dlt", "Const progVersion = 4.1\n");
     auto shown = spCommsShown(state, customProgramMenu(customProgramList(state)));
@@ -243,6 +243,18 @@ TEST_F(SpCommsTemplate, TemplateWithoutCommModeWarnsAndEnablesNothing)
     EXPECT_EQ(boxes.shown[0], kBlankQuestion);
     EXPECT_EQ(boxes.shown[1].rfind("CommMode Not Loaded: ", 0), 0u) << boxes.shown[1];
     EXPECT_NE(boxes.shown[1].find("LakeTelemetry.dlt"), std::string::npos) << boxes.shown[1];
+    EXPECT_EQ(comMode(state), "&H0000");
+
+    // No template at all: the warning names the program.
+    std::filesystem::remove(lib() / "MET" / "Custom" / "4.1" / "LakeTelemetry.dlt");
+    shown.commMode = "0";
+    boxes.shown.clear();
+    boxes.answers = {true};
+    EXPECT_EQ(spCommsNext(state, shown, boxes), Pages::Review);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].rfind("CommMode Not Loaded: ", 0), 0u) << boxes.shown[1];
+    EXPECT_NE(boxes.shown[1].find("4.1"), std::string::npos) << boxes.shown[1];
+    EXPECT_NE(boxes.shown[1].find("&H0000"), std::string::npos) << boxes.shown[1];
     EXPECT_EQ(comMode(state), "&H0000");
 }
 
