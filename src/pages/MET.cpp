@@ -1,10 +1,10 @@
 #include "MET.h"
 
-#include "CustomPrograms.h"
+#include "CustomProgramGroup.h"
+#include "CustomProgramLogic.h"
+#include "METLogic.h"
 #include "MetSetup.h"
 #include "NumText.h"
-#include "PageOrder.h"
-#include "PagePass.h"
 #include "PickMenu.h"
 #include "Prompter.h"
 #include "UiText.h"
@@ -21,8 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 using namespace halverd;
 
@@ -58,20 +56,20 @@ MET::MET(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
 
-    customsuite();
-    // The entries show the store as it stands; the suite and the solar and
+    // The fields show the store as it stands; the suite and the solar and
     // barometer boxes show it as the page's own writes leave it (a solar
     // sensor or barometer brings RM Young, "None" unticks both).
-    const auto stored = metsetup::shownMetValues(state());
-    auto shown = stored;
-    pagepass::buildMet(state(), shown);
+    const auto programs = customsuite();
+    const auto shown = pagelogic::metShown(state(), programs);
+    pagelogic::buildMet(state(), shown);
+    customGroup->fill(programs, shown.customProgram);
     setsuite(shown);
-    setlogger(stored);
-    setschedule();
-    solarparams();
-    baroparams(stored);
-    windparams(stored);
-    GMXparams(stored);
+    setlogger(shown);
+    setschedule(shown);
+    solarparams(shown);
+    baroparams(shown);
+    windparams(shown);
+    GMXparams(shown);
     setMETsnsrs(shown);
 
     left_->addWidget(suiteGroup);
@@ -110,12 +108,13 @@ MET::MET(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 
 // ---- building -------------------------------------------------------------
 
-void MET::customsuite()
+std::vector<std::string> MET::customsuite()
 {
-    customGroup = customprograms::makeGroup(pg_frm, &wMetVer);
+    customGroup = new CustomProgramGroup(pg_frm);
+    wMetVer = customGroup->menu();
 
-    auto items = customprograms::entries(state());
-    if (!items) {
+    auto listed = pagelogic::customProgramList(state());
+    if (!listed) {
         const bool create = prompter().askYesNo(
             this, QStringLiteral("Missing Files"),
             QStringLiteral("The wizard cannot locate the folder \"\\roredidezovo\\MET\\Custom\" containing the "
@@ -128,16 +127,15 @@ void MET::customsuite()
                             QStringLiteral("The folder \"%1\" could not be created: %2")
                                 .arg(uitext::fromLocal((state().codeLibrary() / "MET" / "Custom").string()),
                                      uitext::fromLocal(problem)));
-            items = customprograms::entries(state());
+            listed = pagelogic::customProgramList(state());
         }
     }
-    customprograms::fill(wMetVer, items.value_or(QStringList{}),
-                         uitext::fromLocal(state().WIZARDDEFS.find("CustomMetSuite").value_or("")));
     // Only a real pick from the open menu runs the import.
     connect(wMetVer, &PickMenu::picked, this, &MET::makelist);
+    return pagelogic::customProgramMenu(listed);
 }
 
-void MET::setsuite(const metsetup::MetShown& shown)
+void MET::setsuite(const pagelogic::METShown& shown)
 {
     suiteGroup = new QGroupBox(QStringLiteral("Met Suite Type"), pg_frm);
     suiteGroup->setObjectName(QStringLiteral("metSuiteType"));
@@ -164,7 +162,7 @@ void MET::setsuite(const metsetup::MetShown& shown)
     });
 }
 
-void MET::setlogger(const metsetup::MetShown& shown)
+void MET::setlogger(const pagelogic::METShown& shown)
 {
     loggerGroup = new QGroupBox(QStringLiteral("Logger Type"), pg_frm);
     loggerGroup->setObjectName(QStringLiteral("metLoggerType"));
@@ -180,41 +178,39 @@ void MET::setlogger(const metsetup::MetShown& shown)
     pagekit::oneTabStop(wMetLogtype);
 }
 
-void MET::setschedule()
+void MET::setschedule(const pagelogic::METShown& shown)
 {
     scheduleGroup = new QGroupBox(QStringLiteral("Met Schedule"), pg_frm);
     scheduleGroup->setObjectName(QStringLiteral("metSchedule"));
     auto* grid = new QGridLayout(scheduleGroup);
     grid->setColumnStretch(3, 1);
-    const auto& met = state().METDEFS;
-    wMetIntvl = pagekit::entry(scheduleGroup, "wMetIntvl", uitext::fromLocal(met.at("MET_INTVL_Time")), 5);
-    wMetOffset = pagekit::entry(scheduleGroup, "wMetOffset", uitext::fromLocal(met.at("MET_INTVL_Offset")), 5);
-    wMetDur = pagekit::entry(scheduleGroup, "wMetDur", uitext::fromLocal(met.at("MET_Duration")), 5);
+    wMetIntvl = pagekit::entry(scheduleGroup, "wMetIntvl", uitext::fromLocal(shown.interval), 5);
+    wMetOffset = pagekit::entry(scheduleGroup, "wMetOffset", uitext::fromLocal(shown.offset), 5);
+    wMetDur = pagekit::entry(scheduleGroup, "wMetDur", uitext::fromLocal(shown.duration), 5);
     pagekit::addRow(grid, 0, QStringLiteral("Interval:"), wMetIntvl, QStringLiteral("Min"));
     pagekit::addRow(grid, 1, QStringLiteral("Offset:"), wMetOffset, QStringLiteral("Min"));
     pagekit::addRow(grid, 2, QStringLiteral("Sample Duration:"), wMetDur, QStringLiteral("Min"));
 }
 
-void MET::solarparams()
+void MET::solarparams(const pagelogic::METShown& shown)
 {
     solarGroup = new QGroupBox(QStringLiteral("Solar Radiation"), pg_frm);
     solarGroup->setObjectName(QStringLiteral("solarRadiation"));
     auto* grid = new QGridLayout(solarGroup);
     grid->setColumnStretch(3, 1);
-    const auto& wiz = state().WIZARDDEFS;
-    wSolarConst = pagekit::entry(solarGroup, "wSolarConst", uitext::decimalEntry(wiz.at("solarConstMult")), 7);
-    wSolarResisval = pagekit::entry(solarGroup, "wSolarResisval", uitext::decimalEntry(wiz.at("solarResistor")), 7);
+    wSolarConst = pagekit::entry(solarGroup, "wSolarConst", uitext::fromLocal(shown.solarConst), 7);
+    wSolarResisval = pagekit::entry(solarGroup, "wSolarResisval", uitext::fromLocal(shown.solarResistor), 7);
     pagekit::addRow(grid, 0, QStringLiteral("Cal Multiplier/Constant:"), wSolarConst);
     pagekit::addRow(grid, 1, QStringLiteral("Resistor Value:"), wSolarResisval);
 }
 
-void MET::baroparams(const metsetup::MetShown& shown)
+void MET::baroparams(const pagelogic::METShown& shown)
 {
     baroGroup = new QGroupBox(QStringLiteral("Barometer"), pg_frm);
     baroGroup->setObjectName(QStringLiteral("barometer"));
     auto* row = new QHBoxLayout(baroGroup);
-    wBaroCoeff = pagekit::entry(baroGroup, "wBaroCoeff", uitext::number(shown.baroCoeff), 5);
-    wBaroOffset = pagekit::entry(baroGroup, "wBaroOffset", uitext::number(shown.baroOffset), 5);
+    wBaroCoeff = pagekit::entry(baroGroup, "wBaroCoeff", uitext::fromLocal(shown.baroCoeff), 5);
+    wBaroOffset = pagekit::entry(baroGroup, "wBaroOffset", uitext::fromLocal(shown.baroOffset), 5);
     row->addWidget(pagekit::caption(baroGroup, QStringLiteral("Coefficient:"), wBaroCoeff));
     row->addWidget(wBaroCoeff);
     row->addSpacing(8);
@@ -223,7 +219,7 @@ void MET::baroparams(const metsetup::MetShown& shown)
     row->addStretch(1);
 }
 
-void MET::windparams(const metsetup::MetShown& shown)
+void MET::windparams(const pagelogic::METShown& shown)
 {
     windGroup = new QGroupBox(QStringLiteral("RM Young Wind Gauge"), pg_frm);
     windGroup->setObjectName(QStringLiteral("rmYoungWindGauge"));
@@ -243,7 +239,7 @@ void MET::windparams(const metsetup::MetShown& shown)
             [this](int index) { wWindSpdCnv = wizdefs::WINDMULTI.at(index).multiplier; });
 }
 
-void MET::GMXparams(const metsetup::MetShown& shown)
+void MET::GMXparams(const pagelogic::METShown& shown)
 {
     gmxGroup = new QGroupBox(QStringLiteral("GMX"), pg_frm);
     gmxGroup->setObjectName(QStringLiteral("gmx"));
@@ -270,7 +266,7 @@ void MET::GMXparams(const metsetup::MetShown& shown)
     grid->addWidget(wGMXDataType, 1, 1, 1, 2, Qt::AlignLeft);
 }
 
-void MET::setMETsnsrs(const metsetup::MetShown& shown)
+void MET::setMETsnsrs(const pagelogic::METShown& shown)
 {
     auto box = [this](const QString& text, const char* name, bool on) {
         auto* b = new QCheckBox(text, suiteGroup);
@@ -381,7 +377,7 @@ void MET::setMETsuite()
 
 void MET::makelist(int index)
 {
-    customprograms::picked(this, prompter(), state(), wMetVer, index);
+    customGroup->picked(this, prompter(), state(), index);
 }
 
 // ---- protocol -------------------------------------------------------------
@@ -391,198 +387,33 @@ void MET::updatevars()
     state().pages.currpage = Pages::MET;
 }
 
+pagelogic::METShown MET::shownNow() const
+{
+    pagelogic::METShown s;
+    s.suite = suite();
+    s.logger = std::max(0, wMetLogtype->checkedId());
+    s.interval = uitext::toLocal(wMetIntvl->text());
+    s.offset = uitext::toLocal(wMetOffset->text());
+    s.duration = uitext::toLocal(wMetDur->text());
+    s.compass = hasCompass->isChecked();
+    s.solar = hasSolarRad->isChecked();
+    s.baro = hasBaro->isChecked();
+    s.rain = hasRain->isChecked();
+    s.solarConst = uitext::toLocal(wSolarConst->text());
+    s.solarResistor = uitext::toLocal(wSolarResisval->text());
+    s.baroCoeff = uitext::toLocal(wBaroCoeff->text());
+    s.baroOffset = uitext::toLocal(wBaroOffset->text());
+    s.windUnit = wWindSpdUnits->currentIndex();
+    s.windMulti = wWindSpdCnv;
+    s.gmxModel = uitext::toLocal(wGMXModel->currentText());
+    s.gmxParams = uitext::toLocal(wGMXDataType->text());
+    s.gmxSolar = wGMXhasSolar->isChecked();
+    s.customProgram = customGroup->selection();
+    return s;
+}
+
 void MET::NextPage()
 {
-    metsetup::MetAnswers a;
-    a.suite = suite();
-    a.logger = std::max(0, wMetLogtype->checkedId());
-    a.compass = hasCompass->isChecked();
-    a.solar = hasSolarRad->isChecked();
-    a.baro = hasBaro->isChecked();
-    a.rain = hasRain->isChecked();
-    a.gmxModel = uitext::toLocal(wGMXModel->currentText());
-    a.gmxParams = uitext::toLocal(wGMXDataType->text());
-    a.gmxSolar = wGMXhasSolar->isChecked();
-    a.windMulti = wWindSpdCnv;
-
-    CheckRunner run;
-    if (a.suite > 0) {
-        state().vars.hasMet = true;
-        run.run([this] { return checksampleintvl(); })
-            .run([this] { return checksampleoffset(); })
-            .run([this] { return checksampleduration(); })
-            .run([this] { return checksampleperiod(); });
-    }
-    metsetup::writeSuiteMode(state(), a);
-    metsetup::writeMetLogger(state(), a);
-    metsetup::writeSensorFlags(state(), a);
-    if (a.solar)
-        run.run([this] { return checkcal(); })
-            .run([this] { return checkresis(); })
-            .run([this] { return checkslrcoeff(); });
-    metsetup::writeBaroFlag(state(), a);
-    if (a.baro)
-        run.run([this] { return checkbarocoeff(); }).run([this] { return checkbarooffset(); });
-    if (a.suite == state().consts.Custom)
-        run.run([this] { return checkcust(); });
-    if (!run.ok())
-        return;
-    moveTo(pageorder::pageAfter(state(), Pages::MET));
-}
-
-// ---- checks ---------------------------------------------------------------
-
-std::optional<long long> MET::whole(const QLineEdit* entry) const
-{
-    return numtext::readWhole(uitext::toLocal(entry->text()));
-}
-
-std::optional<double> MET::decimal(const QLineEdit* entry) const
-{
-    auto v = numtext::readDecimal(uitext::toLocal(entry->text()));
-    // Infinity and not-a-number are no calibration: they would reach the
-    // logger program as such.
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    return v;
-}
-
-void MET::invalid(const QString& message)
-{
-    errorwindow(QStringLiteral("Invalid Entry"), message);
-}
-
-Check MET::checksampleintvl()
-{
-    auto v = whole(wMetIntvl);
-    if (!v || !checkentry(wMetIntvl->text())) {
-        invalid(QStringLiteral("Entered Value for Sample Interval is not a valid Number"));
-        return Check::Failed;
-    }
-    if (*v < 1 || *v > 60) {
-        errorwindow(QStringLiteral("Invalid Interval"),
-                    QStringLiteral("Entered Value for Sample Interval should be between 1 and 60"));
-        return Check::Failed;
-    }
-    state().METDEFS.set("MET_INTVL_Time", numtext::whole(*v));
-    return Check::Passed;
-}
-
-Check MET::checksampleoffset()
-{
-    auto v = whole(wMetOffset);
-    if (!v || !checkentry(wMetOffset->text())) {
-        invalid(QStringLiteral("Entered Value for Sample Offset is not a valid Number"));
-        return Check::Failed;
-    }
-    state().METDEFS.set("MET_INTVL_Offset", numtext::whole(*v));
-    return Check::Passed;
-}
-
-Check MET::checksampleduration()
-{
-    auto d = whole(wMetDur);
-    auto i = whole(wMetIntvl);
-    if (!d || !checkentry(wMetDur->text()) || !i) {
-        invalid(QStringLiteral("Entered Value for Sample Duration is not a valid Number"));
-        return Check::Failed;
-    }
-    if (*d >= *i) {
-        invalid(QStringLiteral("Entered Value for Sample Duration should not be greater than Sample Interval"));
-        return Check::Failed;
-    }
-    state().METDEFS.set("MET_Duration", numtext::whole(*d));
-    return Check::Passed;
-}
-
-Check MET::checksampleperiod()
-{
-    auto o = whole(wMetOffset);
-    auto i = whole(wMetIntvl);
-    if (!o || !i || *o >= *i) {
-        invalid(QStringLiteral("Entered Value for Sample Offset should be less than Sample Interval"));
-        return Check::Failed;
-    }
-    return Check::Passed;
-}
-
-Check MET::checkcal()
-{
-    auto c = decimal(wSolarConst);
-    if (!c) {
-        invalid(QStringLiteral("Entered Value for Cal Mult/Const is not a valid Number"));
-        return Check::Failed;
-    }
-    if (*c == 0.0) {
-        invalid(QStringLiteral("Entered Value for Cal Mult/Const must not be equal to 0"));
-        return Check::Failed;
-    }
-    state().WIZARDDEFS.set("solarConstMult", numtext::shortest(*c));
-    return Check::Passed;
-}
-
-Check MET::checkresis()
-{
-    auto r = decimal(wSolarResisval);
-    if (!r || *r < 0) {
-        invalid(QStringLiteral("Entered Value for Resistor is not a valid Number"));
-        return Check::Failed;
-    }
-    if (*r == 0.0)
-        prompter().askYesNo(this, QStringLiteral("Pyronometer Type"), QStringLiteral("Is the pyronometer model: S200X"));
-    state().WIZARDDEFS.set("solarResistor", numtext::shortest(*r));
-    return Check::Passed;
-}
-
-Check MET::checkslrcoeff()
-{
-    auto c = decimal(wSolarConst);
-    auto r = decimal(wSolarResisval);
-    // The multiplier or resistor check has already said what is wrong.
-    if (!c || !r)
-        return Check::Failed;
-    const double coeff = metsetup::solarCoefficient(*c, *r);
-    if (metsetup::solarCoefficientDoubtful(coeff)
-        && !prompter().askYesNo(this, QStringLiteral("Possible invalid Solar Coefficient/Multiplier value"),
-                                QStringLiteral("Is the value %1 correct?. Please verify if the number should be "
-                                               "positive/negative.")
-                                    .arg(uitext::number(*c))))
-        return Check::Failed;
-    state().METDEFS.set("MET_solarRadiationCoeff", numtext::shortest(coeff));
-    return Check::Passed;
-}
-
-Check MET::checkbarocoeff()
-{
-    auto v = decimal(wBaroCoeff);
-    if (!v || *v < 0) {
-        invalid(QStringLiteral("Entered Value for Barometer Coefficient is not a valid Number"));
-        return Check::Failed;
-    }
-    if (metsetup::baroCoefficientDoubtful(*v)
-        && !prompter().askYesNo(this, QStringLiteral("Possible invalid Barometer Coefficient value"),
-                                QStringLiteral("Is the value %1 correct?").arg(uitext::number(*v))))
-        return Check::Failed;
-    state().METDEFS.set("MET_BarometerCoeff", numtext::shortest(*v));
-    return Check::Passed;
-}
-
-Check MET::checkbarooffset()
-{
-    auto v = decimal(wBaroOffset);
-    if (!v) {
-        invalid(QStringLiteral("Entered Value for Barometer Offset is not a valid Number"));
-        return Check::Failed;
-    }
-    if (*v < 0) {
-        invalid(QStringLiteral("Entered Value for Barometer Offset should not be negative"));
-        return Check::Failed;
-    }
-    state().METDEFS.set("MET_BarometerOffset", numtext::shortest(*v));
-    return Check::Passed;
-}
-
-Check MET::checkcust()
-{
-    return customprograms::checkcust(*this, state(), wMetVer);
+    auto b = boxes();
+    moveOn(pagelogic::metNext(state(), shownNow(), b));
 }

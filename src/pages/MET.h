@@ -1,9 +1,11 @@
 #pragma once
 
+#include "CustomProgramGroup.h"
 #include "PageFrm.h"
 #include "PageKit.h"
 
-#include <optional>
+#include <string>
+#include <vector>
 
 class PickMenu;
 class QButtonGroup;
@@ -13,8 +15,8 @@ class QGroupBox;
 class QLineEdit;
 class QVBoxLayout;
 
-namespace halverd::metsetup {
-struct MetShown;
+namespace halverd::pagelogic {
+struct METShown;
 }
 
 // The Meteorological page: whether a met sensor suite is installed and which
@@ -22,6 +24,8 @@ struct MetShown;
 // the logger that runs the met program, the met sampling schedule, the
 // calibration of the pyranometer and the barometer, the RM Young wind speed
 // unit, the Gill GMX model and, for the Custom suite, the custom program.
+// What it shows, writes and checks is core code (METLogic.h); the page turns
+// its widgets into that and back.
 class MET : public PageFrm {
     Q_OBJECT
 public:
@@ -44,16 +48,8 @@ public:
     // The custom program menu's pick action.
     void makelist(int index);
 
-    Check checksampleintvl();
-    Check checksampleoffset();
-    Check checksampleduration();
-    Check checksampleperiod();
-    Check checkcal();
-    Check checkresis();
-    Check checkslrcoeff();
-    Check checkbarocoeff();
-    Check checkbarooffset();
-    Check checkcust();
+    // The fields as they stand, for "Next >".
+    halverd::pagelogic::METShown shownNow() const;
 
     int suite() const;
 
@@ -84,23 +80,20 @@ public:
     QGroupBox* baroGroup = nullptr;
     QGroupBox* windGroup = nullptr;
     QGroupBox* gmxGroup = nullptr;
-    QGroupBox* customGroup = nullptr;
+    CustomProgramGroup* customGroup = nullptr;
 
 private:
     // Builders, in the order the page is put together.
-    void customsuite();
-    void setsuite(const halverd::metsetup::MetShown& shown);
-    void setlogger(const halverd::metsetup::MetShown& shown);
-    void setschedule();
-    void solarparams();
-    void baroparams(const halverd::metsetup::MetShown& shown);
-    void windparams(const halverd::metsetup::MetShown& shown);
-    void GMXparams(const halverd::metsetup::MetShown& shown);
-    void setMETsnsrs(const halverd::metsetup::MetShown& shown);
-
-    std::optional<long long> whole(const QLineEdit* entry) const;
-    std::optional<double> decimal(const QLineEdit* entry) const;
-    void invalid(const QString& message);
+    // The custom program group; returns the entries of its menu.
+    std::vector<std::string> customsuite();
+    void setsuite(const halverd::pagelogic::METShown& shown);
+    void setlogger(const halverd::pagelogic::METShown& shown);
+    void setschedule(const halverd::pagelogic::METShown& shown);
+    void solarparams(const halverd::pagelogic::METShown& shown);
+    void baroparams(const halverd::pagelogic::METShown& shown);
+    void windparams(const halverd::pagelogic::METShown& shown);
+    void GMXparams(const halverd::pagelogic::METShown& shown);
+    void setMETsnsrs(const halverd::pagelogic::METShown& shown);
 
     QVBoxLayout* left_ = nullptr;
     QVBoxLayout* right_ = nullptr;

@@ -1,12 +1,11 @@
 #include "SpComms.h"
 
 #include "CommsSetup.h"
-#include "CustomPrograms.h"
-#include "NumText.h"
-#include "PageOrder.h"
-#include "PagePass.h"
+#include "CustomProgramGroup.h"
+#include "CustomProgramLogic.h"
 #include "PickMenu.h"
 #include "Prompter.h"
+#include "SpCommsLogic.h"
 #include "UiText.h"
 #include "WizDefs.h"
 
@@ -25,14 +24,6 @@
 using namespace halverd;
 
 namespace {
-
-// A choice of a two-row table from the store, or `fallback` when the stored
-// text is no row.
-int storedRow(const std::string& text, int rows, int fallback)
-{
-    auto v = numtext::readWhole(text);
-    return v && *v >= 0 && *v < rows ? static_cast<int>(*v) : fallback;
-}
 
 QRadioButton* radio(QWidget* parent, QButtonGroup* group, const QString& text, const QString& name, int id)
 {
@@ -57,10 +48,12 @@ SpComms::SpComms(QWidget* parent, HalverdApp& controller) : PageFrm(parent, cont
     title->setWordWrap(true);
     grid->addWidget(title, 0, 0, 1, 2);
 
+    const auto programs = pagelogic::customProgramMenu(pagelogic::customProgramList(state()));
+    const auto shown = pagelogic::spCommsShown(state(), programs);
     setlogger();
-    customsuite();
-    Modbus();
-    SpCommsGroup();
+    customsuite(programs, shown);
+    Modbus(shown);
+    SpCommsGroup(shown);
 
     // Mode at the top left, logger at the top right; the Modbus group or the
     // CommMode group below the mode, the custom program below the logger;
@@ -120,23 +113,23 @@ void SpComms::setlogger()
 // none is stored.
 void SpComms::selectLogger()
 {
-    const int row = pagepass::commsLoggerRowOf(state().WIZARDDEFS.find("metloggertype").value_or(""));
+    const int row = pagelogic::commsLoggerRowOf(state().WIZARDDEFS.find("metloggertype").value_or(""));
     wMetLogtype->button(row)->setChecked(true);
 }
 
-void SpComms::customsuite()
+void SpComms::customsuite(const std::vector<std::string>& programs, const pagelogic::SpCommsShown& shown)
 {
-    customGroup = customprograms::makeGroup(pg_frm, &wMetVer);
+    customGroup = new CustomProgramGroup(pg_frm);
+    wMetVer = customGroup->menu();
     // The Meteorological page has already offered to create a missing
     // custom program folder; here the menu offers the import alone.
-    customprograms::fill(wMetVer, customprograms::entries(state()).value_or(QStringList{}),
-                         uitext::fromLocal(state().WIZARDDEFS.find("CustomMetSuite").value_or("")));
+    customGroup->fill(programs, shown.customProgram);
     connect(wMetVer, &PickMenu::picked, this, &SpComms::makelist);
 
     commModeGroup = new QGroupBox(QStringLiteral("Custom CommMode"), pg_frm);
     commModeGroup->setObjectName(QStringLiteral("customCommMode"));
     auto* cm = new QHBoxLayout(commModeGroup);
-    wCommMode = pagekit::entry(commModeGroup, "wCommMode", uitext::fromLocal(state().PROFILERDEFS.at("COM_Mode")), 8);
+    wCommMode = pagekit::entry(commModeGroup, "wCommMode", uitext::fromLocal(shown.commMode), 8);
     // A caption with a buddy takes "&" for a mnemonic: the doubled one shows
     // the "&H" of a CommMode as written, and screen readers announce the
     // field by the caption's shown text, "CommMode (&H)".
@@ -155,14 +148,13 @@ void SpComms::customsuite()
     customNote->setFont(f);
 }
 
-void SpComms::Modbus()
+void SpComms::Modbus(const pagelogic::SpCommsShown& shown)
 {
-    const auto& mb = state().MODBUSDEFS;
     modbusGroup = new QGroupBox(pg_frm);
     modbusGroup->setObjectName(QStringLiteral("modbus"));
     auto* grid = new QGridLayout(modbusGroup);
     grid->setColumnStretch(3, 1);
-    wMBadrs = pagekit::entry(modbusGroup, "wMBadrs", uitext::fromLocal(mb.at("MB_SlaveID")), 5);
+    wMBadrs = pagekit::entry(modbusGroup, "wMBadrs", uitext::fromLocal(shown.slaveId), 5);
     pagekit::addRow(grid, 0, QStringLiteral("Slave ID:"), wMBadrs);
 
     auto pair = [&](int row, const QString& caption, QButtonGroup*& group, const auto& labels, int selected,
@@ -176,9 +168,9 @@ void SpComms::Modbus()
         group->button(selected)->setChecked(true);
         pagekit::oneTabStop(group);
     };
-    pair(1, QStringLiteral("Modbus Type:"), wModbustype, wizdefs::MODPROT, storedRow(mb.at("MB_Type"), 2, 1),
+    pair(1, QStringLiteral("Modbus Type:"), wModbustype, wizdefs::MODPROT, shown.modbusType,
          "modbusType");
-    pair(2, QStringLiteral("Data Type:"), wModbusDatatype, wizdefs::MODDT, storedRow(mb.at("MB_DataType"), 2, 1),
+    pair(2, QStringLiteral("Data Type:"), wModbusDatatype, wizdefs::MODDT, shown.dataType,
          "modbusDataType");
 
     wMBBaud = new QComboBox(modbusGroup);
@@ -186,7 +178,7 @@ void SpComms::Modbus()
     for (const auto& b : wizdefs::MB_BAUD)
         wMBBaud->addItem(uitext::fromTable(b));
     // A rate of an edited station file that is not offered is kept as it is.
-    const QString baud = uitext::fromLocal(mb.at("MB_Baud"));
+    const QString baud = uitext::fromLocal(shown.baud);
     if (wMBBaud->findText(baud) < 0)
         wMBBaud->addItem(baud);
     wMBBaud->setCurrentIndex(wMBBaud->findText(baud));
@@ -199,7 +191,7 @@ void SpComms::Modbus()
                     5, 1);
     grid->addWidget(radio(modbusGroup, wMBUseMap, uitext::fromTable(wizdefs::MBMAP[1]), QStringLiteral("stepsShared"), 0),
                     5, 2);
-    wMBUseMap->button(commssetup::useMapOf(mb.at("MB_Use_Map")))->setChecked(true);
+    wMBUseMap->button(shown.grouping)->setChecked(true);
     pagekit::oneTabStop(wMBUseMap);
 
     wCreateSCADAMap = new QCheckBox(QStringLiteral("Create Register Map"), modbusGroup);
@@ -217,7 +209,7 @@ void SpComms::Modbus()
         });
 }
 
-void SpComms::SpCommsGroup()
+void SpComms::SpCommsGroup(const pagelogic::SpCommsShown& shown)
 {
     modeGroup = new QGroupBox(QStringLiteral("Specialized Data Output"), pg_frm);
     modeGroup->setObjectName(QStringLiteral("specializedDataOutput"));
@@ -232,7 +224,7 @@ void SpComms::SpCommsGroup()
     grid->addWidget(radio(modeGroup, hasSpComms, QStringLiteral("Custom Reporting"), QStringLiteral("commsCustom"),
                           commssetup::kCustom),
                     1, 0, 1, 3);
-    hasSpComms->button(commssetup::commChoiceOf(state().PROFILERDEFS.at("COM_Mode")))->setChecked(true);
+    hasSpComms->button(shown.mode)->setChecked(true);
     pagekit::oneTabStop(hasSpComms);
     connect(hasSpComms, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on)
@@ -272,7 +264,7 @@ void SpComms::MB_Type()
 
 void SpComms::makelist(int index)
 {
-    customprograms::picked(this, prompter(), state(), wMetVer, index);
+    customGroup->picked(this, prompter(), state(), index);
 }
 
 // ---- protocol -------------------------------------------------------------
@@ -286,93 +278,29 @@ void SpComms::updatevars()
     setSpComms();
 }
 
+pagelogic::SpCommsShown SpComms::shownNow() const
+{
+    pagelogic::SpCommsShown s;
+    s.mode = mode();
+    s.logger = std::max(0, wMetLogtype->checkedId());
+    s.customProgram = customGroup->selection();
+    s.commMode = uitext::toLocal(wCommMode->text());
+    s.slaveId = uitext::toLocal(wMBadrs->text());
+    s.modbusType = std::max(0, wModbustype->checkedId());
+    s.dataType = std::max(0, wModbusDatatype->checkedId());
+    s.baud = uitext::toLocal(wMBBaud->currentText());
+    s.grouping = wMBUseMap->checkedId() == 0 ? 0 : 1;
+    s.createMap = wCreateSCADAMap->isChecked();
+    return s;
+}
+
 void SpComms::NextPage()
 {
-    const int m = mode();
-    const bool met = state().vars.hasMet;
-    auto& vars = state().vars;
-    if (!met)
-        state().WIZARDDEFS.set("metloggertype",
-                               commssetup::metLoggerFor(m, std::max(0, wMetLogtype->checkedId())));
-    CheckRunner run;
-    if (m == commssetup::kCustom && !met)
-        run.run([this] { return checkcust(); });
-    switch (m) {
-    case commssetup::kCustom:
-        checkcommmode();
-        vars.hasModbus = false;
-        vars.hasGOES = false;
-        break;
-    case commssetup::kModbus:
-        run.run([this] { return checkmodbus(); });
-        vars.hasModbus = true;
-        vars.hasGOES = false;
-        break;
-    case commssetup::kGoes:
-        vars.hasModbus = false;
-        vars.hasGOES = true;
-        break;
-    default:
-        vars.hasModbus = false;
-        vars.hasGOES = false;
-        break;
-    }
-    if (!run.ok())
-        return;
-    commssetup::setcommmode(state(), commssetup::commModeText(m, uitext::toLocal(wCommMode->text())));
-    moveTo(pageorder::pageAfter(state(), Pages::SpComms));
-}
-
-// ---- checks ---------------------------------------------------------------
-
-Check SpComms::checkmodbus()
-{
-    const QString text = wMBadrs->text();
-    auto id = numtext::readWhole(uitext::toLocal(text));
-    if (!id || !checkentry(text)) {
-        errorwindow(QStringLiteral("Invalid Entry"), QStringLiteral("Entered Value for Slave ID is not a valid Integer"));
-        return Check::Failed;
-    }
-    if (*id < 1 || *id > 255) {
-        errorwindow(QStringLiteral("Invalid Entry"), QStringLiteral("Entered Value for Slave ID should be between 1-255"));
-        return Check::Failed;
-    }
-    commssetup::ModbusAnswers a;
-    a.slaveId = *id;
-    a.type = std::max(0, wModbustype->checkedId());
-    a.dataType = std::max(0, wModbusDatatype->checkedId());
-    a.baud = uitext::toLocal(wMBBaud->currentText());
-    a.grouping = wMBUseMap->checkedId() == 0 ? 0 : 1;
-    commssetup::writeModbus(state(), a);
-    state().vars.CreateSCADAMap = wCreateSCADAMap->isChecked();
-    return Check::Passed;
-}
-
-Check SpComms::checkcust()
-{
-    return customprograms::checkcust(*this, state(), wMetVer);
-}
-
-void SpComms::checkcommmode()
-{
-    std::string text = uitext::toLocal(wCommMode->text());
-    if (commssetup::isBlankCommMode(text)) {
-        const bool load = prompter().askYesNo(
-            this, QStringLiteral("Blank CommMode"),
-            QStringLiteral("The CommMode field is blank, no features will be enabled. Do you wish to load the "
-                           "CommMode from the supplied file? If not, a blank will be set to 0"));
-        text = commssetup::kBlankCommMode;
-        if (load) {
-            const auto program = commssetup::commModeProgram(state(), uitext::toLocal(wMetVer->currentText()));
-            const auto loaded = commssetup::loadCommMode(state(), program);
-            if (loaded.problem.empty())
-                text = loaded.value;
-            else
-                prompter().warning(this, QStringLiteral("CommMode Not Loaded"),
-                                   uitext::fromLocal(loaded.problem)
-                                       + QStringLiteral(" The CommMode is set to \"&H0000\": no features will be "
-                                                        "enabled."));
-        }
-    }
-    wCommMode->setText(uitext::fromLocal(commssetup::completeCommMode(text)));
+    auto s = shownNow();
+    auto b = boxes();
+    const auto next = pagelogic::spCommsNext(state(), s, b);
+    // The press completes a custom CommMode; the field shows it completed.
+    if (s.mode == commssetup::kCustom)
+        wCommMode->setText(uitext::fromLocal(s.commMode));
+    moveOn(next);
 }

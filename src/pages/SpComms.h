@@ -1,7 +1,11 @@
 #pragma once
 
+#include "CustomProgramGroup.h"
 #include "PageFrm.h"
 #include "PageKit.h"
+
+#include <string>
+#include <vector>
 
 class PickMenu;
 class QButtonGroup;
@@ -10,12 +14,16 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+namespace halverd::pagelogic {
+struct SpCommsShown;
+}
 
 // The Specialized communications page: how the station reports beyond the
 // profile data (not at all, Modbus to a SCADA system, a GOES transmitter or a
 // custom reporting scheme given as a CommMode), the Modbus settings, and,
 // when no met suite runs a met program, the logger and the custom program of
-// the communications program.
+// the communications program. What it shows, writes and checks is core code
+// (SpCommsLogic.h); the page turns its widgets into that and back.
 class SpComms : public PageFrm {
     Q_OBJECT
 public:
@@ -30,10 +38,8 @@ public:
     // The custom program menu's pick action.
     void makelist(int index);
 
-    Check checkmodbus();
-    Check checkcust();
-    // Completes the CommMode field for custom reporting; it never fails.
-    void checkcommmode();
+    // The fields as they stand, for "Next >".
+    halverd::pagelogic::SpCommsShown shownNow() const;
 
     // The mode chosen: 0 None, 1 Modbus, 2 GOES, 5 custom reporting.
     int mode() const;
@@ -51,16 +57,16 @@ public:
 
     QGroupBox* modeGroup = nullptr;
     QGroupBox* loggerGroup = nullptr;
-    QGroupBox* customGroup = nullptr;
+    CustomProgramGroup* customGroup = nullptr;
     QGroupBox* commModeGroup = nullptr;
     QGroupBox* modbusGroup = nullptr;
     QLabel* customNote = nullptr;
 
 private:
     void setlogger();
-    void customsuite();
-    void Modbus();
-    void SpCommsGroup();
+    void customsuite(const std::vector<std::string>& programs, const halverd::pagelogic::SpCommsShown& shown);
+    void Modbus(const halverd::pagelogic::SpCommsShown& shown);
+    void SpCommsGroup(const halverd::pagelogic::SpCommsShown& shown);
     void selectLogger();
 
     QWidget* baudCaption_ = nullptr;

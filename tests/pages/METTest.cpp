@@ -132,6 +132,8 @@ private slots:
         QCOMPARE(met("MET_HasRain"), u"False"_s);
     }
 
+    // The full case tables of the page's checks run in the core
+    // (METLogicTest); these rows prove that the typed fields reach them.
     void schedule_data()
     {
         QTest::addColumn<QString>("interval");
@@ -142,14 +144,7 @@ private slots:
         const QString durLong = kInvalid + u"Entered Value for Sample Duration should not be greater than Sample Interval"_s;
         const QString period = kInvalid + u"Entered Value for Sample Offset should be less than Sample Interval"_s;
         QTest::newRow("interval 60") << u"60"_s << u"0"_s << u"2"_s << QStringList{};
-        QTest::newRow("interval 61") << u"61"_s << u"0"_s << u"2"_s << QStringList{range};
         QTest::newRow("interval 0") << u"0"_s << u"0"_s << u"0"_s << QStringList{range, durLong, period};
-        QTest::newRow("duration equals interval") << u"15"_s << u"0"_s << u"15"_s << QStringList{durLong};
-        QTest::newRow("offset equals interval") << u"15"_s << u"15"_s << u"2"_s << QStringList{period};
-        QTest::newRow("interval no number")
-            << u"abc"_s << u"0"_s << u"2"_s
-            << QStringList{kInvalid + u"Entered Value for Sample Interval is not a valid Number"_s,
-                           kInvalid + u"Entered Value for Sample Duration is not a valid Number"_s, period};
         QTest::newRow("negative offset, decimal cut")
             << u"20.9"_s << u"-1"_s << u"19.5"_s
             << QStringList{kInvalid + u"Entered Value for Sample Offset is not a valid Number"_s};
@@ -242,13 +237,6 @@ private slots:
         };
         QTest::newRow("0 confirmed") << u"0"_s << u"0"_s << 1 << QStringList{q("0.0")} << u"0.0"_s;
         QTest::newRow("650 refused") << u"650"_s << u"0"_s << 0 << QStringList{q("650.0")} << u"0.240"_s;
-        QTest::newRow("0.24") << u"0.24"_s << u"0"_s << -1 << QStringList{} << u"0.24"_s;
-        QTest::newRow("-1") << u"-1"_s << u"0"_s << -1
-                            << QStringList{kInvalid + u"Entered Value for Barometer Coefficient is not a valid Number"_s}
-                            << u"0.240"_s;
-        QTest::newRow("offset -2") << u"0.24"_s << u"-2"_s << -1
-                                   << QStringList{kInvalid + u"Entered Value for Barometer Offset should not be negative"_s}
-                                   << u"0.24"_s;
         QTest::newRow("offset x") << u"0.24"_s << u"x"_s << -1
                                   << QStringList{kInvalid + u"Entered Value for Barometer Offset is not a valid Number"_s}
                                   << u"0.24"_s;
@@ -282,27 +270,14 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("coeff");        // MET_solarRadiationCoeff afterwards
         QTest::newRow("5") << u"5"_s << u"147"_s << QStringList{} << QStringList{} << u"1360.544218"_s;
-        QTest::newRow("200 confirmed") << u"200"_s << u"147"_s << QStringList{u"yes"_s}
-                                       << QStringList{solarQuestion(u"200.0"_s)} << u"34.013605"_s;
         QTest::newRow("-12.5 refused") << u"-12.5"_s << u"147"_s << QStringList{u"no"_s}
                                        << QStringList{solarQuestion(u"-12.5"_s)} << u"<absent>"_s;
-        QTest::newRow("-5") << u"-5"_s << u"147"_s << QStringList{} << QStringList{} << u"-34.013605"_s;
         // The S200X has no resistor: no division by zero, the coefficient
         // is 0.0 and its question stands.
         QTest::newRow("resistor 0")
             << u"5"_s << u"0"_s << QStringList{u"no"_s, u"yes"_s}
             << QStringList{u"Pyronometer Type: Is the pyronometer model: S200X"_s, solarQuestion(u"5.0"_s)}
             << u"0.0"_s;
-        QTest::newRow("multiplier 0")
-            << u"0"_s << u"147"_s << QStringList{u"yes"_s}
-            << QStringList{kInvalid + u"Entered Value for Cal Mult/Const must not be equal to 0"_s,
-                           solarQuestion(u"0.0"_s)}
-            << u"0.0"_s;
-        QTest::newRow("no numbers")
-            << u"inf"_s << u"x"_s << QStringList{}
-            << QStringList{kInvalid + u"Entered Value for Cal Mult/Const is not a valid Number"_s,
-                           kInvalid + u"Entered Value for Resistor is not a valid Number"_s}
-            << u"<absent>"_s;
     }
     void solar()
     {

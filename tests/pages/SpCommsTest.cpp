@@ -86,6 +86,7 @@ private slots:
         QVERIFY(qobject_cast<GOES*>(fx->page()));
     }
 
+    // The full table of slave IDs runs in the core (SpCommsLogicTest).
     void slaveId_data()
     {
         QTest::addColumn<QString>("typed");
@@ -94,11 +95,7 @@ private slots:
         const QString range = u"Invalid Entry: Entered Value for Slave ID should be between 1-255"_s;
         const QString notInt = u"Invalid Entry: Entered Value for Slave ID is not a valid Integer"_s;
         QTest::newRow("0") << u"0"_s << range << u"100"_s;
-        QTest::newRow("256") << u"256"_s << range << u"100"_s;
-        QTest::newRow("1") << u"1"_s << QString() << u"1"_s;
-        QTest::newRow("255") << u"255"_s << QString() << u"255"_s;
         QTest::newRow("abc") << u"abc"_s << notInt << u"100"_s;
-        QTest::newRow("-3") << u"-3"_s << notInt << u"100"_s;
         QTest::newRow("12.9") << u"12.9"_s << QString() << u"12"_s;
     }
     void slaveId()

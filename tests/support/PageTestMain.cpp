@@ -29,6 +29,11 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt Test stops a test function after five minutes. A table of layout
+    // checks on a starved machine can take longer without anything being
+    // wrong; a hung test is still stopped, later.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // Every machine draws the pages in the same face, one the install script

@@ -40,6 +40,12 @@ std::string commModeText(int choice, const std::string& commModeField)
     return choice == kCustom ? commModeField : numtext::whole(choice);
 }
 
+void setCommFlags(Vars& vars, int choice)
+{
+    vars.hasModbus = choice == kModbus;
+    vars.hasGOES = choice == kGoes;
+}
+
 void setcommmode(WizState& state, const std::string& comMode)
 {
     state.PROFILERDEFS.set("COM_Mode", comMode);

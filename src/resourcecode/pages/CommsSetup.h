@@ -35,6 +35,10 @@ inline const std::string kBlankCommMode = "&H0000";
 // reporting.
 std::string commModeText(int choice, const std::string& commModeField);
 
+// The run state a choice leaves: hasModbus for Modbus alone, hasGOES for
+// GOES alone; neither for "None" and custom reporting.
+void setCommFlags(Vars& vars, int choice);
+
 // Writes COM_Mode into PROFILERDEFS and METDEFS, the same text in both.
 void setcommmode(WizState& state, const std::string& comMode);
 

@@ -360,9 +360,9 @@ ConstStepsShown constStepsShown(const WizState& state)
 {
     const auto& p = state.PROFILERDEFS;
     ConstStepsShown shown;
-    shown.start = steps::decimalShown(p.at("PFL_Start_Depth_X"));
-    shown.end = steps::decimalShown(p.at("PFL_End_Depth_X"));
-    shown.step = steps::decimalShown(p.at("PFL_Step_Distance"));
+    shown.start = numtext::decimalEntry(p.at("PFL_Start_Depth_X"));
+    shown.end = numtext::decimalEntry(p.at("PFL_End_Depth_X"));
+    shown.step = numtext::decimalEntry(p.at("PFL_Step_Distance"));
     shown.profilesPerDay = steps::profilesPerDayShown(state);
     shown.offset = p.at("PFL_INTVL_Offset");
     shown.percent = p.at("PFL_PercentCheckDepth");

@@ -14,70 +14,14 @@ const char* flag(bool on)
     return on ? "1" : "0";
 }
 
-// A whole-number key read as a box: ticked when it reads as a whole number
-// other than 0.
-bool ticked(const OrderedDict& dict, const std::string& key)
-{
-    auto text = dict.find(key);
-    if (!text)
-        return false;
-    auto v = numtext::readWhole(*text);
-    return v && *v != 0;
-}
-
-std::optional<double> finiteDecimal(const std::optional<std::string>& text)
-{
-    return text ? numtext::readFinite(*text) : std::nullopt;
-}
-
 } // namespace
 
-MetShown shownMetValues(const WizState& state)
+std::optional<int> loggerRowWithExt(const std::string& ext)
 {
-    const auto& wiz = state.WIZARDDEFS;
-    const auto& met = state.METDEFS;
-    MetShown shown;
-
-    auto suite = numtext::readWhole(wiz.find("metsuitetype").value_or(""));
-    if (suite && *suite >= 0 && *suite < static_cast<long long>(wizdefs::SUITES.size()))
-        shown.suite = static_cast<int>(*suite);
-    const std::string ext = wiz.find("metloggertype").value_or("");
     for (const auto& row : wizdefs::LOGGERS)
         if (row.ext == ext)
-            shown.logger = row.index;
-
-    shown.compass = ticked(met, "MET_HasCompass");
-    shown.solar = ticked(met, "MET_hasSolar");
-    shown.baro = ticked(met, "MET_HasBaro");
-    shown.rain = ticked(met, "MET_HasRain");
-
-    // The barometer pair is read together: both or neither.
-    auto coeff = finiteDecimal(met.find("MET_BarometerCoeff"));
-    auto offset = finiteDecimal(met.find("MET_BarometerOffset"));
-    if (coeff && offset) {
-        shown.baroCoeff = *coeff;
-        shown.baroOffset = *offset;
-    }
-
-    if (auto multi = finiteDecimal(met.find("MET_WindSpdMulti")))
-        shown.windMulti = *multi;
-    for (const auto& row : wizdefs::WINDMULTI)
-        if (row.multiplier == shown.windMulti) {
-            shown.windUnit = row.index;
-            break;
-        }
-
-    // The GMX settings are read together as well.
-    auto model = met.find("MET_GMXModel");
-    auto params = met.find("MET_GMXParams");
-    auto gmxSolar = met.find("MET_GMXhasSolar");
-    auto gmxSolarValue = gmxSolar ? numtext::readWhole(*gmxSolar) : std::nullopt;
-    if (model && params && gmxSolarValue) {
-        shown.gmxModel = *model;
-        shown.gmxParams = *params;
-        shown.gmxSolar = *gmxSolarValue != 0;
-    }
-    return shown;
+            return row.index;
+    return std::nullopt;
 }
 
 void writeSuiteMode(WizState& state, const MetAnswers& answers)

@@ -3,31 +3,17 @@
 #include "WizDefs.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace halverd::metsetup {
 
-// What the Meteorological page shows when it is built and what its "Next >"
-// writes, apart from the checks and their boxes. A tool that regenerates a
-// station's files without the window makes the same writes through these.
+// What the Meteorological page's "Next >" writes apart from its checks and
+// their boxes (METLogic), and the sums and bands those checks use.
 
-// The page's values as read from the store when the page is built.
-struct MetShown {
-    int suite = 0;         // row of SUITES
-    int logger = 0;        // row of LOGGERS
-    bool compass = false;
-    bool solar = false;
-    bool baro = false;
-    bool rain = false;
-    double baroCoeff = 0.0;
-    double baroOffset = 0.0;
-    int windUnit = 0;        // row of WINDMULTI whose multiplier equals windMulti; 0 when none does
-    double windMulti = 0.098;
-    std::string gmxModel = "600";
-    std::string gmxParams = "Auto";
-    bool gmxSolar = false;
-};
-MetShown shownMetValues(const WizState& state);
+// The row of LOGGERS whose program extension is `ext` (".cr1", ".cr1x",
+// ".cr6"), or nothing when no logger has it.
+std::optional<int> loggerRowWithExt(const std::string& ext);
 
 // The choices that "Next >" writes besides the checked entries.
 struct MetAnswers {

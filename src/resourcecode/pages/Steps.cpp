@@ -23,12 +23,6 @@ void takeStoredDirection(WizState& state)
     state.vars.ProfDir = storedDirection(state);
 }
 
-std::string decimalShown(const std::string& stored)
-{
-    auto v = numtext::readDecimal(stored);
-    return v ? numtext::shortest(*v) : stored;
-}
-
 const wizdefs::StudyInfoLabels& studyLabels(int type, int hasDatum, int profDir)
 {
     const int t = std::clamp(type, 0, 3);

@@ -40,10 +40,6 @@ void storeProfilesPerDay(WizState& state, long long n);
 // PFL_INTVL_Time as a whole number; nothing when it does not read as one.
 std::optional<long long> storedInterval(const WizState& state);
 
-// A stored decimal as a steps page's entry shows it: its shortest text
-// ("50.00" shows "50.0"), or the stored text itself when it is no number, so
-// that the engineer sees what has to be fixed.
-std::string decimalShown(const std::string& stored);
 
 // Copies PFL_Direction into ProfDir of Vars, as both steps pages do when they
 // are built and when they are shown again with another direction.

@@ -226,7 +226,7 @@ UserStepsShown userStepsShown(const WizState& state)
     shown.profilesPerDay = profileinterval::profileNumShown(state);
     shown.offset = p.at("PFL_INTVL_Offset");
     shown.percent = p.at("PFL_PercentCheckDepth");
-    shown.delta = steps::decimalShown(p.at("PFL_FixedRefSonde_Delta"));
+    shown.delta = numtext::decimalEntry(p.at("PFL_FixedRefSonde_Delta"));
     return shown;
 }
 

@@ -1,6 +1,6 @@
-#include "CoreFixture.h"
-#include "MetSetup.h"
-#include "PagePass.h"
+#include "Duration.h"
+#include "Errors.h"
+#include "PassBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,69 +8,52 @@ using namespace halverd;
 
 namespace {
 
-// What building the Meteorological page does to the store and to the values
-// it then shows, for the suite and boxes the store holds.
-struct BuildMetCase {
-    const char* name;
-    int suite;
-    bool solar;
-    bool baro;
-    int shownSuite;      // the suite the page then shows
-    bool shownSolar;
-    bool shownBaro;
-    bool baroCleared;    // the neutral barometer values were stored
-};
-
-class BuildMet : public ::testing::TestWithParam<BuildMetCase> {};
-
-TEST_P(BuildMet, SuiteFollowsTheSensorsAndUntickedBarometerIsNeutral)
+// How the pass answers a page's boxes: an error refuses the station with the
+// page's title and message, questions are answered as an unchanged "Next >"
+// is and reported, a choice is closed, and a press that ends without an error
+// names the question that ended it.
+TEST(PassBoxes, ErrorRefusesWithThePagesBox)
 {
-    const auto& c = GetParam();
-    WizState state;
-    state.WIZARDDEFS.set("metsuitetype", "9");
-    state.METDEFS.set("MET_BarometerCoeff", "1.5");
-    state.METDEFS.set("MET_HasBaro", "1");
-    metsetup::MetShown shown;
-    shown.suite = c.suite;
-    shown.solar = c.solar;
-    shown.baro = c.baro;
-    shown.rain = true;
-    shown.compass = true;
-
-    pagepass::buildMet(state, shown);
-
-    EXPECT_EQ(shown.suite, c.shownSuite);
-    EXPECT_EQ(shown.solar, c.shownSolar);
-    EXPECT_EQ(shown.baro, c.shownBaro);
-    EXPECT_TRUE(shown.rain);
-    EXPECT_TRUE(shown.compass);
-    EXPECT_EQ(state.WIZARDDEFS.at("metsuitetype"), std::to_string(c.shownSuite));
-    EXPECT_EQ(state.METDEFS.at("MET_BarometerCoeff"), c.baroCleared ? "0.240" : "1.5");
-    EXPECT_EQ(state.METDEFS.at("MET_HasBaro"), c.baroCleared ? "False" : "1");
+    pagepass::PassBoxes boxes("Movement", {});
+    try {
+        boxes.error("Invalid Entry", "Entered Value for Max Depth\nis not a valid Number");
+        FAIL() << "no refusal";
+    } catch (const WizardError& e) {
+        EXPECT_STREQ(e.what(), "The Movement page refuses the stored values: Invalid Entry: Entered Value for Max "
+                               "Depth is not a valid Number");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BuildMet,
-    ::testing::Values(BuildMetCase{"NoSuiteNoSensors", 0, false, false, 0, false, false, true},
-                      BuildMetCase{"NoSuiteSolarBringsRmYoung", 0, true, false, 2, true, false, true},
-                      BuildMetCase{"NoSuiteBarometerBringsRmYoung", 0, false, true, 2, false, true, false},
-                      BuildMetCase{"NoSuiteBothBringRmYoung", 0, true, true, 2, true, true, false},
-                      BuildMetCase{"GillKeepsItsSuite", 1, true, true, 1, true, true, false},
-                      BuildMetCase{"GillWithoutBarometer", 1, false, false, 1, false, false, true},
-                      BuildMetCase{"CustomSuiteKept", 5, false, true, 5, false, true, false}),
-    halverd::testing::CaseName{});
-
-} // namespace
-
-namespace {
-
-TEST(CommsLoggerRow, StoredLoggerElseCr6)
+TEST(PassBoxes, QuestionsAreAnsweredAndReported)
 {
-    EXPECT_EQ(pagepass::commsLoggerRowOf(".cr1"), 0);
-    EXPECT_EQ(pagepass::commsLoggerRowOf(".cr1x"), 1);
-    EXPECT_EQ(pagepass::commsLoggerRowOf(".cr6"), 2);
-    EXPECT_EQ(pagepass::commsLoggerRowOf(""), 2);
-    EXPECT_EQ(pagepass::commsLoggerRowOf(".CR1"), 2);
+    std::vector<pagepass::Notice> notices;
+    pagepass::PassBoxes boxes("Sampling Times", [&](const pagepass::Notice& n) { notices.push_back(n); });
+    EXPECT_TRUE(boxes.askOkCancel(duration::conflictTitle(), "too long"));
+    EXPECT_TRUE(boxes.askYesNo("Unusual Value", "kept?"));
+    boxes.warning("Note", "as stored");
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_EQ(notices[0].page, "Sampling Times");
+    EXPECT_TRUE(notices[0].durationConflict);
+    EXPECT_EQ(notices[1].title, "Unusual Value");
+    EXPECT_FALSE(notices[1].durationConflict);
+    EXPECT_EQ(notices[2].message, "as stored");
+}
+
+TEST(PassBoxes, ChoiceIsClosedAndEndsThePressWithItsQuestion)
+{
+    pagepass::PassBoxes boxes("User-defined steps", {});
+    EXPECT_FALSE(boxes.askChoice("Profile Direction Setup Mismatch", "steps out of order", {"Reorder", "Cancel"}));
+    EXPECT_THROW(
+        {
+            try {
+                boxes.refuseEndedPress();
+            } catch (const WizardError& e) {
+                EXPECT_STREQ(e.what(), "The User-defined steps page refuses the stored values: Profile Direction "
+                                       "Setup Mismatch: steps out of order");
+                throw;
+            }
+        },
+        WizardError);
 }
 
 } // namespace

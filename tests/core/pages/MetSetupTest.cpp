@@ -60,58 +60,6 @@ TEST(MetSetup, BarometerQuestionBand)
     EXPECT_FALSE(metsetup::baroCoefficientDoubtful(0.24));
 }
 
-TEST(MetSetup, NewStationShowsTheGroupedDefaults)
-{
-    WizState state;
-    auto shown = metsetup::shownMetValues(state);
-    EXPECT_EQ(shown.suite, 0);
-    EXPECT_EQ(shown.logger, 0);
-    EXPECT_FALSE(shown.compass || shown.solar || shown.baro || shown.rain);
-    EXPECT_EQ(shown.baroCoeff, 0.0);
-    EXPECT_EQ(shown.baroOffset, 0.0);
-    EXPECT_EQ(shown.windUnit, 0);
-    EXPECT_EQ(shown.windMulti, 0.098);
-    EXPECT_EQ(shown.gmxModel, "600");
-    EXPECT_EQ(shown.gmxParams, "Auto");
-    EXPECT_FALSE(shown.gmxSolar);
-}
-
-TEST(MetSetup, StoredValuesAreReadInTheirGroups)
-{
-    WizState state;
-    state.WIZARDDEFS.set("metsuitetype", "2");
-    state.WIZARDDEFS.set("metloggertype", ".cr6");
-    state.METDEFS.set("MET_hasSolar", "1");
-    state.METDEFS.set("MET_HasBaro", "False");  // not a whole number: unticked
-    state.METDEFS.set("MET_HasRain", "2");
-    state.METDEFS.set("MET_BarometerCoeff", "0.24");
-    state.METDEFS.set("MET_BarometerOffset", "x");  // spoils the pair
-    state.METDEFS.set("MET_WindSpdMulti", "0.5");   // no unit has it
-    state.METDEFS.set("MET_GMXModel", "500");
-    state.METDEFS.set("MET_GMXParams", "Manual");
-    auto shown = metsetup::shownMetValues(state);
-    EXPECT_EQ(shown.suite, 2);
-    EXPECT_EQ(shown.logger, 2);
-    EXPECT_TRUE(shown.solar);
-    EXPECT_FALSE(shown.baro);
-    EXPECT_TRUE(shown.rain);
-    EXPECT_EQ(shown.baroCoeff, 0.0);
-    EXPECT_EQ(shown.windUnit, 0);
-    EXPECT_EQ(shown.windMulti, 0.5);
-    // The GMX trio lacks its solar flag: all three start at their defaults.
-    EXPECT_EQ(shown.gmxModel, "600");
-    state.METDEFS.set("MET_GMXhasSolar", "1");
-    state.METDEFS.set("MET_BarometerOffset", "1.5");
-    state.METDEFS.set("MET_WindSpdMulti", "0.1904");
-    shown = metsetup::shownMetValues(state);
-    EXPECT_EQ(shown.gmxModel, "500");
-    EXPECT_EQ(shown.gmxParams, "Manual");
-    EXPECT_TRUE(shown.gmxSolar);
-    EXPECT_EQ(shown.baroCoeff, 0.24);
-    EXPECT_EQ(shown.baroOffset, 1.5);
-    EXPECT_EQ(shown.windUnit, 2);
-}
-
 TEST(MetSetup, SuiteWritesOnlyItsOwnKeys)
 {
     WizState state;

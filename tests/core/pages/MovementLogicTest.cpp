@@ -153,8 +153,9 @@ TEST_P(MovementNext, ChecksStoresAndMovesOn)
     for (const auto& [key, value] : pairs(c.after))
         EXPECT_EQ(stored(state, key), value) << key;
     EXPECT_EQ(next.value_or(0), c.page);
-    if (next)
+    if (next) {
         EXPECT_EQ(state.vars.hasDatum, c.datum ? 1 : 0);
+    }
 }
 
 std::string invalid(const char* what)

@@ -3,19 +3,36 @@
 #include "PageBoxes.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace halverd::testing {
 
-// The boxes of a press without a window: each box is recorded as "title:
-// message", and each question takes the next answer of the queue. A question
-// with no answer left is recorded as such and answered "Cancel"/"No", so that
-// a question nobody expected fails the test instead of passing silently.
+// The boxes of a press without a window: every box is recorded as "title:
+// message", and questions take their answers from queues. A question nobody
+// queued an answer for is answered "Cancel"/"No" (or closed), listed in
+// `unanswered` and marked in `shown`, so that a box nobody expected fails the
+// test's comparison instead of passing silently; `pending()` tells answers
+// nobody used.
 class RecordingBoxes final : public pagelogic::Boxes {
 public:
-    std::vector<std::string> shown;
-    std::deque<bool> answers;
+    RecordingBoxes() = default;
+    explicit RecordingBoxes(std::vector<bool> queued) : answers(queued.begin(), queued.end()) {}
+
+    // "OK"/"Yes" (true) or "Cancel"/"No" for the next question; a button's
+    // index, or nothing (closed), for the next question with buttons.
+    void answer(bool yes) { answers.push_back(yes); }
+    void answerChoice(std::optional<int> button) { choices.push_back(button); }
+    std::size_t pending() const { return answers.size() + choices.size(); }
+
+    // The boxes shown so far; they are forgotten.
+    std::vector<std::string> take()
+    {
+        auto out = std::move(shown);
+        shown.clear();
+        return out;
+    }
 
     void error(const std::string& title, const std::string& message) override { record(title, message); }
     void warning(const std::string& title, const std::string& message) override { record(title, message); }
@@ -25,30 +42,33 @@ public:
                                  const std::vector<std::string>&) override
     {
         record(title, message);
-        shown.back() += " (no choice scripted)";
-        return std::nullopt;
+        if (choices.empty())
+            return unexpected(title), std::nullopt;
+        auto button = choices.front();
+        choices.pop_front();
+        return button;
     }
 
-    // The boxes shown so far, forgotten.
-    std::vector<std::string> take()
-    {
-        auto out = std::move(shown);
-        shown.clear();
-        return out;
-    }
+    std::vector<std::string> shown;       // every box, in order
+    std::vector<std::string> unanswered;  // questions that found no answer
+    std::deque<bool> answers;
+    std::deque<std::optional<int>> choices;
 
 private:
     void record(const std::string& title, const std::string& message) { shown.push_back(title + ": " + message); }
+    void unexpected(const std::string& title)
+    {
+        unanswered.push_back(title);
+        shown.back() += " (no answer scripted)";
+    }
     bool ask(const std::string& title, const std::string& message)
     {
         record(title, message);
-        if (answers.empty()) {
-            shown.back() += " (no answer scripted)";
-            return false;
-        }
-        const bool answer = answers.front();
+        if (answers.empty())
+            return unexpected(title), false;
+        const bool yes = answers.front();
         answers.pop_front();
-        return answer;
+        return yes;
     }
 };
 
