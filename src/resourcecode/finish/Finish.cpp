@@ -1,6 +1,7 @@
 #include "Finish.h"
 
 #include "CodeLibrary.h"
+#include "Duration.h"
 #include "Errors.h"
 #include "FileWriter.h"
 #include "MetProgram.h"
@@ -227,7 +228,7 @@ FinishResult finishStation(WizState& state, const FinishRequest& request)
     std::vector<PlannedOutput> plan;
     try {
         if (auto question = durationConflictMessage(state, state.vars)) {
-            if (!request.askDuration || !request.askDuration(kDurationConflictTitle, *question)) {
+            if (!request.askDuration || !request.askDuration(duration::conflictTitle(), *question)) {
                 result.outcome = FinishResult::Outcome::Declined;
                 return result;
             }

@@ -74,8 +74,6 @@ struct FinishResult {
     std::string report() const;
 };
 
-inline constexpr const char* kDurationConflictTitle = "Profile Duration Conflict";
-
 // The duration check's question, or nothing when the profile (ProfDur of
 // `vars`) fits into the interval PFL_INTVL_Time. Throws WizardError when
 // PFL_INTVL_Time is not a whole number.

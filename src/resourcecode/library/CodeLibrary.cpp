@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FileWriter.h"
+#include "NumText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,34 +32,10 @@ std::optional<std::vector<std::string>> listEntries(const fs::path& folder)
     return names;
 }
 
-std::string stripBlanks(std::string_view s)
-{
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return std::string(s);
-}
-
-bool allDigits(std::string_view s)
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // Compares two digit strings as whole numbers of any size.
-int compareWhole(std::string_view a, std::string_view b)
+int compareDigits(std::string_view a, std::string_view b)
 {
-    auto strip = [](std::string_view s) {
-        while (s.size() > 1 && s.front() == '0')
-            s.remove_prefix(1);
-        return s;
-    };
-    a = strip(a);
-    b = strip(b);
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    return a.compare(b) < 0 ? -1 : (a.compare(b) > 0 ? 1 : 0);
+    return numtext::compareWhole(*numtext::readWholeText(a), *numtext::readWholeText(b));
 }
 
 std::string lowerExtension(const std::string& name)
@@ -106,14 +83,14 @@ fs::path newestRevision(const fs::path& suiteFolder)
             auto next = name.find('.', dot + 1);
             second = name.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
         }
-        if (!allDigits(first) || !allDigits(second))
+        if (!numtext::allDigits(first) || !numtext::allDigits(second))
             throw WizardError("The met program folder \"" + displayPath(suiteFolder) + "\" holds \"" + name
                               + "\", which is not a revision folder named {major}.{minor}. "
                                 "Remove it so that the newest revision can be chosen.");
-        if (compareWhole(first, major) > 0) {
+        if (compareDigits(first, major) > 0) {
             major = first;
             minor = second;
-        } else if (compareWhole(first, major) == 0 && compareWhole(second, minor) > 0) {
+        } else if (compareDigits(first, major) == 0 && compareDigits(second, minor) > 0) {
             minor = second;
         }
     }
@@ -191,7 +168,7 @@ std::optional<std::string> getversion(const fs::path& templateFile)
             // A quoted version without a point names no version.
             return std::nullopt;
         }
-        return stripBlanks(value);
+        return std::string(numtext::trimBlanks(value));
     }
     if (in.bad())
         throw WizardError("The template \"" + displayPath(templateFile) + "\" cannot be read.");

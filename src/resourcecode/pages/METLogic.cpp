@@ -199,7 +199,7 @@ METShown metShown(const WizState& state, const std::vector<std::string>& program
     auto suite = numtext::readWhole(wiz.find("metsuitetype").value_or(""));
     if (suite && *suite >= 0 && *suite < static_cast<long long>(wizdefs::SUITES.size()))
         shown.suite = static_cast<int>(*suite);
-    shown.logger = metsetup::loggerRowWithExt(wiz.find("metloggertype").value_or("")).value_or(0);
+    shown.logger = wizdefs::loggerRowOfExt(wiz.find("metloggertype").value_or("")).value_or(0);
     shown.interval = met.find("MET_INTVL_Time").value_or("");
     shown.offset = met.find("MET_INTVL_Offset").value_or("");
     shown.duration = met.find("MET_Duration").value_or("");

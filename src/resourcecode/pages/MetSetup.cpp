@@ -16,14 +16,6 @@ const char* flag(bool on)
 
 } // namespace
 
-std::optional<int> loggerRowWithExt(const std::string& ext)
-{
-    for (const auto& row : wizdefs::LOGGERS)
-        if (row.ext == ext)
-            return row.index;
-    return std::nullopt;
-}
-
 void writeSuiteMode(WizState& state, const MetAnswers& answers)
 {
     const bool hasSuite = answers.suite > 0;

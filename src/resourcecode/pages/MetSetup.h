@@ -11,10 +11,6 @@ namespace halverd::metsetup {
 // What the Meteorological page's "Next >" writes apart from its checks and
 // their boxes (METLogic), and the sums and bands those checks use.
 
-// The row of LOGGERS whose program extension is `ext` (".cr1", ".cr1x",
-// ".cr6"), or nothing when no logger has it.
-std::optional<int> loggerRowWithExt(const std::string& ext);
-
 // The choices that "Next >" writes besides the checked entries.
 struct MetAnswers {
     int suite = 0;

@@ -67,7 +67,7 @@ void checkcommmode(const WizState& state, SpCommsShown& shown, Boxes& boxes)
 
 int commsLoggerRowOf(const std::string& metloggertype)
 {
-    return metsetup::loggerRowWithExt(metloggertype).value_or(2);
+    return wizdefs::loggerRowOfExt(metloggertype).value_or(2);
 }
 
 SpCommsShown spCommsShown(const WizState& state, const std::vector<std::string>& programMenu)

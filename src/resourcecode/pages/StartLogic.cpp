@@ -18,10 +18,7 @@ std::string basePath(const std::string& location)
 
 int loggerRowOf(const std::string& loggertype)
 {
-    for (const auto& logger : wizdefs::LOGGERS)
-        if (logger.ext == loggertype)
-            return logger.index;
-    return 0;
+    return wizdefs::loggerRowOfExt(loggertype).value_or(0);
 }
 
 void storeLocation(WizState& state, const std::string& location)

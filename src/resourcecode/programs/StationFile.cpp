@@ -76,11 +76,6 @@ std::optional<numtext::WholeText> legacyFlags(const std::string& pflType, bool& 
     return f;
 }
 
-bool allDigits(std::string_view s)
-{
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 } // namespace
 
 std::vector<std::string> createhvdfile(const WizState& state, const std::string& version)
@@ -304,7 +299,7 @@ std::vector<StepDepth> parsedepth(std::string_view depthList)
         if (!body.empty() && (body.front() == '+' || body.front() == '-'))
             body.remove_prefix(1);
         bool decimal = body.find_first_of(".eE") != std::string_view::npos;
-        bool wholeForm = allDigits(body) && (body.size() == 1 || body.find_first_not_of('0') == std::string_view::npos
+        bool wholeForm = numtext::allDigits(body) && (body.size() == 1 || body.find_first_not_of('0') == std::string_view::npos
                                              || body.front() != '0');
         std::optional<double> value;
         if (wholeForm || (decimal && body.find_first_not_of("0123456789.eE+-") == std::string_view::npos))

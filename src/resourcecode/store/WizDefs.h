@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,17 @@ inline constexpr std::array<LoggerRow, 3> LOGGERS{{
     {"CR1000X", ".cr1x", 1},
     {"CR6", ".cr6", 2},
 }};
+
+// The row of LOGGERS whose program extension is `ext` (".cr1", ".cr1x",
+// ".cr6"), or nothing when no logger has it. The pages that show a stored
+// logger fall back to a row of their own.
+constexpr std::optional<int> loggerRowOfExt(std::string_view ext)
+{
+    for (const auto& row : LOGGERS)
+        if (row.ext == ext)
+            return row.index;
+    return std::nullopt;
+}
 
 struct LengthRow {
     std::string_view label;

@@ -17,6 +17,9 @@ bool isBlank(char c);
 // The text without the blanks at both ends.
 std::string_view trimBlanks(std::string_view text);
 
+// True when the text is one or more of the digits 0 to 9 and nothing else.
+bool allDigits(std::string_view text);
+
 // Reads a decimal number the way entry fields are read: blanks around it, an
 // optional sign, digits with an optional point, an optional exponent, or the
 // words for infinity and not-a-number (any case). Nothing else is a number.
