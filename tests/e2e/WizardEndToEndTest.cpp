@@ -220,7 +220,8 @@ QStringList portableLines(const QString& file, const QString& dir, const QString
 }
 
 // Lines worked out by hand from the inputs of two stations, file by file:
-// each must stand in the written file exactly ("{dir}" is the run's folder).
+// each must stand in the written file exactly, in the order listed ("{dir}" is
+// the run's folder).
 // The comments give the rule each value follows from.
 struct Expected {
     QString file;
@@ -254,6 +255,9 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"PFL_Step_Distance=2.0"_s,
              u"PFL_MaxStepNum=5"_s,
              u"PFL_Cable_length=50.00"_s,  // the LENGTHS row's text
+             u"PFL_StepType=0"_s,
+             u"depthList="_s,
+             u"PFL_BottomDepthType=0"_s,
              u"PFL_NO_DFinder_Depth=2.0"_s,  // type 0: the end depth e
              u"DF_MaxWaterDepth=12.0"_s,   // written with waterCol
              u"PFL_DatumRefType=0"_s,
@@ -261,9 +265,6 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"PFL_INTVL_Offset=0"_s,
              u"SDI_Output_Num=4"_s,        // three added above the default "Vert Pos (m)"
              u"COM_Mode=0"_s,
-             u"PFL_BottomDepthType=0"_s,
-             u"PFL_StepType=0"_s,
-             u"depthList="_s,
              u"file={dir}/lake1.cr6"_s,    // base path and loggertype
              u"[labview]"_s,
              u"ProfileOrder=1,18,22,240"_s,  // Temp 1, pH 18, Depth 22, then Vert Pos 240
@@ -313,6 +314,9 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"PFL_MaxStepNum=5"_s,
              u"PFL_Safety_Distance=1.0"_s,
              u"PFL_Cable_length=100.00"_s,
+             u"PFL_StepType=1"_s,
+             u"depthList=20,15,10,5,2"_s,  // texts as typed, joined by commas
+             u"PFL_BottomDepthType=1"_s,
              u"PFL_NO_DFinder_Depth=2"_s,  // the last depth as typed
              u"PFL_DatumRefType=1"_s,
              u"PFL_DatumDistance=0.5"_s,
@@ -320,29 +324,26 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"PFL_INTVL_Offset=5"_s,
              u"SDI_Output_Num=5"_s,
              u"COM_Mode=1"_s,
-             u"PFL_BottomDepthType=1"_s,
-             u"PFL_StepType=1"_s,
-             u"depthList=20,15,10,5,2"_s,  // texts as typed, joined by commas
+             u"file={dir}/res2.cr1x"_s,
              u"MET_Mode=1"_s,
              u"MB_DataType=1"_s,           // "16 bit" is row 1 of MODDT
              u"MB_Type=0"_s,               // RTU
              u"MB_Use_Map=True"_s,         // "Step Specific"
              u"MB_PFL_PARAM=\"1,7,22,18,240\""_s,  // the IDs between double quotes
-             u"file={dir}/res2.cr1x"_s,
              u"ProfileOrder=1,7,22,18,240"_s,  // Temp 1, Sp Cond uS 7, Depth 22, pH 18, Vert Pos 240
          }},
         {u"res2.cr1x"_s,
          {
              u"Const PFL_Direction = 1"_s,     // stored "1" is written as it is
+             u"Const PFL_StepType = 1"_s,
              u"Const PFL_DatumRefType = -1"_s,  // stored "1" is written -1
              u"Const PFL_INTVL_Time = 120"_s,
              u"Const PFL_INTVL_Offset = 5"_s,
+             u"Const wSondeLabels = \"Temp_C,Sp_Cond_uScm,Depth_m,pH,Vert_Pos_m\" "_s,
              u"Const COM_Mode = 1"_s,
-             u"Const PFL_StepType = 1"_s,
              u"Const TBL_Depth_1 = 20"_s,       // the k-th depth of the list
              u"Const TBL_Depth_5 = 2"_s,
              u"Const TBL_Depth_6 = -1"_s,       // beyond the list
-             u"Const wSondeLabels = \"Temp_C,Sp_Cond_uScm,Depth_m,pH,Vert_Pos_m\" "_s,
          }},
     };
     return all;
@@ -450,8 +451,14 @@ private slots:
         if (byHand.count(name)) {
             for (const auto& e : byHand.at(name)) {
                 const QStringList lines = portableLines(fx->path(e.file), fx->dir.path(), QString());
-                for (const auto& line : e.lines)
-                    QVERIFY2(lines.contains(line), qPrintable(e.file + u": no line ["_s + line + u"]"_s));
+                // In the order listed: each line stands after the one before it.
+                qsizetype from = 0;
+                for (const auto& line : e.lines) {
+                    const qsizetype at = lines.indexOf(line, from);
+                    QVERIFY2(at >= 0, qPrintable(e.file + u": no line ["_s + line + u"] after line "_s
+                                                 + QString::number(from)));
+                    from = at + 1;
+                }
             }
         }
 
