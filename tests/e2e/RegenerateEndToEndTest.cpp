@@ -98,6 +98,21 @@ std::map<QString, Station> fleet()
         s.commMode = u"&H0012"_s;
         all[u"radar, constant steps, custom reporting"_s] = s;
     }
+    {
+        // Depth sounder, constant steps, nothing else.
+        Station s;
+        s.file = u"pond.hvd"_s;
+        s.logger = 2;
+        s.bottom = 1;
+        s.stepType = 0;
+        s.cable = 3;
+        s.direction = 1;
+        s.movement = {{u"wMaxDepth"_s, u"12"_s}, {u"parkDepth"_s, u"2"_s}, {u"safetyDistance"_s, u"0.5"_s}};
+        s.steps = {{u"startDepth"_s, u"1"_s}, {u"endDepth"_s, u"1"_s}, {u"stepDistance"_s, u"1"_s},
+                   {u"profilesPerDay"_s, u"4"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
+        all[u"depth sounder, constant steps"_s] = s;
+    }
     return all;
 }
 
@@ -112,14 +127,14 @@ class RegenerateEndToEndTest : public QObject {
 private slots:
     void cleanup() { fx.reset(); }
 
-    void finishedStationIsCurrentAndComesBackTheSame_data()
+    void regenerateMatchesFinish_data()
     {
         QTest::addColumn<QString>("name");
         for (const auto& [name, s] : fleet())
             QTest::newRow(qPrintable(name)) << name;
     }
 
-    void finishedStationIsCurrentAndComesBackTheSame()
+    void regenerateMatchesFinish()
     {
         QFETCH(QString, name);
         const Station s = fleet().at(name);

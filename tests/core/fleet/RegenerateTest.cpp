@@ -122,9 +122,13 @@ struct StationKind {
     bool map;
 };
 
-class RegenerateMatchesFinish : public Regenerate, public ::testing::WithParamInterface<StationKind> {};
+// Regenerate is the page pass and then the finish sequence with the same
+// options: what it writes for a station equals what that pass and Finish
+// wrote. That regenerate matches the files written by driving the real pages
+// is the end-to-end RegenerateEndToEndTest's regenerateMatchesFinish.
+class RegenerateIsPassThenFinish : public Regenerate, public ::testing::WithParamInterface<StationKind> {};
 
-TEST_P(RegenerateMatchesFinish, SameFilesApartFromTheCreationTime)
+TEST_P(RegenerateIsPassThenFinish, SameFilesApartFromTheCreationTime)
 {
     const fs::path dir = root / "site";
     FinishResult made = finishNew(GetParam().configure, dir, GetParam().map, true);
@@ -154,7 +158,7 @@ TEST_P(RegenerateMatchesFinish, SameFilesApartFromTheCreationTime)
                                                                   << (checked.differences.empty() ? "" : checked.differences[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stations, RegenerateMatchesFinish,
+INSTANTIATE_TEST_SUITE_P(Stations, RegenerateIsPassThenFinish,
                          ::testing::Values(StationKind{"ConstantStepsDepthSounder", plainStation, false},
                                            StationKind{"UserStepsModbusWithMap", modbusStation, true},
                                            StationKind{"GillMetAndGoes", metGoesStation, false}),
