@@ -10,6 +10,7 @@
 #include "Errors.h"
 #include "FileWriter.h"
 #include "Finish.h"
+#include "finish/FinishStation.h"
 #include "MetProgram.h"
 #include "ProfileProgram.h"
 #include "StationFile.h"
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 using namespace halverd;
 using halverd::testing::CaseName;
 using halverd::testing::LibraryFixture;
+using halverd::testing::stationReadyToFinish;
+using halverd::testing::withModbusMap;
 
 namespace {
 
@@ -105,30 +108,8 @@ protected:
     {
         LibraryFixture::SetUp();
         out = root / "out";
-        auto& v = state.vars;
-        v.fileloc = (out / "lake1.hvd").string();
-        v.path = (out / "lake1").string();
-        v.PFLVer = "V35.0";
-        v.StepType = 1;
-        v.BotDepthType = 1;
-        v.ProfDur = 30;
-        v.ParamNames = "Temp_C,pH,Depth_m";
-        v.telemetrytimes = "Telemetry stays on.";
-        state.SONDEPARAMS.assign(wizdefs::TAVROPARAMS.begin(), wizdefs::TAVROPARAMS.end());
-        state.WIZARDDEFS.set("loggertype", ".cr6");
-        state.WIZARDDEFS.set("metloggertype", ".cr6");
-        state.WIZARDDEFS.set("stepNum", "3");
-        state.PROFILERDEFS.set("depthList", "1.5,3,6");
-        state.PROFILERDEFS.set("PFL_MaxStepNum", "3");
-        state.PROFILERDEFS.set("PFL_INTVL_Time", "60");
-        state.PROFILERDEFS.set("SDI_Output_Num", "3");
-        state.LABVIEWDEFS.set("ProfileOrder", "1,18,22");
-        state.METDEFS.set("MET_Mode", "0");
-        state.PROFILERDEFS.set("COM_Mode", "1");
-        state.METDEFS.set("COM_Mode", "1");
-        state.MODBUSDEFS.set("MB_Use_Map", "True");
-        v.hasModbus = true;
-        v.CreateSCADAMap = true;
+        stationReadyToFinish(state, out);
+        withModbusMap(state);
     }
 
     FinishRequest request()

@@ -2,6 +2,7 @@
 #include "PageChecks.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
+#include "PageTestHelpers.h"
 #include "PageTestMain.h"
 #include "Picture.h"
 
@@ -42,55 +43,10 @@ private:
         st.PROFILERDEFS.set("PFL_Direction", std::to_string(dir));
         st.vars.BotDepthType = type;
         st.vars.hasDatum = datum;
-        set(store);
+        setStored(st, store);
         st.pages.nextpage = halverd::Pages::ConstSteps;
         fx->app->show_frame<ConstSteps>();
         return qobject_cast<ConstSteps*>(fx->page());
-    }
-    void set(const QString& pairs)
-    {
-        for (const auto& pair : pairs.split(u';', Qt::SkipEmptyParts)) {
-            const auto kv = pair.split(u'=');
-            const auto key = kv[0].toStdString();
-            auto& dict = fx->state().PROFILERDEFS.contains(key) ? fx->state().PROFILERDEFS : fx->state().WIZARDDEFS;
-            dict.set(key, kv.value(1).toStdString());
-        }
-    }
-    QString stored(const QString& key)
-    {
-        if (key == u"M")
-            return QString::number(fx->state().vars.ProfDur_NoStabDly);
-        const auto k = key.toStdString();
-        auto v = fx->state().PROFILERDEFS.find(k);
-        return QString::fromStdString(v ? *v : fx->state().WIZARDDEFS.at(k));
-    }
-    void fill(const QString& fields)
-    {
-        for (const auto& pair : fields.split(u';', Qt::SkipEmptyParts)) {
-            const auto kv = pair.split(u'=');
-            auto* e = fx->find<QLineEdit>(kFields.at(kv[0]));
-            QVERIFY2(e && e->isVisibleTo(fx->page()), qPrintable(kv[0]));
-            PageFixture::type(e, kv.value(1));
-        }
-    }
-    // The boxes of the press; an expected text ending in "*" is a prefix.
-    void compareBoxes(const QStringList& expected)
-    {
-        const QStringList shown = fx->prompter.take();
-        QCOMPARE(shown.size(), expected.size());
-        for (int i = 0; i < shown.size(); ++i) {
-            if (expected[i].endsWith(u'*'))
-                QVERIFY2(shown[i].startsWith(expected[i].chopped(1)), qPrintable(shown[i]));
-            else
-                QCOMPARE(shown[i], expected[i]);
-        }
-    }
-    void compareStore(const QString& after)
-    {
-        for (const auto& pair : after.split(u';', Qt::SkipEmptyParts)) {
-            const auto kv = pair.split(u'=');
-            QVERIFY2(stored(kv[0]) == kv.value(1), qPrintable(kv[0] + u" is "_s + stored(kv[0])));
-        }
     }
 
 private slots:
@@ -220,12 +176,12 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, page);
         QVERIFY(open(type, datum, dir, store));
-        fill(fields);
+        fillEntries(*fx, kFields, fields);
         for (bool a : answers)
             fx->prompter.answer(a);
         fx->next();
-        compareBoxes(boxes);
-        compareStore(after);
+        compareBoxes(*fx, boxes);
+        compareStored(fx->state(), after);
         QCOMPARE(fx->state().pages.currpage, page);
         if (page == 21) {
             QCOMPARE(fx->state().pages.nextpage, 21);
@@ -237,7 +193,7 @@ private slots:
     void cancelThenAskAgain()
     {
         QVERIFY(open(0, 0, 0, u"waterCol=10.0;PFL_Park_Depth_X=1.0"_s));
-        fill(u"s=10;e=2;c=1;n=480;o=0"_s);
+        fillEntries(*fx, kFields, u"s=10;e=2;c=1;n=480;o=0"_s);
         fx->prompter.answer(false);
         fx->next();
         QCOMPARE(fx->prompter.take().size(), 1);
@@ -253,7 +209,7 @@ private slots:
     void refreshRules()
     {
         auto* page = open(0, 0, 0, u"PFL_Start_Depth_X=4.0"_s);
-        fill(u"s=9;n=12;o=5"_s);
+        fillEntries(*fx, kFields, u"s=9;n=12;o=5"_s);
         auto reshow = [this] {
             fx->state().pages.nextpage = halverd::Pages::ConstSteps;
             fx->app->show_frame<ConstSteps>();
@@ -275,7 +231,7 @@ private slots:
         QCOMPARE(page->profsEntry->text(), u"12"_s);
         QCOMPARE(page->offsetEntry->text(), u"5"_s);
 
-        fill(u"s=7"_s);
+        fillEntries(*fx, kFields, u"s=7"_s);
         fx->state().pages.updateparams = true;
         reshow();
         QCOMPARE(page->aEntry->text(), u"4.0"_s);
@@ -283,18 +239,7 @@ private slots:
         QVERIFY(fx->prompter.boxes.isEmpty());
     }
 
-    void fitsAtDesktopFonts_data()
-    {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("points");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("datum");
-        for (const auto& f : desktopFonts())
-            for (int type = 0; type < 4; ++type)
-                for (int datum : {0, 1})
-                    QTest::addRow("%s, type %d, datum %d", f.name().constData(), type, datum)
-                        << f.family << f.points << type << datum;
-    }
+    void fitsAtDesktopFonts_data() { addDesktopFontRowsByTypeAndDatum(); }
     void fitsAtDesktopFonts()
     {
         QFETCH(QString, family);
@@ -336,7 +281,7 @@ private slots:
         pressKey(Qt::Key_Tab, Qt::ShiftModifier);
         pressKey(Qt::Key_Return);
         QCOMPARE(fx->state().pages.currpage, 21);
-        compareStore(u"PFL_INTVL_Time=720;PFL_INTVL_Offset=15;PFL_PercentCheckDepth=60;stepNum=8"_s);
+        compareStored(fx->state(), u"PFL_INTVL_Time=720;PFL_INTVL_Offset=15;PFL_PercentCheckDepth=60;stepNum=8"_s);
     }
 };
 

@@ -13,13 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A stand-in for the page before this one, so that "< Back" has somewhere to go.
-class Before : public PageFrm {
-public:
-    Before(QWidget* parent, HalverdApp& c) : PageFrm(parent, c) { state().pages.currpage = 1; }
-    void updatevars() override { state().pages.currpage = 1; }
-    void NextPage() override { moveTo(halverd::Pages::Depth); }
-};
+// The page before this one.
+using Before = PageBefore<1, halverd::Pages::Depth>;
 
 } // namespace
 

@@ -140,13 +140,7 @@ private slots:
         QCOMPARE(goes("GOES_TX_Type"), u"4"_s);
     }
 
-    void fitsAndNamesEveryInput_data()
-    {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("points");
-        for (const auto& f : desktopFonts())
-            QTest::newRow(f.name()) << f.family << f.points;
-    }
+    void fitsAndNamesEveryInput_data() { addDesktopFontRows(); }
     void fitsAndNamesEveryInput()
     {
         QFETCH(QString, family);

@@ -192,13 +192,7 @@ private slots:
 
     // At the font sizes of common desktops nothing is cut off: the window
     // grows to what the pages need.
-    void nothingClips_data()
-    {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("points");
-        for (const auto& f : desktopFonts())
-            QTest::newRow(f.name()) << f.family << f.points;
-    }
+    void nothingClips_data() { addDesktopFontRows(); }
     void nothingClips()
     {
         QFETCH(QString, family);

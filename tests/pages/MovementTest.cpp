@@ -2,6 +2,7 @@
 #include "Movement.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
+#include "PageTestHelpers.h"
 #include "PageTestMain.h"
 #include "Picture.h"
 
@@ -39,22 +40,8 @@ private:
     QLineEdit* entry(const char* name) { return fx->find<QLineEdit>(name); }
     QString prof(const char* key) { return QString::fromStdString(fx->prof(key)); }
     QString wiz(const char* key) { return QString::fromStdString(fx->wiz(key)); }
-    QString stored(const QString& key)
-    {
-        const auto k = key.toStdString();
-        auto v = fx->state().PROFILERDEFS.find(k);
-        return QString::fromStdString(v ? *v : fx->state().WIZARDDEFS.at(k));
-    }
     // Types into the fields of "D=12;P=3"; the field must be on the page.
-    void fill(const QString& fields)
-    {
-        for (const auto& pair : fields.split(u';', Qt::SkipEmptyParts)) {
-            const auto kv = pair.split(u'=');
-            auto* e = entry(kFields.at(kv[0]));
-            QVERIFY2(e, qPrintable(kv[0]));
-            PageFixture::type(e, kv.value(1));
-        }
-    }
+    void fill(const QString& fields) { fillEntries(*fx, kFields, fields, EntryCheck::Exists); }
 
 private slots:
     void init() { fx = std::make_unique<PageFixture>(false); }
@@ -196,10 +183,7 @@ private slots:
         fill(fields);
         fx->next();
         QCOMPARE(fx->prompter.take(), boxes);
-        for (const auto& pair : after.split(u';', Qt::SkipEmptyParts)) {
-            const auto kv = pair.split(u'=');
-            QCOMPARE(kv[0] + u'=' + stored(kv[0]), pair);
-        }
+        compareStored(fx->state(), after);
         QCOMPARE(fx->state().pages.currpage, page);
         if (page != 10) {
             QCOMPARE(fx->state().pages.prevpage, std::vector<int>{10});

@@ -1,6 +1,7 @@
 #include "FileManager.h"
 #include "FileWriter.h"
 #include "Finish.h"
+#include "FinishStation.h"
 #include "Overview.h"
 #include "PageChecks.h"
 #include "PageFixture.h"
@@ -75,41 +76,13 @@ private:
 
     fs::path out() const { return fs::path(fx->dir.path().toStdString()) / "out"; }
 
-    // A station ready for review in the fixture's "out" folder: version V35.0
-    // on a CR6, three user-defined steps, three sonde parameters, a profile of
-    // 30 minutes every 60, no met and no telemetry. Each reading of the clock
-    // gives the next stamp ("T1", "T2", ...).
+    // A station ready for review in the fixture's "out" folder (the one the
+    // finish tests write). Each reading of the clock gives the next stamp
+    // ("T1", "T2", ...).
     void prepare(halverd::WizState& s)
     {
         fs::create_directories(out());
-        auto& v = s.vars;
-        v.fileloc = (out() / "lake1.hvd").string();
-        v.path = (out() / "lake1").string();
-        v.PFLVer = "V35.0";
-        v.StepType = 1;
-        v.BotDepthType = 1;
-        v.ProfDur = 30;
-        v.ParamNames = "Temp_C,pH,Depth_m";
-        v.telemetrytimes = "Telemetry stays on.";
-        s.SONDEPARAMS.assign(halverd::wizdefs::TAVROPARAMS.begin(), halverd::wizdefs::TAVROPARAMS.end());
-        s.WIZARDDEFS.set("loggertype", ".cr6");
-        s.WIZARDDEFS.set("metloggertype", ".cr6");
-        s.WIZARDDEFS.set("stepNum", "3");
-        s.PROFILERDEFS.set("depthList", "1.5,3,6");
-        s.PROFILERDEFS.set("PFL_MaxStepNum", "3");
-        s.PROFILERDEFS.set("PFL_INTVL_Time", "60");
-        s.PROFILERDEFS.set("SDI_Output_Num", "3");
-        s.LABVIEWDEFS.set("ProfileOrder", "1,18,22");
-        s.METDEFS.set("MET_Mode", "0");
-    }
-    void modbus()
-    {
-        auto& s = fx->state();
-        s.PROFILERDEFS.set("COM_Mode", "1");
-        s.METDEFS.set("COM_Mode", "1");
-        s.MODBUSDEFS.set("MB_Use_Map", "True");
-        s.vars.hasModbus = true;
-        s.vars.CreateSCADAMap = true;
+        halverd::testing::stationReadyToFinish(s, out());
     }
     Review* show()
     {
@@ -336,7 +309,7 @@ private slots:
     void registerMap()
     {
         QFETCH(bool, cancel);
-        modbus();
+        halverd::testing::withModbusMap(fx->state());
         progress.cancel = cancel;
         Review* page = show();
         page->saveOverview->setChecked(true);
@@ -389,13 +362,7 @@ private slots:
     }
 
     // The whole window shows the page without clipping at 9 and 11 point.
-    void fitsAtDesktopFonts_data()
-    {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("points");
-        for (const auto& f : desktopFonts())
-            QTest::newRow(f.name()) << f.family << f.points;
-    }
+    void fitsAtDesktopFonts_data() { addDesktopFontRows(); }
     void fitsAtDesktopFonts()
     {
         QFETCH(QString, family);

@@ -15,12 +15,7 @@ namespace {
 
 // The page before, so that "< Back" has somewhere to go and "Next >" comes
 // back to the sonde page as the steps pages do.
-class Before : public PageFrm {
-public:
-    Before(QWidget* parent, HalverdApp& c) : PageFrm(parent, c) { state().pages.currpage = 11; }
-    void updatevars() override { state().pages.currpage = 11; }
-    void NextPage() override { moveTo(halverd::Pages::SondeParams); }
-};
+using Before = PageBefore<11, halverd::Pages::SondeParams>;
 
 const QString kTempC = QString::fromUtf8("Temp (\u00b0C)");
 const QString kPar1 = QString::fromUtf8("PAR Channel 1 (umol\u22c5s\u207b\u00b9\u22c5m\u207b\u00b2)");
@@ -332,13 +327,7 @@ private slots:
         QCOMPARE(labview("ProfileOrder"), "1,18,240");
     }
 
-    void fitsAtDesktopFonts_data()
-    {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("points");
-        for (const auto& f : desktopFonts())
-            QTest::newRow(f.name()) << f.family << f.points;
-    }
+    void fitsAtDesktopFonts_data() { addDesktopFontRows(); }
     void fitsAtDesktopFonts()
     {
         QFETCH(QString, family);

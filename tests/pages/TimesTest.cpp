@@ -1,6 +1,7 @@
 #include "PageChecks.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
+#include "PageTestHelpers.h"
 #include "PageTestMain.h"
 #include "Times.h"
 
@@ -14,12 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The sonde page's place: "Next >" comes to the times page, "< Back" goes here.
-class Before : public PageFrm {
-public:
-    Before(QWidget* parent, HalverdApp& c) : PageFrm(parent, c) { state().pages.currpage = 21; }
-    void updatevars() override { state().pages.currpage = 21; }
-    void NextPage() override { moveTo(halverd::Pages::Times); }
-};
+using Before = PageBefore<21, halverd::Pages::Times>;
 
 const QString kDefaultSentence = u"Telemetry will be off for 1 minute every 24.0 hours (23:52-23:53)"_s;
 
@@ -65,10 +61,7 @@ private:
     // "KEY=value;..." in PROFILERDEFS.
     void expectStored(const QString& stored)
     {
-        for (const auto& pair : stored.split(u';', Qt::SkipEmptyParts)) {
-            const auto kv = pair.split(u'=');
-            QCOMPARE(kv[0] + u'=' + prof(kv[0].toLatin1().constData()), pair);
-        }
+        compareStored(stored, [this](const QString& key) { return prof(key.toLatin1().constData()); });
     }
 
 private slots:
@@ -279,13 +272,7 @@ private slots:
         QCOMPARE(prof("PFL_StabDelay"), u"60"_s);
     }
 
-    void fitsAtDesktopFonts_data()
-    {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("points");
-        for (const auto& f : desktopFonts())
-            QTest::newRow(f.name()) << f.family << f.points;
-    }
+    void fitsAtDesktopFonts_data() { addDesktopFontRows(); }
     void fitsAtDesktopFonts()
     {
         QFETCH(QString, family);

@@ -1,6 +1,7 @@
 #include "PageChecks.h"
 #include "PageFixture.h"
 #include "PageLayoutCheck.h"
+#include "PageTestHelpers.h"
 #include "PageTestMain.h"
 #include "Picture.h"
 #include "UserSteps.h"
@@ -46,25 +47,13 @@ private:
         st.vars.hasDatum = datum;
         st.WIZARDDEFS.set("waterCol", "10.0");
         st.PROFILERDEFS.set("PFL_Park_Depth_X", "1.0");
-        for (const auto& pair : store.split(u';', Qt::SkipEmptyParts)) {
-            const auto kv = pair.split(u'=');
-            const auto key = kv[0].toStdString();
-            auto& dict = st.PROFILERDEFS.contains(key) ? st.PROFILERDEFS : st.WIZARDDEFS;
-            dict.set(key, kv.value(1).toStdString());
-        }
+        setStored(st, store);
         st.pages.nextpage = halverd::Pages::UserSteps;
         fx->app->show_frame<UserSteps>();
         return qobject_cast<UserSteps*>(fx->page());
     }
     UserSteps* page() { return qobject_cast<UserSteps*>(fx->page()); }
-    QString stored(const QString& key)
-    {
-        if (key == u"M")
-            return QString::number(fx->state().vars.ProfDur_NoStabDly);
-        const auto k = key.toStdString();
-        auto v = fx->state().PROFILERDEFS.find(k);
-        return QString::fromStdString(v ? *v : fx->state().WIZARDDEFS.at(k));
-    }
+    QString stored(const QString& key) { return storedValue(fx->state(), key); }
     void enterSteps(UserSteps* p, const QStringList& depths)
     {
         for (int i = 0; i < p->wStepPos.size(); ++i)
@@ -76,33 +65,6 @@ private:
         for (int i = 0; i < count; ++i)
             out << p->wStepPos[i]->text();
         return out;
-    }
-    void fill(const QString& fields)
-    {
-        for (const auto& pair : fields.split(u';', Qt::SkipEmptyParts)) {
-            const auto kv = pair.split(u'=');
-            auto* e = fx->find<QLineEdit>(kFields.at(kv[0]));
-            QVERIFY2(e && e->isVisibleTo(fx->page()), qPrintable(kv[0]));
-            PageFixture::type(e, kv.value(1));
-        }
-    }
-    void compareBoxes(const QStringList& expected)
-    {
-        const QStringList shown = fx->prompter.take();
-        QCOMPARE(shown.size(), expected.size());
-        for (int i = 0; i < shown.size(); ++i) {
-            if (expected[i].endsWith(u'*'))
-                QVERIFY2(shown[i].startsWith(expected[i].chopped(1)), qPrintable(shown[i]));
-            else
-                QCOMPARE(shown[i], expected[i]);
-        }
-    }
-    void compareStore(const QString& after)
-    {
-        for (const auto& pair : after.split(u';', Qt::SkipEmptyParts)) {
-            const auto kv = pair.split(u'=');
-            QVERIFY2(stored(kv[0]) == kv.value(1), qPrintable(kv[0] + u" is "_s + stored(kv[0])));
-        }
     }
     // Answers in order: "ok", "cancel", "choice:<i>", "closed".
     void script(const QStringList& answers)
@@ -148,7 +110,7 @@ private slots:
         checkInputsNamed(p);
         // The walk judges the stored text it could not read.
         fx->next();
-        compareBoxes({u"Invalid Depth Entry: Depths must be greater than 0.4"_s});
+        compareBoxes(*fx, {u"Invalid Depth Entry: Depths must be greater than 0.4"_s});
         QCOMPARE(fx->state().pages.currpage, 13);
     }
 
@@ -203,11 +165,11 @@ private slots:
         auto* p = open(type, datum, dir, store);
         QVERIFY(p);
         enterSteps(p, depths);
-        fill(fields);
+        fillEntries(*fx, kFields, fields);
         script(answers);
         fx->next();
-        compareBoxes(boxes);
-        compareStore(after);
+        compareBoxes(*fx, boxes);
+        compareStored(fx->state(), after);
         QCOMPARE(fx->state().pages.currpage, page);
         if (page == 21)
             QCOMPARE(fx->state().pages.prevpage.back(), 13);
@@ -235,7 +197,7 @@ private slots:
         // An order the dialog fixes in one way or the other: "3, 7, 5" fits neither.
         fx->prompter.answerChoice(choice);
         fx->next();
-        compareBoxes({kMismatch});
+        compareBoxes(*fx, {kMismatch});
         QCOMPARE(entries(p, 5), sorted + QStringList({"", "9"}));
         QCOMPARE(stored(u"depthList"_s), sorted.join(u','));
         QCOMPARE(stored(u"PFL_NO_DFinder_Depth"_s), sorted.last());
@@ -288,18 +250,7 @@ private slots:
         QVERIFY(!fx->state().pages.updateparams);
     }
 
-    void fitsAtDesktopFonts_data()
-    {
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("points");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("datum");
-        for (const auto& f : desktopFonts())
-            for (int type = 0; type < 4; ++type)
-                for (int datum : {0, 1})
-                    QTest::addRow("%s, type %d, datum %d", f.name().constData(), type, datum)
-                        << f.family << f.points << type << datum;
-    }
+    void fitsAtDesktopFonts_data() { addDesktopFontRowsByTypeAndDatum(); }
     void fitsAtDesktopFonts()
     {
         QFETCH(QString, family);

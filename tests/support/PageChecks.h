@@ -110,6 +110,31 @@ inline QList<DesktopFontRow> desktopFonts()
     return rows;
 }
 
+// The data of a test run at every desktop font: the columns "family" and
+// "points", a row a font.
+inline void addDesktopFontRows()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    for (const auto& f : desktopFonts())
+        QTest::newRow(f.name()) << f.family << f.points;
+}
+
+// The same with the columns "type" (bottom detection, 0 to 3) and "datum"
+// (0 or 1), a row a font, type and datum: the steps pages differ by both.
+inline void addDesktopFontRowsByTypeAndDatum()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("datum");
+    for (const auto& f : desktopFonts())
+        for (int type = 0; type < 4; ++type)
+            for (int datum : {0, 1})
+                QTest::addRow("%s, type %d, datum %d", f.name().constData(), type, datum)
+                    << f.family << f.points << type << datum;
+}
+
 // The desktop font, a family at a point size, for the life of a scope.
 class DesktopFont {
 public:

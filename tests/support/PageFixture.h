@@ -18,6 +18,17 @@
 #include <functional>
 #include <memory>
 
+// A stand-in for the page before the one a test shows: it stands at page
+// `Here` and "Next >" goes on to page `Next`, so that a test comes to its
+// page as the wizard does and "< Back" there has somewhere to go.
+template <int Here, int Next>
+class PageBefore : public PageFrm {
+public:
+    PageBefore(QWidget* parent, HalverdApp& c) : PageFrm(parent, c) { state().pages.currpage = Here; }
+    void updatevars() override { state().pages.currpage = Here; }
+    void NextPage() override { moveTo(Next); }
+};
+
 // One wizard run for a page test: a fresh state whose code library is a copy
 // of the sample library in a temporary working folder, the scripted Prompter
 // and the main window.

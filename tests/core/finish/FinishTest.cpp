@@ -2,6 +2,7 @@
 #include "Errors.h"
 #include "FileWriter.h"
 #include "Finish.h"
+#include "FinishStation.h"
 #include "Overview.h"
 #include "ScadaMapCsv.h"
 
@@ -14,6 +15,8 @@
 namespace fs = std::filesystem;
 using namespace halverd;
 using halverd::testing::LibraryFixture;
+using halverd::testing::stationReadyToFinish;
+using halverd::testing::withModbusMap;
 
 namespace {
 
@@ -27,36 +30,9 @@ protected:
     {
         LibraryFixture::SetUp();
         out = root / "out";
-        auto& v = state.vars;
-        v.fileloc = (out / "lake1.hvd").string();
-        v.path = (out / "lake1").string();
-        v.PFLVer = "V35.0";
-        v.StepType = 1;
-        v.BotDepthType = 1;
-        v.ProfDur = 30;
-        v.ParamNames = "Temp_C,pH,Depth_m";
-        v.telemetrytimes = "Telemetry stays on.";
-        state.SONDEPARAMS.assign(wizdefs::TAVROPARAMS.begin(), wizdefs::TAVROPARAMS.end());
-        state.WIZARDDEFS.set("loggertype", ".cr6");
-        state.WIZARDDEFS.set("metloggertype", ".cr6");
-        state.WIZARDDEFS.set("stepNum", "3");
+        stationReadyToFinish(state, out);
         state.WIZARDDEFS.set("showSondeIntro", "1");
         state.WIZARDDEFS.set("templateType", "0");
-        state.PROFILERDEFS.set("depthList", "1.5,3,6");
-        state.PROFILERDEFS.set("PFL_MaxStepNum", "3");
-        state.PROFILERDEFS.set("PFL_INTVL_Time", "60");
-        state.PROFILERDEFS.set("SDI_Output_Num", "3");
-        state.LABVIEWDEFS.set("ProfileOrder", "1,18,22");
-        state.METDEFS.set("MET_Mode", "0");
-    }
-
-    void modbus()
-    {
-        state.PROFILERDEFS.set("COM_Mode", "1");
-        state.METDEFS.set("COM_Mode", "1");
-        state.MODBUSDEFS.set("MB_Use_Map", "True");
-        state.vars.hasModbus = true;
-        state.vars.CreateSCADAMap = true;
     }
 
     // A register-map writer that records its call and writes a small file.
@@ -121,7 +97,7 @@ TEST_F(Finish, OverviewFileHoldsTheShownTextWithTabsAsTwoBlanks)
 
 TEST_F(Finish, ModbusOnlyStationRunsTheCommunicationsProgramAndDrawsTheMap)
 {
-    modbus();
+    withModbusMap(state);
     FinishResult r = finishStation(state, request(true));
     ASSERT_EQ(r.outcome, Outcome::Finished) << r.report();
     EXPECT_EQ(r.written, (std::vector<fs::path>{out / "lake1.cr6", out / "lake1.hvd", out / "Vantrel_Quarn_V35.0.dld",
@@ -136,7 +112,7 @@ TEST_F(Finish, ModbusOnlyStationRunsTheCommunicationsProgramAndDrawsTheMap)
 
 TEST_F(Finish, LeftoverCustomProgramIsUsedForAModbusStation)
 {
-    modbus();
+    withModbusMap(state);
     state.vars.CreateSCADAMap = false;
     state.WIZARDDEFS.set("CustomMetSuite", "4.1");
     FinishResult r = finishStation(state, request());
@@ -211,7 +187,7 @@ class FinishRefuses : public Finish, public ::testing::WithParamInterface<Compos
 
 TEST_P(FinishRefuses, WritesNothingAndNamesTheCause)
 {
-    modbus();
+    withModbusMap(state);
     // An older map of the station stays as it was.
     write(out / "lake1_SCADAMap.pdf", "old map");
     GetParam().setup(state, lib());
@@ -259,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Finish, WriteFailureHalfWayListsWrittenAndUnwrittenFiles)
 {
-    modbus();
+    withModbusMap(state);
     // The station file's location is taken by a folder: the rename fails.
     fs::create_directories(out / "lake1.hvd" / "inside");
     FinishResult r = finishStation(state, request(true));
@@ -278,7 +254,7 @@ TEST_F(Finish, WriteFailureHalfWayListsWrittenAndUnwrittenFiles)
 
 TEST_F(Finish, RegisterMapFailureOrCancelStopsBeforeTheOverview)
 {
-    modbus();
+    withModbusMap(state);
     FinishRequest r = request(true);
     r.writeRegisterMap = [](const SCADAMap&, const fs::path&) {
         return MapWriteOutcome{MapWriteOutcome::Kind::Failed, "The register map could not be written: disk full."};

@@ -61,12 +61,7 @@ TEST_P(ConstStepsPress, BoxesStoreAndPage)
 
     const auto next = pagelogic::constStepsNext(state, shown, boxes);
 
-    expectBoxes(boxes, c.boxes);
-    expectStore(state, c.after);
-    if (c.movesOn)
-        EXPECT_EQ(next, std::optional<int>(Pages::SondeParams));
-    else
-        EXPECT_EQ(next, std::nullopt);
+    expectPress(c, state, boxes, next);
 }
 
 const std::string kLake = "waterCol=10.0;PFL_Park_Depth_X=1.0";

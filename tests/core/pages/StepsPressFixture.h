@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,20 @@ inline void expectBoxes(const RecordingBoxes& boxes, const std::vector<std::stri
     }
     EXPECT_TRUE(boxes.unanswered.empty()) << boxes.unanswered.front();
     EXPECT_EQ(boxes.pending(), 0u) << "answers left unused";
+}
+
+// What one press left, against a row of a steps page's table (its `boxes`,
+// `after` and `movesOn`): the boxes shown, the store, and whether "Next >"
+// went on to the Sonde parameters page or stayed.
+template <class Case>
+void expectPress(const Case& c, const WizState& state, const RecordingBoxes& boxes, const std::optional<int>& next)
+{
+    expectBoxes(boxes, c.boxes);
+    expectStore(state, c.after);
+    if (c.movesOn)
+        EXPECT_EQ(next, std::optional<int>(Pages::SondeParams));
+    else
+        EXPECT_EQ(next, std::nullopt);
 }
 
 } // namespace halverd::testing

@@ -93,12 +93,7 @@ TEST_P(UserStepsPress, BoxesStoreAndPage)
 
     const auto next = pagelogic::userStepsNext(state, shown, boxes);
 
-    expectBoxes(boxes, c.boxes);
-    expectStore(state, c.after);
-    if (c.movesOn)
-        EXPECT_EQ(next, std::optional<int>(Pages::SondeParams));
-    else
-        EXPECT_EQ(next, std::nullopt);
+    expectPress(c, state, boxes, next);
 }
 
 const std::string kTooShort = "Invalid Depth List: Profile must have at least two positions";

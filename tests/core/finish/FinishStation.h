@@ -1,0 +1,49 @@
+#pragma once
+
+// The station the finish tests write, for the core tests and the Review page
+// tests alike: this header needs the core's store only, no test framework.
+
+#include "WizDefs.h"
+
+#include <filesystem>
+
+namespace halverd::testing {
+
+// A station ready to finish into `out`: version V35.0 on a CR6, three
+// user-defined steps, three sonde parameters, a profile of 30 minutes every
+// 60, no met and no telemetry.
+inline void stationReadyToFinish(WizState& state, const std::filesystem::path& out)
+{
+    auto& v = state.vars;
+    v.fileloc = (out / "lake1.hvd").string();
+    v.path = (out / "lake1").string();
+    v.PFLVer = "V35.0";
+    v.StepType = 1;
+    v.BotDepthType = 1;
+    v.ProfDur = 30;
+    v.ParamNames = "Temp_C,pH,Depth_m";
+    v.telemetrytimes = "Telemetry stays on.";
+    state.SONDEPARAMS.assign(wizdefs::TAVROPARAMS.begin(), wizdefs::TAVROPARAMS.end());
+    state.WIZARDDEFS.set("loggertype", ".cr6");
+    state.WIZARDDEFS.set("metloggertype", ".cr6");
+    state.WIZARDDEFS.set("stepNum", "3");
+    state.PROFILERDEFS.set("depthList", "1.5,3,6");
+    state.PROFILERDEFS.set("PFL_MaxStepNum", "3");
+    state.PROFILERDEFS.set("PFL_INTVL_Time", "60");
+    state.PROFILERDEFS.set("SDI_Output_Num", "3");
+    state.LABVIEWDEFS.set("ProfileOrder", "1,18,22");
+    state.METDEFS.set("MET_Mode", "0");
+}
+
+// The station speaks Modbus and wants its register map, so that finishing
+// also writes the communications program and the map.
+inline void withModbusMap(WizState& state)
+{
+    state.PROFILERDEFS.set("COM_Mode", "1");
+    state.METDEFS.set("COM_Mode", "1");
+    state.MODBUSDEFS.set("MB_Use_Map", "True");
+    state.vars.hasModbus = true;
+    state.vars.CreateSCADAMap = true;
+}
+
+} // namespace halverd::testing
