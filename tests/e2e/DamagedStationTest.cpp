@@ -83,14 +83,18 @@ private slots:
         auto* start = qobject_cast<Start*>(fx->page());
         QVERIFY(start);
         start->modifyStation->click();
-        fx->prompter.answerFile(QString::fromStdWString(station.wstring()));
+        fx->prompter.answerFile(u"Select File"_s, QString::fromStdWString(station.wstring()));
         start->fileButton->click();
         QVERIFY2(fx->prompter.take().isEmpty(), "opening the station showed a box");
-        fx->prompter.answerFile(fx->path(u"copy.hvd"_s));
+        fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"copy.hvd"_s));
         start->fileButton->click();
         const std::string version = start->versionMenu->currentText().toStdString();
-        for (bool answer : damaged.answers)
-            fx->prompter.answer(answer);
+        for (const auto& [title, value] : damaged.answers) {
+            if (const bool* yes = std::get_if<bool>(&value))
+                fx->prompter.answer(QString::fromStdString(title), *yes);
+            else
+                fx->prompter.answerChoice(QString::fromStdString(title), std::get<std::optional<int>>(value));
+        }
         QStringList boxes;
         for (int presses = 0; presses < 12 && boxes.isEmpty(); ++presses) {
             if (fx->state().pages.currpage == halverd::Pages::Review)
@@ -101,7 +105,7 @@ private slots:
         QVERIFY2(!boxes.isEmpty(), "no page refused the station");
         QCOMPARE(boxes.first(), expected);
         QCOMPARE(fx->state().pages.currpage, damaged.page);
-        fx->prompter.clear();
+        QVERIFY2(fx->prompter.problems().isEmpty(), qPrintable(fx->prompter.problems().join(u"; "_s)));
 
         // regenerate: the same box refuses it, and nothing is written.
         const fs::path out = dir / "out";

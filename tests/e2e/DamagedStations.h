@@ -3,7 +3,9 @@
 #include "WizDefs.h"
 
 #include <string>
+#include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace e2e {
@@ -21,9 +23,14 @@ struct DamagedStation {
     int page;             // the page that refuses it (a number of Pages)
     std::string title;    // its error box
     std::string message;
-    // Questions on the way, answered in order ("OK"/"Yes" true). Regenerate
-    // answers every question as "Next >" with nothing changed does.
-    std::vector<bool> answers = {};
+    // Questions on the way, answered in order: the title of each and the
+    // answer, "OK"/"Yes" true for a question, the button for a choice.
+    // Regenerate answers every question as "Next >" with nothing changed does.
+    struct Answer {
+        std::string title;
+        std::variant<bool, std::optional<int>> value;
+    };
+    std::vector<Answer> answers = {};
 };
 
 inline std::vector<DamagedStation> damagedStations()
@@ -163,13 +170,15 @@ inline std::vector<DamagedStation> damagedStations()
                     "Step distance exceeds available water with entered End Depth"});
 
     // south: listed steps, no bottom detection, top to bottom in 12.0 m of
-    // water, 1.5, 3 and 6 m.
+    // water, 1.5, 3 and 6 m. The direction question is the refusal; it is
+    // answered "Cancel", which keeps the page.
     rows.push_back({"user: depths against the direction", "south.hvd", {{"depthList", "6,3,1.5"}}, Pages::UserSteps,
                     "Profile Direction Setup Mismatch",
                     "Entered direction and step order do not align or steps are not in sequential order.\n\nSelect "
                     "\"Reorder\" to automatically reorder the depths to match the\nprofile direction in sequential "
                     "order\n\nSelect \"Direction Change\" to automatically change profile direction\nand set step in "
-                    "sequential order\n\nSelect \"Cancel\" to manually adjust settings\n"});
+                    "sequential order\n\nSelect \"Cancel\" to manually adjust settings\n",
+                    {{"Profile Direction Setup Mismatch", std::optional<int>(2)}}});  // "Cancel"
     rows.push_back({"user: one depth", "south.hvd", {{"depthList", "5"}}, Pages::UserSteps, "Invalid Depth List",
                     "Profile must have at least two positions"});
     rows.push_back({"user: depth at the surface", "south.hvd", {{"depthList", "0.3,3,6"}}, Pages::UserSteps,
@@ -268,6 +277,7 @@ inline std::vector<DamagedStation> damagedStations()
     // east.hvd runs a Gill suite and stores only some of the met keys; a key
     // it lacks is added after MET_HasCompass (a value may hold line ends).
     const std::string inv = "Invalid Entry";
+    const std::string solar = "Possible invalid Solar Coefficient/Multiplier value";
     auto withMet = [](const std::string& lines) { return std::pair<std::string, std::string>{"MET_HasCompass", "1\n" + lines}; };
     rows.push_back({"met interval above 60", "east.hvd", {{"MET_INTVL_Time", "61"}}, Pages::MET, "Invalid Interval",
                     "Entered Value for Sample Interval should be between 1 and 60"});
@@ -284,12 +294,12 @@ inline std::vector<DamagedStation> damagedStations()
     // The sample stations keep the multiplier 0 that a solar sensor refuses;
     // the doubtful coefficient's question follows the box.
     rows.push_back({"solar multiplier 0", "east.hvd", {withMet("MET_hasSolar=1")}, Pages::MET, inv,
-                    "Entered Value for Cal Mult/Const must not be equal to 0", {true}});
+                    "Entered Value for Cal Mult/Const must not be equal to 0", {{solar, true}}});
     rows.push_back({"solar multiplier no number", "east.hvd", {withMet("MET_hasSolar=1"), {"solarConstMult", "x"}},
                     Pages::MET, inv, "Entered Value for Cal Mult/Const is not a valid Number"});
     rows.push_back({"solar resistor negative", "east.hvd",
                     {withMet("MET_hasSolar=1"), {"solarConstMult", "5"}, {"solarResistor", "-1"}}, Pages::MET, inv,
-                    "Entered Value for Resistor is not a valid Number", {true}});
+                    "Entered Value for Resistor is not a valid Number", {{solar, true}}});
     rows.push_back({"barometer coefficient negative", "east.hvd",
                     {withMet("MET_HasBaro=1\nMET_BarometerCoeff=-1\nMET_BarometerOffset=0")}, Pages::MET, inv,
                     "Entered Value for Barometer Coefficient is not a valid Number"});

@@ -373,10 +373,10 @@ private:
     {
         auto* start = qobject_cast<Start*>(run.page());
         start->modifyStation->click();
-        run.prompter.answerFile(station);
+        run.prompter.answerFile(QStringLiteral("Select File"), station);
         start->fileButton->click();
         QVERIFY2(run.prompter.take().isEmpty(), "opening the station showed a box");
-        run.prompter.answerFile(copy);
+        run.prompter.answerFile(QStringLiteral("Save Station File"), copy);
         start->fileButton->click();  // now " Save As "
         QCOMPARE(start->loggerGroup->checkedId(), s.logger);
         selectText(start->versionMenu, s.version);
@@ -390,7 +390,7 @@ private:
              page = halverd::pageorder::pageAfter(path, page)) {
             if (page == Pages::ConstSteps || page == Pages::UserSteps)
                 for (int i = 0; i < s.durationAnswers; ++i)
-                    run.prompter.answer(true);
+                    run.prompter.answer(QStringLiteral("Profile Duration Conflict"), true);
             nextTo(run, page);
             if (QTest::currentTestFailed())
                 return;

@@ -115,7 +115,7 @@ inline void driveToReview(PageFixture& fx, const Station& s)
     auto* start = qobject_cast<Start*>(fx.page());
     QVERIFY(start);
     start->newStation->click();
-    fx.prompter.answerFile(fx.path(s.file));
+    fx.prompter.answerFile(QStringLiteral("Save Station File"), fx.path(s.file));
     start->fileButton->click();
     start->loggerGroup->button(s.logger)->click();
     selectText(start->versionMenu, s.version);
@@ -148,7 +148,7 @@ inline void driveToReview(PageFixture& fx, const Station& s)
     }
     fillFields(fx, s.steps);
     for (int i = 0; i < s.durationAnswers; ++i)
-        fx.prompter.answer(true);
+        fx.prompter.answer(QStringLiteral("Profile Duration Conflict"), true);
     nextTo(fx, halverd::Pages::SondeParams);
     if (QTest::currentTestFailed())
         return;

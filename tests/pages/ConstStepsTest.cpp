@@ -26,6 +26,9 @@ const std::map<QString, const char*> kFields{
 
 const QString kInvalidDepths = u"Invalid Depth(s): "_s;
 
+// Questions answered in order: the title each answer is for, and "OK".
+using Answers = QList<std::pair<QString, bool>>;
+
 } // namespace
 
 class ConstStepsTest : public QObject {
@@ -123,7 +126,7 @@ private slots:
         QTest::addColumn<int>("dir");
         QTest::addColumn<QString>("store");
         QTest::addColumn<QString>("fields");
-        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<Answers>("answers");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("after");  // "key=value;..."; M is ProfDur_NoStabDly
         QTest::addColumn<int>("page");
@@ -135,11 +138,11 @@ private slots:
 
         // The user defined depth example: 8 m of profile, 9 steps, 229.4 s.
         QTest::newRow("48 per day, every key stored")
-            << 0 << 0 << 0 << lake << good << QList<bool>{} << QStringList{}
+            << 0 << 0 << 0 << lake << good << Answers{} << QStringList{}
             << "PFL_INTVL_Time=30;profileNum=48;PFL_INTVL_Offset=0;PFL_Start_Depth_X=10.0;PFL_End_Depth_X=2.0;"
                "PFL_Step_Distance=1.0;stepDist=1.0;stepNum=9;PFL_MaxStepNum=9;PFL_NO_DFinder_Depth=2.0;M=4"
             << 21;
-        QTest::newRow("every stage 1 box") << 0 << 0 << 0 << lake << "s=-1;e=x;c=nan;n=x;o=x" << QList<bool>{}
+        QTest::newRow("every stage 1 box") << 0 << 0 << 0 << lake << "s=-1;e=x;c=nan;n=x;o=x" << Answers{}
                                            << QStringList{n1to24,
                                                           "Invalid Profile Offset Interval: Please Enter an offset "
                                                           "that will be less than interval time of 1440 mins",
@@ -152,16 +155,16 @@ private slots:
                                            << "PFL_NO_DFinder_Depth=0.000000;M=999" << 11;
         // Top to bottom the (a) row holds the start depth.
         QTest::newRow("1: overlapping depths")
-            << 1 << 0 << 1 << "waterCol=10.0" << "s=5;e=4.6;c=1;n=1;o=0" << QList<bool>{}
+            << 1 << 0 << 1 << "waterCol=10.0" << "s=5;e=4.6;c=1;n=1;o=0" << Answers{}
             << QStringList{kInvalidDepths + u"Distance (a) or (b) was entered incorrectly as they are overlapping. "
                                             u"Max availble water is 9.5 meters."_s}
             << "" << 11;
         QTest::newRow("2: delta by direction, not by wDir")
             << 2 << 1 << 1 << "waterCol=10.0;PFL_FixedRefDistFromBottom=1.0" << "s=2;e=3;c=1;n=1;o=0;p=60"
-            << QList<bool>{} << QStringList{} << "PFL_FixedRefSonde_Delta=-2.0;PFL_PercentCheckDepth=60" << 21;
+            << Answers{} << QStringList{} << "PFL_FixedRefSonde_Delta=-2.0;PFL_PercentCheckDepth=60" << 21;
         const QString many = u"Large Number of Steps: A Step Distance of 0.001 meters gives 10001 steps*"_s;
         QTest::newRow("many steps, kept, then the conflict")
-            << 0 << 0 << 0 << lake << "s=10;e=0;c=0.001;n=1;o=0" << QList<bool>{true, true}
+            << 0 << 0 << 0 << lake << "s=10;e=0;c=0.001;n=1;o=0" << Answers{{u"Large Number of Steps"_s, true}, {u"Profile Duration Conflict"_s, true}}
             << QStringList{many, conflict} << "stepNum=10001;PFL_Step_Distance=0.001;M=2502" << 21;
     }
     void nextPress()
@@ -171,14 +174,14 @@ private slots:
         QFETCH(int, dir);
         QFETCH(QString, store);
         QFETCH(QString, fields);
-        QFETCH(QList<bool>, answers);
+        QFETCH(Answers, answers);
         QFETCH(QStringList, boxes);
         QFETCH(QString, after);
         QFETCH(int, page);
         QVERIFY(open(type, datum, dir, store));
         fillEntries(*fx, kFields, fields);
-        for (bool a : answers)
-            fx->prompter.answer(a);
+        for (const auto& [title, ok] : answers)
+            fx->prompter.answer(title, ok);
         fx->next();
         compareBoxes(*fx, boxes);
         compareStored(fx->state(), after);
@@ -194,11 +197,11 @@ private slots:
     {
         QVERIFY(open(0, 0, 0, u"waterCol=10.0;PFL_Park_Depth_X=1.0"_s));
         fillEntries(*fx, kFields, u"s=10;e=2;c=1;n=480;o=0"_s);
-        fx->prompter.answer(false);
+        fx->prompter.answer(u"Profile Duration Conflict"_s, false);
         fx->next();
         QCOMPARE(fx->prompter.take().size(), 1);
         QCOMPARE(fx->state().pages.currpage, 11);
-        fx->prompter.answer(true);
+        fx->prompter.answer(u"Profile Duration Conflict"_s, true);
         fx->next();
         QCOMPARE(fx->prompter.take().size(), 1);
         QCOMPARE(fx->state().pages.currpage, 21);

@@ -69,7 +69,7 @@ private slots:
         // The operation group is one Tab stop: Tab goes on to the file button.
         pressKey(Qt::Key_Tab);
         QCOMPARE(focus(), start->fileButton);
-        fx->prompter.answerFile(fx->path(u"lake.hvd"_s));
+        fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
         pressKey(Qt::Key_Space);
         QCOMPARE(start->locationLabel->text(), fx->path(u"lake.hvd"_s));
         pressKey(Qt::Key_Tab);
@@ -124,7 +124,7 @@ private slots:
     {
         Start* start = openStart();
         QVERIFY(start);
-        fx->prompter.answerFile(fx->path(u"lake.hvd"_s));
+        fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
         start->fileButton->click();
         const int last = start->versionMenu->count() - 1;
         QVERIFY(last >= 2);
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(start->versionMenu->currentIndex(), 1);
         QCOMPARE(page(), int(halverd::Pages::Start));
 
-        fx->prompter.answerCancel();
+        fx->prompter.answerCancel(u"Select Version Folder"_s);
         PageFixture::pick(start->versionMenu, 0);
         QCOMPARE(fx->prompter.boxes.last().kind, ScriptedPrompter::Kind::Folder);
         QCOMPARE(start->versionMenu->currentText(), u"Import"_s);
@@ -157,7 +157,7 @@ private slots:
         Start* start = openStart();
         QVERIFY(start);
         checkInputsNamed(start);
-        fx->prompter.answerFile(fx->path(u"lake.hvd"_s));
+        fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
         start->fileButton->click();
         fx->next();
         checkInputsNamed(fx->page());
@@ -214,7 +214,7 @@ private slots:
         };
         checkFitsOnPage(start);
         shoot(u"start"_s);
-        fx->prompter.answerFile(fx->path(u"lake.hvd"_s));
+        fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
         start->fileButton->click();
         fx->next();
         checkFitsOnPage(fx->page());

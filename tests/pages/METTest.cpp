@@ -20,6 +20,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kInvalid = u"Invalid Entry: "_s;
+const QString kSolarTitle = u"Possible invalid Solar Coefficient/Multiplier value"_s;
+// Questions answered in order: the title each answer is for, and "Yes".
+using Answers = QList<std::pair<QString, bool>>;
 
 QString solarQuestion(const QString& mult)
 {
@@ -253,7 +256,7 @@ private slots:
         PageFixture::type(page->wBaroCoeff, coeff);
         PageFixture::type(page->wBaroOffset, offset);
         if (answer >= 0)
-            fx->prompter.answer(answer == 1);
+            fx->prompter.answer(u"Possible invalid Barometer Coefficient value"_s, answer == 1);
         fx->next();
         QCOMPARE(fx->prompter.take(), boxes);
         QCOMPARE(met("MET_HasBaro"), u"1"_s);
@@ -266,16 +269,16 @@ private slots:
     {
         QTest::addColumn<QString>("mult");
         QTest::addColumn<QString>("resistor");
-        QTest::addColumn<QStringList>("answers");  // "yes"/"no" in order
+        QTest::addColumn<Answers>("answers");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("coeff");        // MET_solarRadiationCoeff afterwards
-        QTest::newRow("5") << u"5"_s << u"147"_s << QStringList{} << QStringList{} << u"1360.544218"_s;
-        QTest::newRow("-12.5 refused") << u"-12.5"_s << u"147"_s << QStringList{u"no"_s}
+        QTest::newRow("5") << u"5"_s << u"147"_s << Answers{} << QStringList{} << u"1360.544218"_s;
+        QTest::newRow("-12.5 refused") << u"-12.5"_s << u"147"_s << Answers{{kSolarTitle, false}}
                                        << QStringList{solarQuestion(u"-12.5"_s)} << u"<absent>"_s;
         // The S200X has no resistor: no division by zero, the coefficient
         // is 0.0 and its question stands.
         QTest::newRow("resistor 0")
-            << u"5"_s << u"0"_s << QStringList{u"no"_s, u"yes"_s}
+            << u"5"_s << u"0"_s << Answers{{u"Pyronometer Type"_s, false}, {kSolarTitle, true}}
             << QStringList{u"Pyronometer Type: Is the pyronometer model: S200X"_s, solarQuestion(u"5.0"_s)}
             << u"0.0"_s;
     }
@@ -283,7 +286,7 @@ private slots:
     {
         QFETCH(QString, mult);
         QFETCH(QString, resistor);
-        QFETCH(QStringList, answers);
+        QFETCH(Answers, answers);
         QFETCH(QStringList, boxes);
         QFETCH(QString, coeff);
         open();
@@ -291,8 +294,8 @@ private slots:
         QVERIFY(shown(page->solarGroup));
         PageFixture::type(page->wSolarConst, mult);
         PageFixture::type(page->wSolarResisval, resistor);
-        for (const auto& a : answers)
-            fx->prompter.answer(a == u"yes"_s);
+        for (const auto& [title, yes] : answers)
+            fx->prompter.answer(title, yes);
         fx->next();
         QCOMPARE(fx->prompter.take(), boxes);
         QCOMPARE(met("MET_solarRadiationCoeff"), coeff);
@@ -341,7 +344,7 @@ private slots:
     void missingCustomFolderIsCreatedOnYes()
     {
         std::filesystem::remove_all(fx->state().codeLibrary() / "MET" / "Custom");
-        fx->prompter.answer(true);
+        fx->prompter.answer(u"Missing Files"_s, true);
         open();
         const QStringList asked = fx->prompter.take();
         QCOMPARE(asked.size(), 1);
@@ -353,7 +356,7 @@ private slots:
     void missingCustomFolderOnNoStillOffersImport()
     {
         std::filesystem::remove_all(fx->state().codeLibrary() / "MET" / "Custom");
-        fx->prompter.answer(false);
+        fx->prompter.answer(u"Missing Files"_s, false);
         open();
         fx->prompter.take();
         QVERIFY(!std::filesystem::exists(fx->state().codeLibrary() / "MET" / "Custom"));
@@ -371,7 +374,7 @@ private slots:
         QTest::keyClick(page->wMetVer, Qt::Key_Down);
         QCOMPARE(page->wMetVer->currentText(), u"Import"_s);
         QVERIFY(fx->prompter.boxes.isEmpty());
-        fx->prompter.answerCancel();
+        fx->prompter.answerCancel(u"Select Version Folder"_s);
         PageFixture::pick(page->wMetVer, 1);
         QCOMPARE(fx->prompter.take(), QStringList{});
         QCOMPARE(page->wMetVer->count(), 3);
@@ -381,7 +384,7 @@ private slots:
         QFile::copy(src + u"/LakeTelemetry.dlt"_s, fx->path(u"pick/Lake.dlt"_s));
         QFile::copy(src + u"/LakeTelemetry.dld"_s, fx->path(u"pick/Lake.dld"_s));
         std::filesystem::remove_all(fx->state().codeLibrary() / "MET/Custom/4.1");
-        fx->prompter.answerFile(fx->path(u"pick"_s));
+        fx->prompter.answerFile(u"Select Version Folder"_s, fx->path(u"pick"_s));
         PageFixture::pick(page->wMetVer, 1);
         QVERIFY(fx->prompter.take().isEmpty());
         QCOMPARE(page->wMetVer->count(), 3);

@@ -62,7 +62,7 @@ private slots:
         const QString path = station(file);
         fx->app->show_frame<Start>();
         fx->find<QRadioButton>("modifyStation")->click();
-        fx->prompter.answerFile(path);
+        fx->prompter.answerFile(QStringLiteral("Select File"), path);
         fx->find<QAbstractButton>("fileButton")->click();
         auto* versions = fx->find<QComboBox>("versionMenu");
         versions->setCurrentIndex(versions->findText(QStringLiteral("V35.0")));

@@ -214,7 +214,7 @@ private slots:
         fx->state().WIZARDDEFS.set("showSondeIntro", "1");
         Review* page = show();
         if (answer >= 0)
-            fx->prompter.answer(answer == 1);
+            fx->prompter.answer(u"Profile Duration Conflict"_s, answer == 1);
         fx->next();
         if (answer >= 0) {
             QCOMPARE(fx->prompter.boxes.size(), 1);

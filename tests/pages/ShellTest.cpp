@@ -226,8 +226,8 @@ private slots:
 
     void dialogsStartAtHomeThenTheLastFolder()
     {
-        fx->prompter.answerFile(fx->path(QStringLiteral("sub/site.hvd")));
-        fx->prompter.answerCancel();
+        fx->prompter.answerFile(QStringLiteral("Save"), fx->path(QStringLiteral("sub/site.hvd")));
+        fx->prompter.answerCancel(QStringLiteral("Select File"));
         fx->prompter.saveFile(nullptr, QStringLiteral("Save"), {QStringLiteral("Halverd (*.hvd)")},
                               QStringLiteral("hvd"));
         fx->prompter.openFile(nullptr, QStringLiteral("Select File"), {});
@@ -239,6 +239,7 @@ private slots:
     void scriptProblemsAreReported()
     {
         ScriptedPrompter p;
+        p.failAtOnce = false;  // the unanswered question below is meant
         QVERIFY(p.problems().isEmpty());
         p.error(nullptr, QStringLiteral("Invalid Entry"), QStringLiteral("bad"));
         QCOMPARE(p.problems(), QStringList{QStringLiteral("box nobody expected: Invalid Entry: bad")});
@@ -247,11 +248,11 @@ private slots:
         QVERIFY(!p.askOkCancel(nullptr, QStringLiteral("Q"), QStringLiteral("go on?")));
         QCOMPARE(p.problems(), QStringList{QStringLiteral("question nobody answered: Q: go on?")});
         p.clear();
-        p.answer(true);
+        p.answer(QStringLiteral("Q"), true);
         QCOMPARE(p.problems(), QStringList{QStringLiteral("1 scripted answer(s) never asked for")});
         p.clear();
-        p.answerChoice(1);
-        p.answerChoice(std::nullopt);
+        p.answerChoice(QStringLiteral("T"), 1);
+        p.answerChoice(QStringLiteral("T"), std::nullopt);
         const QStringList buttons{QStringLiteral("A"), QStringLiteral("B")};
         QCOMPARE(p.askChoice(nullptr, QStringLiteral("T"), QStringLiteral("m"), buttons), std::optional<int>(1));
         QCOMPARE(p.askChoice(nullptr, QStringLiteral("T"), QStringLiteral("m"), buttons), std::optional<int>());

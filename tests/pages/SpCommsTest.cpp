@@ -163,7 +163,7 @@ private slots:
         QVERIFY(shown(page->commModeGroup) && shown(page->customNote));
         QVERIFY(!shown(page->customGroup) && !shown(page->loggerGroup));
         QCOMPARE(page->wCommMode->text(), u"0"_s);
-        fx->prompter.answer(false);
+        fx->prompter.answer(u"Blank CommMode"_s, false);
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList{kBlankQuestion});
         QCOMPARE(comMode(), u"&H0000"_s);
@@ -200,7 +200,7 @@ private slots:
         choose(5);
         page->wMetVer->setCurrentIndex(page->wMetVer->findText(u"4.1"_s));
         PageFixture::type(page->wCommMode, QString());
-        fx->prompter.answer(true);
+        fx->prompter.answer(u"Blank CommMode"_s, true);
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList{kBlankQuestion});
         QCOMPARE(comMode(), u"&H0012"_s);
@@ -226,7 +226,7 @@ private slots:
         open();
         choose(5);
         page->wMetVer->setCurrentIndex(page->wMetVer->findText(u"4.1"_s));
-        fx->prompter.answer(true);
+        fx->prompter.answer(u"Blank CommMode"_s, true);
         fx->next();
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 2);

@@ -27,7 +27,7 @@ private slots:
             t.write("'prog\n'Time\nConst progVersion = \"V40.1\" '#ProgVersion#\n");
         }
         QFile(fx.path("pick/Fltbin.dld")).open(QIODevice::WriteOnly);
-        fx.prompter.answerFile(fx.path("pick"));
+        fx.prompter.answerFile(QStringLiteral("Select Version Folder"), fx.path("pick"));
         PageFixture::pick(start->versionMenu, 0);
         QCOMPARE(start->versionMenu->count(), 2);
         QCOMPARE(start->versionMenu->currentText(), QStringLiteral("V40.1"));

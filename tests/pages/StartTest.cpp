@@ -85,7 +85,7 @@ private slots:
     void newStationLocationSetsBasePathAndCr6()
     {
         start->loggerGroup->button(0)->click();
-        fx->prompter.answerFile(QStringLiteral("D:/x/site.hvd"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("D:/x/site.hvd"));
         start->fileButton->click();
         const auto& box = fx->prompter.boxes.last();
         QCOMPARE(box.kind, ScriptedPrompter::Kind::SaveFile);
@@ -112,7 +112,7 @@ private slots:
 
     void locationWithoutHvdIsItsOwnBasePath()
     {
-        fx->prompter.answerFile(QStringLiteral("/data/lake1"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/data/lake1"));
         start->fileButton->click();
         fx->next();
         QCOMPARE(fx->prof("file"), std::string("/data/lake1.cr6"));
@@ -120,7 +120,7 @@ private slots:
 
     void nextWithImportSelectedStillStoresTheLogger()
     {
-        fx->prompter.answerFile(QStringLiteral("/data/site.hvd"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/data/site.hvd"));
         start->fileButton->click();
         start->versionMenu->setCurrentIndex(0);
         fx->state().PROFILERDEFS.set("PFL_SondeType", "0");
@@ -141,7 +141,7 @@ private slots:
         f.write(stationText("68", ".cr1"));
         f.close();
         start->modifyStation->click();
-        fx->prompter.answerFile(f.fileName());
+        fx->prompter.answerFile(QStringLiteral("Select File"), f.fileName());
         start->fileButton->click();
         QCOMPARE(fx->prompter.boxes[0].title, QStringLiteral("Select File"));
         const QStringList msgs = fx->prompter.take();
@@ -159,10 +159,10 @@ private slots:
         QVERIFY(start->btn_next->isEnabled());
 
         // Save As: a cancelled dialog keeps the opened location.
-        fx->prompter.answerCancel();
+        fx->prompter.answerCancel(QStringLiteral("Save Station File"));
         start->fileButton->click();
         QCOMPARE(fx->state().vars.path, fx->path("lake").toStdString());
-        fx->prompter.answerFile(QStringLiteral("/new/copy.hvd"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/new/copy.hvd"));
         start->fileButton->click();
         QCOMPARE(fx->state().vars.path, std::string("/new/copy"));
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr1"));
@@ -175,7 +175,7 @@ private slots:
         f.write(stationText("0", ".cr9"));
         f.close();
         start->modifyStation->click();
-        fx->prompter.answerFile(f.fileName());
+        fx->prompter.answerFile(QStringLiteral("Select File"), f.fileName());
         start->fileButton->click();
         QVERIFY(fx->prompter.take().isEmpty());
         QCOMPARE(start->loggerGroup->checkedId(), 0);
@@ -207,7 +207,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QFETCH(bool, refused);
-        fx->prompter.answerFile(QStringLiteral("/data/site.hvd"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/data/site.hvd"));
         start->fileButton->click();
         start->loggerGroup->button(1)->click();
         if (!content.isNull()) {
@@ -217,7 +217,7 @@ private slots:
         }
         Snapshot before(*fx);
         start->modifyStation->click();
-        fx->prompter.answerFile(fx->path(name));
+        fx->prompter.answerFile(QStringLiteral("Select File"), fx->path(name));
         start->fileButton->click();
         start->newStation->click();
         const QStringList msgs = fx->prompter.take();
@@ -241,7 +241,7 @@ private slots:
         f.write("[wizard]\ncableLen=2\n[profiler]\nno equals here\n[labview]\nb=2\n");
         f.close();
         start->modifyStation->click();
-        fx->prompter.answerFile(f.fileName());
+        fx->prompter.answerFile(QStringLiteral("Select File"), f.fileName());
         start->fileButton->click();
         const QStringList msgs = fx->prompter.take();
         QCOMPARE(msgs.size(), 1);
@@ -250,7 +250,7 @@ private slots:
 
     void defaultsLoadedOnceOnly()
     {
-        fx->prompter.answerFile(QStringLiteral("/data/site.hvd"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/data/site.hvd"));
         start->fileButton->click();
         start->versionMenu->setCurrentText(QStringLiteral("V34.2"));
         start->loadDefaults->setChecked(true);
@@ -268,7 +268,7 @@ private slots:
     {
         std::ofstream(fx->state().workdir / "roredidezovo/Profiler/V34.2/Flt1000.dlt", std::ios::app)
             << "Const PFL_Broken '#PFL_Broken#\n";
-        fx->prompter.answerFile(QStringLiteral("/data/site.hvd"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/data/site.hvd"));
         start->fileButton->click();
         start->versionMenu->setCurrentText(QStringLiteral("V34.2"));
         start->loadDefaults->setChecked(true);
@@ -284,7 +284,7 @@ private slots:
 
     void importFromTheMenu()
     {
-        fx->prompter.answerCancel();
+        fx->prompter.answerCancel(QStringLiteral("Select Version Folder"));
         start->versionMenu->setCurrentIndex(0);
         PageFixture::pick(start->versionMenu, 0);
         QCOMPARE(start->versionMenu->count(), 3);
@@ -296,7 +296,7 @@ private slots:
         QFile::copy(QString::fromStdString((fx->state().workdir / "roredidezovo/Profiler/V35.0/Fltbin.dld").string()),
                     fx->path("pick/Fltbin.dld"));
         std::filesystem::remove_all(fx->state().workdir / "roredidezovo/Profiler/V35.0");
-        fx->prompter.answerFile(fx->path("pick"));
+        fx->prompter.answerFile(QStringLiteral("Select Version Folder"), fx->path("pick"));
         PageFixture::pick(start->versionMenu, 0);
         QVERIFY(fx->prompter.take().isEmpty());
         QCOMPARE(start->versionMenu->count(), 3);

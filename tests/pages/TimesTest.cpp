@@ -151,7 +151,7 @@ private slots:
         fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "61");
         open();
         // Equal to the interval: asked. Cancel keeps the page.
-        fx->prompter.answer(false);
+        fx->prompter.answer(u"Profile Duration Conflict"_s, false);
         fx->next();
         QCOMPARE(fx->prompter.boxes.size(), 1);
         const auto box = fx->prompter.boxes.first();

@@ -73,7 +73,7 @@ private slots:
             QVERIFY(t.open(QIODevice::WriteOnly));
             t.write("'prog\n'Time\nConst progVersion = \"V40.1\" '#ProgVersion#\n");
         }
-        fx.prompter.answerFile(fx.path("pick"));
+        fx.prompter.answerFile(QStringLiteral("Select Version Folder"), fx.path("pick"));
         PageFixture::pick(page->versionMenu, 0);
         QCOMPARE(versions(page), (QStringList{"Import", "V34.2", "V35.0", "V40.1"}));
         QVERIFY(QFile::exists(userLibrary + "/Profiler/V40.1/Flt1000.dlt"));

@@ -71,11 +71,11 @@ private:
     {
         for (const auto& a : answers) {
             if (a == u"ok" || a == u"cancel")
-                fx->prompter.answer(a == u"ok");
+                fx->prompter.answer(u"Profile Duration Conflict"_s, a == u"ok");
             else if (a == u"closed")
-                fx->prompter.answerChoice(std::nullopt);
+                fx->prompter.answerChoice(u"Profile Direction Setup Mismatch"_s, std::nullopt);
             else
-                fx->prompter.answerChoice(a.mid(7).toInt());
+                fx->prompter.answerChoice(u"Profile Direction Setup Mismatch"_s, a.mid(7).toInt());
         }
     }
 
@@ -195,7 +195,7 @@ private slots:
         auto* p = open(0, datum, 0);
         enterSteps(p, {"3", "7", "5", "", "9"});
         // An order the dialog fixes in one way or the other: "3, 7, 5" fits neither.
-        fx->prompter.answerChoice(choice);
+        fx->prompter.answerChoice(u"Profile Direction Setup Mismatch"_s, choice);
         fx->next();
         compareBoxes(*fx, {kMismatch});
         QCOMPARE(entries(p, 5), sorted + QStringList({"", "9"}));
@@ -219,7 +219,7 @@ private slots:
         for (int i = 50; i >= 1; --i)
             depths << QString::number(i);
         enterSteps(p, depths);
-        fx->prompter.answer(true);  // 50 wake-ups and 49 m take longer than a minute
+        fx->prompter.answer(u"Profile Duration Conflict"_s, true);  // 50 wake-ups and 49 m take longer than a minute
         PageFixture::type(p->profsEntry, u"1440"_s);
         fx->next();
         QCOMPARE(fx->prompter.take().size(), 1);

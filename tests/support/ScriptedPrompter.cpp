@@ -1,5 +1,7 @@
 #include "ScriptedPrompter.h"
 
+#include <QTest>
+
 QStringList ScriptedPrompter::messages() const
 {
     QStringList out;
@@ -44,14 +46,14 @@ bool ScriptedPrompter::askOkCancel(QWidget*, const QString& title, const QString
 {
     Box box{Kind::OkCancel, title, message, {}, {}};
     boxes.append(box);
-    return nextBool(box);
+    return next<bool>(box).value_or(false);
 }
 
 bool ScriptedPrompter::askYesNo(QWidget*, const QString& title, const QString& message)
 {
     Box box{Kind::YesNo, title, message, {}, {}};
     boxes.append(box);
-    return nextBool(box);
+    return next<bool>(box).value_or(false);
 }
 
 std::optional<int> ScriptedPrompter::askChoice(QWidget*, const QString& title, const QString& message,
@@ -59,13 +61,8 @@ std::optional<int> ScriptedPrompter::askChoice(QWidget*, const QString& title, c
 {
     Box box{Kind::Choice, title, message, buttons, {}};
     boxes.append(box);
-    if (answers_.empty() || !std::holds_alternative<ChoiceAnswer>(answers_.front())) {
-        unexpected << title + QStringLiteral(": ") + message;
-        return std::nullopt;
-    }
-    auto button = std::get<ChoiceAnswer>(answers_.front()).button;
-    answers_.pop_front();
-    return button;
+    const auto answer = next<ChoiceAnswer>(box);
+    return answer ? answer->button : std::nullopt;
 }
 
 std::optional<QString> ScriptedPrompter::askSaveFile(QWidget*, const QString& title, const QString& folder,
@@ -73,7 +70,7 @@ std::optional<QString> ScriptedPrompter::askSaveFile(QWidget*, const QString& ti
 {
     Box box{Kind::SaveFile, title, folder, filters, defaultSuffix};
     boxes.append(box);
-    return nextFile(box);
+    return next<std::optional<QString>>(box).value_or(std::nullopt);
 }
 
 std::optional<QString> ScriptedPrompter::askOpenFile(QWidget*, const QString& title, const QString& folder,
@@ -81,38 +78,47 @@ std::optional<QString> ScriptedPrompter::askOpenFile(QWidget*, const QString& ti
 {
     Box box{Kind::OpenFile, title, folder, filters, {}};
     boxes.append(box);
-    return nextFile(box);
+    return next<std::optional<QString>>(box).value_or(std::nullopt);
 }
 
 std::optional<QString> ScriptedPrompter::askFolder(QWidget*, const QString& title, const QString& folder)
 {
     Box box{Kind::Folder, title, folder, {}, {}};
     boxes.append(box);
-    return nextFile(box);
+    return next<std::optional<QString>>(box).value_or(std::nullopt);
 }
 
-bool ScriptedPrompter::nextBool(const Box& box)
+// The next answer, when it was scripted for this box and is of its kind.
+// Any answer the box finds is used up, fitting or not, so that one slip in a
+// script is reported once and not again for every box after it.
+template <class T>
+std::optional<T> ScriptedPrompter::next(const Box& box)
 {
-    if (answers_.empty() || !std::holds_alternative<bool>(answers_.front())) {
-        unexpected << box.title + QStringLiteral(": ") + box.message;
-        return false;
+    const bool dialog = box.kind == Kind::SaveFile || box.kind == Kind::OpenFile || box.kind == Kind::Folder;
+    const QString asked = dialog ? box.title : box.title + QStringLiteral(": ") + box.message;
+    if (answers_.empty()) {
+        refuse(asked, {});
+        return std::nullopt;
     }
-    bool yes = std::get<bool>(answers_.front());
+    const Answer answer = answers_.front();
     answers_.pop_front();
-    return yes;
+    if (answer.title != box.title) {
+        refuse(asked, QStringLiteral("the next answer was scripted for \"%1\"").arg(answer.title));
+        return std::nullopt;
+    }
+    if (!std::holds_alternative<T>(answer.value)) {
+        refuse(asked, QStringLiteral("the next answer, for \"%1\", is not one this box takes").arg(answer.title));
+        return std::nullopt;
+    }
+    return std::get<T>(answer.value);
 }
 
-std::optional<QString> ScriptedPrompter::nextFile(const Box& box)
+// The box is listed with why no answer fitted it, and the test fails here,
+// while its stack still shows which press asked.
+void ScriptedPrompter::refuse(const QString& asked, const QString& why)
 {
-    if (answers_.empty() || !std::holds_alternative<std::optional<QString>>(answers_.front())) {
-        unexpected << box.title;
-        return std::nullopt;
-    }
-    const auto& front = std::get<std::optional<QString>>(answers_.front());
-    QString file = front.value_or(QString());
-    const bool cancelled = !front;
-    answers_.pop_front();
-    if (cancelled)
-        return std::nullopt;
-    return file;
+    unexpected << (why.isEmpty() ? asked : asked + QStringLiteral(" (") + why + u')');
+    if (failAtOnce)
+        QTest::qFail(qPrintable(QStringLiteral("question nobody answered: ") + unexpected.last()), __FILE__,
+                     __LINE__);
 }

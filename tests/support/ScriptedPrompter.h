@@ -15,6 +15,12 @@
 // error and warning box it caused (take()), script an answer for every
 // question and dialog, and use every answer it scripted; `problems()` lists
 // what was not so, and the page fixture fails the test on it.
+//
+// Each answer names the title of the box or dialog it is for. A question or
+// dialog that finds no answer left, or the next answer scripted for another
+// title or of another kind, fails the test at that moment (the test would
+// otherwise go on down a path nobody meant) and is answered "Cancel"/"No" or
+// closed; it is listed in `unexpected` as well.
 class ScriptedPrompter final : public Prompter {
 public:
     enum class Kind { Error, Warning, OkCancel, YesNo, Choice, SaveFile, OpenFile, Folder };
@@ -27,15 +33,25 @@ public:
         QString suffix;
     };
 
-    // Answers, taken in order by the next question or dialog.
-    void answer(bool yes) { answers_.push_back(yes); }
-    void answerFile(const QString& path) { answers_.push_back(std::optional<QString>(path)); }
-    void answerCancel() { answers_.push_back(std::optional<QString>()); }
+    // Answers, taken in order by the next question or dialog, each for the
+    // box or dialog of that title.
+    void answer(const QString& title, bool yes) { answers_.push_back({title, yes}); }
+    void answerFile(const QString& title, const QString& path)
+    {
+        answers_.push_back({title, std::optional<QString>(path)});
+    }
+    void answerCancel(const QString& title) { answers_.push_back({title, std::optional<QString>()}); }
     // The index of the button a choice is answered with; nothing closes the box.
-    void answerChoice(std::optional<int> button) { answers_.push_back(ChoiceAnswer{button}); }
+    void answerChoice(const QString& title, std::optional<int> button)
+    {
+        answers_.push_back({title, ChoiceAnswer{button}});
+    }
 
     QList<Box> boxes;
     QStringList unexpected;  // questions or dialogs nobody scripted an answer for
+    // Off only where a test looks at what the prompter recorded of a fault
+    // it caused on purpose; the fault is then in `unexpected` alone.
+    bool failAtOnce = true;
 
     int pendingAnswers() const { return static_cast<int>(answers_.size()); }
     // "title: message" of each message box so far, in order (not consumed).
@@ -70,8 +86,14 @@ private:
     struct ChoiceAnswer {
         std::optional<int> button;
     };
-    bool nextBool(const Box& box);
-    std::optional<QString> nextFile(const Box& box);
+    using Value = std::variant<bool, std::optional<QString>, ChoiceAnswer>;
+    struct Answer {
+        QString title;
+        Value value;
+    };
+    template <class T>
+    std::optional<T> next(const Box& box);
+    void refuse(const QString& asked, const QString& why);
 
-    std::deque<std::variant<bool, std::optional<QString>, ChoiceAnswer>> answers_;
+    std::deque<Answer> answers_;
 };
