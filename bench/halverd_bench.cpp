@@ -120,8 +120,8 @@ void benchFinish(const QString& folder)
 
     WizState s = station(59, 50);
     s.workdir = root;
-    s.vars.fileloc = (root / "out" / "largest.hvd").string();
-    s.vars.path = (root / "out" / "largest").string();
+    s.vars.fileloc = root / "out" / "largest.hvd";
+    s.vars.path = root / "out" / "largest";
     s.vars.PFLVer = "V35.0";
     s.vars.StepType = 1;
     s.vars.BotDepthType = 1;

@@ -5,9 +5,6 @@
 
 include(GNUInstallDirs)
 
-# "halverd --version" prints the project's version.
-target_compile_definitions(halverd PRIVATE HALVERD_VERSION="${PROJECT_VERSION}")
-
 # The menu icon is the window icon's largest image.
 add_executable(halverd_iconpng ${PROJECT_SOURCE_DIR}/packaging/iconpng.cpp)
 set(HALVERD_ICON_PNG ${CMAKE_BINARY_DIR}/packaging/halverd.png)

@@ -13,6 +13,12 @@ fi
 packages+=(lintian
            appstream
            desktop-file-utils)
+# The Windows build and its tests under Wine (scripts/qt-windows.sh,
+# windows-core.sh, windows-app.sh), installed here at once: ./test builds Qt
+# for Windows in the background while other steps run, and two apt-get runs
+# at the same time would fight over dpkg's lock.
+packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64
+           tesseract-ocr tesseract-ocr-eng)
 
 missing=()
 for p in "${packages[@]}"; do

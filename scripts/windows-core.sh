@@ -62,38 +62,11 @@ cmake --build "$build/core" -j2 --target core_tests >"$build/core-build.log" 2>&
 exe="$build/core/tests/core_tests.exe"
 
 # --- Wine --------------------------------------------------------------------
-wine=""
-for candidate in wine64 /usr/lib/wine/wine64 wine; do
-  if command -v "$candidate" >/dev/null 2>&1; then wine="$(command -v "$candidate")"; break; fi
-done
-wineserver=""
-for candidate in wineserver /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver; do
-  if command -v "$candidate" >/dev/null 2>&1; then wineserver="$(command -v "$candidate")"; break; fi
-done
-if [[ -z "$wine" || -z "$wineserver" ]]; then
-  echo "Windows core: no Wine found (package wine64)" >&2
-  exit 1
-fi
-
-# A throwaway prefix: nothing of an earlier run (or of the user's own Wine)
-# can make a test pass or fail. No display, no Mono or Gecko installer, no
-# debug channels.
-prefix="$(mktemp -d "${TMPDIR:-/tmp}/halverd-wine.XXXXXX")"
-cleanup() {
-  WINEPREFIX="$prefix" "$wineserver" -k >/dev/null 2>&1 || true
-  rm -rf "$prefix"
-}
-trap cleanup EXIT
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
-unset DISPLAY WAYLAND_DISPLAY
-
+# shellcheck source=scripts/wine.sh
+source "$root/scripts/wine.sh"
 step "starting Wine"
-if ! timeout 300 "$wine" wineboot --init >"$build/wineboot.log" 2>&1; then
-  cat "$build/wineboot.log"
-  echo "Windows core: wineboot failed" >&2
-  exit 1
-fi
-WINEPREFIX="$prefix" "$wineserver" -w || true
+wine_start "$build" || { echo "Windows core: Wine could not be started" >&2; exit 1; }
+unset DISPLAY WAYLAND_DISPLAY
 
 step "running the core tests under Wine"
 log="$build/core-tests.log"

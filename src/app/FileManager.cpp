@@ -47,10 +47,19 @@ QString fileUrlText(const QString& file)
     return QUrl::fromLocalFile(absoluteClean(file)).toString(QUrl::FullyEncoded);
 }
 
+DesktopFileManager::DesktopFileManager()
+    : run_([](const QString& program, const QStringList& arguments) {
+          return QProcess::startDetached(program, arguments);
+      })
+{
+}
+
+DesktopFileManager::DesktopFileManager(ProcessRunner runner) : run_(std::move(runner)) {}
+
 void DesktopFileManager::showFile(const QString& file)
 {
 #ifdef Q_OS_WIN
-    QProcess::startDetached(QStringLiteral("explorer"), explorerSelectArguments(file));
+    run_(QStringLiteral("explorer"), explorerSelectArguments(file));
 #else
 #ifdef HALVERD_HAVE_QTDBUS
     if (showOverDBus(file))

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Shows the station file in the system's file manager once the wizard has
 // written it. The Review page calls it through this interface, so tests can
 // check the call without starting a file manager. Every failure is ignored:
@@ -18,7 +20,16 @@ public:
 // session has one, else the folder opened by the desktop.
 class DesktopFileManager final : public FileManager {
 public:
+    // Starts a program with its arguments, each passed as one argument; true
+    // when it started. Tests replace it to see the call.
+    using ProcessRunner = std::function<bool(const QString& program, const QStringList& arguments)>;
+
+    DesktopFileManager();
+    explicit DesktopFileManager(ProcessRunner runner);
     void showFile(const QString& file) override;
+
+private:
+    ProcessRunner run_;
 };
 
 // The arguments of "explorer": "/select," and the file's absolute native path

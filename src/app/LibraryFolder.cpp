@@ -54,7 +54,13 @@ Places standardPlaces()
     const QString bin = QCoreApplication::applicationDirPath();
     const QString installed = QDir::cleanPath(bin + QStringLiteral("/../share/halverd/") + kLibraryName);
     const QString built = QDir::cleanPath(bin + QStringLiteral("/share/halverd/") + kLibraryName);
-    const QString packaged = !QFileInfo(installed).isDir() && QFileInfo(built).isDir() ? built : installed;
+    QString packaged = !QFileInfo(installed).isDir() && QFileInfo(built).isDir() ? built : installed;
+#ifdef Q_OS_WIN
+    // Unzipped on Windows, the library is the folder beside halverd.exe.
+    const QString beside = QDir::cleanPath(bin + QStringLiteral("/") + kLibraryName);
+    if (QFileInfo(beside).isDir())
+        packaged = beside;
+#endif
     return {QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), packaged};
 }
 

@@ -149,6 +149,10 @@ int runRegenerate(const QStringList& arguments)
     const halverd::RegisterMapWriter pdf = [](const halverd::SCADAMap& m, const fs::path& file) {
         return writeScadaMapPdf(m, toQString(file));
     };
+    // Stations of one folder share their library copies: each is written
+    // once in this run, whatever the number of jobs.
+    halverd::SharedLibraryCopies libraryCopies;
+    options.libraryCopies = &libraryCopies;
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
         for (std::size_t i = next++; i < stations.size(); i = next++)

@@ -1,7 +1,9 @@
 #include "VersionImport.h"
 
 #include "CodeLibrary.h"
+#include "LibraryFolder.h"
 #include "Prompter.h"
+#include "UiText.h"
 
 #include <QString>
 
@@ -12,9 +14,8 @@ ImportResult importnewversion(QWidget* parent, Prompter& prompter, const halverd
     if (!folder)
         return ImportResult::Cancelled;
     auto outcome = halverd::codelibrary::importVersionFolder(state, kind,
-                                                             std::filesystem::path(folder->toLocal8Bit().toStdString()));
+                                                             libraryfolder::toPath(*folder));
     if (!outcome.ok)
-        prompter.error(parent, QString::fromLocal8Bit(outcome.title.c_str()),
-                       QString::fromLocal8Bit(outcome.message.c_str()));
+        prompter.error(parent, uitext::fromLocal(outcome.title), uitext::fromLocal(outcome.message));
     return ImportResult::Finished;
 }

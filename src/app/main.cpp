@@ -32,12 +32,22 @@ void nameTheProgram()
 // The program is built for the window subsystem on Windows, so it starts
 // without a console: the commands attach to the one they were started from,
 // so that their output reaches it (the exit status does in any case).
+// A standard handle the program was given (a file or pipe it was redirected
+// to) is kept; only one it lacks is pointed at the console.
 void attachConsole()
 {
 #ifdef Q_OS_WIN
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
-        std::freopen("CONOUT$", "w", stderr);
+    auto lacks = [](DWORD which) {
+        const HANDLE h = GetStdHandle(which);
+        return h == nullptr || h == INVALID_HANDLE_VALUE || GetFileType(h) == FILE_TYPE_UNKNOWN;
+    };
+    const bool lacksOut = lacks(STD_OUTPUT_HANDLE);
+    const bool lacksErr = lacks(STD_ERROR_HANDLE);
+    if ((lacksOut || lacksErr) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (lacksOut)
+            std::freopen("CONOUT$", "w", stdout);
+        if (lacksErr)
+            std::freopen("CONOUT$", "w", stderr);
     }
 #endif
 }
@@ -67,9 +77,24 @@ int answerTopLevel(int argc, char** argv)
             "                             (see 'halverd regenerate --help')")
             .arg(QDir::toNativeSeparators(places.userData + QStringLiteral("/roredidezovo")),
                  QDir::toNativeSeparators(places.packaged)));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);  // prints and exits for --help and --version
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    // Answered here rather than by the parser, which on Windows shows a
+    // message box when the program has no console: these answers always go
+    // to the standard output the program was started with.
+    auto print = [](std::FILE* to, const QString& text) {
+        const QByteArray bytes = text.toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), to);
+        std::fflush(to);
+    };
+    if (!parser.parse(QCoreApplication::arguments())) {
+        print(stderr, QStringLiteral("halverd: %1\nTry 'halverd --help'.\n").arg(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(version))
+        print(stdout, QStringLiteral("halverd %1\n").arg(QCoreApplication::applicationVersion()));
+    else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+        print(stdout, parser.helpText());
     return 0;
 }
 
@@ -82,6 +107,13 @@ int main(int argc, char** argv)
         // No window is ever shown: the register map is drawn offscreen, so
         // no display is needed.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+        // Offscreen, Qt reads its fonts from one folder: Windows' own.
+        if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR")) {
+            const QString windows = qEnvironmentVariable("SystemRoot", QStringLiteral("C:\\Windows"));
+            qputenv("QT_QPA_FONTDIR", QDir::toNativeSeparators(windows + QStringLiteral("/Fonts")).toLocal8Bit());
+        }
+#endif
         QGuiApplication app(argc, argv);
         nameTheProgram();
         return runRegenerate(QCoreApplication::arguments());

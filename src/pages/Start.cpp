@@ -2,6 +2,7 @@
 
 #include "CodeLibrary.h"
 #include "Errors.h"
+#include "LibraryFolder.h"
 #include "PageKit.h"
 #include "PageOrder.h"
 #include "PickMenu.h"
@@ -210,7 +211,7 @@ void Start::setfileloc()
                                     QStringLiteral("hvd"));
     if (!file)
         return;
-    pagelogic::storeLocation(state(), uitext::toLocal(*file));
+    pagelogic::storeLocation(state(), libraryfolder::toPath(*file));
     if (wizop_ == 0)
         state().WIZARDDEFS.set("loggertype", std::string(wizdefs::LOGGERS[2].ext));
     afterFileChoice();
@@ -223,7 +224,7 @@ void Start::openStation()
         return;
     Status status;
     try {
-        status = loadfile(state(), uitext::toLocal(*file));
+        status = loadfile(state(), libraryfolder::toPath(*file));
     } catch (const WizardError& e) {
         // A file that does not follow the station file layout loads nothing;
         // the page and the store stay as they were.
@@ -249,7 +250,7 @@ void Start::openStation()
         btn_next->setEnabled(false);
         return;
     }
-    pagelogic::storeLocation(state(), uitext::toLocal(*file));
+    pagelogic::storeLocation(state(), libraryfolder::toPath(*file));
     newStation->setEnabled(false);
     modifyStation->setEnabled(false);
     loadDefaults->setEnabled(false);
@@ -263,7 +264,7 @@ void Start::afterFileChoice()
     if (vars.fileloc.empty())
         return;
     btn_next->setEnabled(true);
-    locationLabel->setText(uitext::fromLocal(vars.fileloc));
+    locationLabel->setText(toQString(vars.fileloc));
     loggerGroup->button(pagelogic::loggerRowOf(state().WIZARDDEFS.at("loggertype")))->setChecked(true);
 }
 

@@ -13,11 +13,14 @@
 #include "finish/FinishStation.h"
 #include "MetProgram.h"
 #include "ProfileProgram.h"
+#include "StartLogic.h"
 #include "StationFile.h"
+#include "StoreText.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace halverd;
@@ -167,6 +170,79 @@ TEST_F(WindowsFiles, EveryTextFileOfAStationHasTheSystemLineEndAndLibrariesStayB
     again.workdir = root;
     EXPECT_EQ(loadfile(again, out / "lake1.hvd").msg, "");
     EXPECT_EQ(again.PROFILERDEFS.at("depthList"), "1.5,3,6");
+}
+
+// A folder whose name the ANSI code page reaches only in part ("–" is not in
+// Latin-1, so a narrow path read byte for byte would name another folder).
+TEST_F(WindowsFiles, StationInAFolderWithNonAsciiNameIsWrittenThereAndReloads)
+{
+    const fs::path folder = root / fs::path(u8"Målestation Øresund – Süd");
+    fs::create_directories(folder);
+    pagelogic::storeLocation(state, folder / "lake1.hvd");
+    // The program file as the Start page stores it.
+    state.PROFILERDEFS.set("file", pagelogic::programFileText(state.vars, ".cr6"));
+    FinishResult r = finishStation(state, request());
+    ASSERT_TRUE(r.finished()) << r.report();
+    for (const auto& file : r.written)
+        EXPECT_TRUE(fs::equivalent(file.parent_path(), folder)) << file;
+    EXPECT_TRUE(fs::exists(folder / "lake1.cr6"));
+    EXPECT_TRUE(fs::exists(folder / "lake1_SCADAMap.csv"));
+    EXPECT_TRUE(fs::exists(folder / "Vantrel_Quarn_V35.0.dld"));
+    EXPECT_TRUE(fs::is_empty(out));
+
+    // The location as the store's text names the same folder again.
+    EXPECT_TRUE(fs::equivalent(storetext::textPath(storetext::pathText(folder)), folder));
+    WizState again;
+    again.workdir = root;
+    ASSERT_EQ(loadfile(again, folder / "lake1.hvd").msg, "");
+    // file= read back names the program written.
+    EXPECT_TRUE(fs::equivalent(storetext::textPath(again.PROFILERDEFS.at("file")), folder / "lake1.cr6"))
+        << again.PROFILERDEFS.at("file");
+}
+
+// ---------------------------------------------------------------------------
+// Library copies shared by the stations of one regenerate run
+
+TEST_F(WindowsFiles, SharedLibraryCopyIsWrittenOnceForEveryStationOfTheRun)
+{
+    write(root / "lib.dld", std::string(1 << 20, 'x') + "end");
+    PlannedOutput copy;
+    copy.kind = PlannedOutput::Kind::Library;
+    copy.source = root / "lib.dld";
+    copy.target = out / "Vantrel_Quarn_V35.0.dld";
+    SharedLibraryCopies copies;
+    std::vector<std::string> errors(8);
+    std::vector<std::thread> stations;
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        stations.emplace_back([&, i] {
+            try {
+                copies.copy(copy);
+            } catch (const std::exception& e) {
+                errors[i] = e.what();
+            }
+        });
+    for (auto& t : stations)
+        t.join();
+    for (const auto& e : errors)
+        EXPECT_EQ(e, "");
+    EXPECT_EQ(read(copy.target), read(copy.source));
+    EXPECT_EQ(namesIn(out), std::vector<std::string>{"Vantrel_Quarn_V35.0.dld"});
+
+    // A copy that failed fails every station that shares it, with its reason.
+    PlannedOutput missing = copy;
+    missing.source = root / "nowhere.dld";
+    missing.target = out / "Vantrel_MET_Gill_1.10.dld";
+    std::string first, second;
+    try { copies.copy(missing); } catch (const std::exception& e) { first = e.what(); }
+    try { copies.copy(missing); } catch (const std::exception& e) { second = e.what(); }
+    EXPECT_NE(first, "");
+    EXPECT_EQ(first, second);
+
+    // Two libraries under one name in one run are refused, not mixed.
+    PlannedOutput other = copy;
+    other.source = root / "other.dld";
+    EXPECT_THROW(copies.copy(other), WizardError);
+    EXPECT_EQ(read(copy.target), read(copy.source));
 }
 
 // ---------------------------------------------------------------------------

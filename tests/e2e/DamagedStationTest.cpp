@@ -72,7 +72,7 @@ private slots:
         QFETCH(int, row);
         const DamagedStation damaged = damagedStations().at(std::size_t(row));
         fx = std::make_unique<PageFixture>();
-        const fs::path dir(fx->dir.path().toStdWString());
+        const fs::path dir(libraryfolder::toPath(fx->dir.path()));
         const fs::path station = dir / "damaged.hvd";
         QVERIFY(writeDamaged(damaged, station));
         const QString expected = QString::fromStdString(damaged.title + ": " + damaged.message);

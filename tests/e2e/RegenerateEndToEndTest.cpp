@@ -1,4 +1,5 @@
 #include "PageTestMain.h"
+#include "LibraryFolder.h"
 #include "Regenerate.h"
 #include "ScadaMapPdf.h"
 #include "WizardRun.h"
@@ -150,7 +151,7 @@ private slots:
         fx->next();  // "Finish"
         QVERIFY2(fx->prompter.take().isEmpty(), "Finish showed a box");
 
-        const fs::path dir(QDir(fx->dir.path()).absolutePath().toStdString());
+        const fs::path dir(libraryfolder::toPath(QDir(fx->dir.path()).absolutePath()));
         const fs::path station = dir / s.file.toStdString();
         rg::Options o;
         o.library = fx->state().codeLibrary();

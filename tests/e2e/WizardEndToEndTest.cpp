@@ -287,6 +287,7 @@ std::map<QString, std::vector<Expected>> handWorked()
          }},
         {u"lake1_Overview.txt"_s,
          {
+             u"  Profile (.cr6):    {dir}/lake1.cr6"_s,  // the program's location, as the dialog gave it
              u"  Max Water Column Height:  12.0 meter(s) "_s,  // a tab becomes two blanks
              u"  Distance per Step:    2.0 meter(s) "_s,
              u"  Number of Steps per profile:  ~ 5 steps"_s,
@@ -358,7 +359,12 @@ private:
 
     std::unique_ptr<PageFixture> startRun()
     {
-        auto run = std::make_unique<PageFixture>();
+        // Every run works in a folder whose name the code page reaches only
+        // in part: the file dialog's answer, the station file's file= line,
+        // the overview, the programs and the register map must all name it.
+        auto run = std::make_unique<PageFixture>(true, QStringLiteral("Målestation Øresund – Süd"));
+        if (!run->dir.isValid())
+            QTest::qFail(qPrintable(run->dir.errorString()), __FILE__, __LINE__);
         files.shown.clear();
         run->app->setFileManager(&files);
         run->app->setProgress(&progress);

@@ -79,8 +79,8 @@ private slots:
 
         halverd::WizState pass;
         pass.workdir = fx->state().workdir;
-        QCOMPARE(halverd::loadfile(pass, path.toStdString()).msg, std::string());
-        halverd::pagepass::passPages(pass, {path.toStdString(), "V35.0", false}, {});
+        QCOMPARE(halverd::loadfile(pass, libraryfolder::toPath(path)).msg, std::string());
+        halverd::pagepass::passPages(pass, {libraryfolder::toPath(path), "V35.0", false}, {});
 
         const auto& s = fx->state();
         compare(s.WIZARDDEFS, pass.WIZARDDEFS, "WIZARDDEFS");

@@ -74,7 +74,7 @@ private:
     RecordingProgress progress;
     int ticks = 0;
 
-    fs::path out() const { return fs::path(fx->dir.path().toStdString()) / "out"; }
+    fs::path out() const { return libraryfolder::toPath(fx->dir.path()) / "out"; }
 
     // A station ready for review in the fixture's "out" folder (the one the
     // finish tests write). Each reading of the clock gives the next stamp

@@ -1,4 +1,5 @@
 #include "PageTestMain.h"
+#include "LibraryFolder.h"
 
 #include "FileManager.h"
 #include "Progress.h"
@@ -46,6 +47,48 @@ QString run(const QString& program, const QStringList& args)
         return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromLocal8Bit(p.readAllStandardError()));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+// The document's structure, read in-process so that the check runs where no
+// PDF tool is installed (the Windows run): a complete file ("%PDF-" to
+// "%%EOF" with its cross-reference table) and the size of each page in points.
+struct PdfPages {
+    bool complete = false;
+    QList<QSizeF> sizes;
+};
+
+PdfPages pagesOf(const QString& pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    PdfPages out;
+    out.complete = bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF") && bytes.contains("\nxref");
+    // Page objects carry "/Type /Page" (the page tree is "/Type /Pages"),
+    // each with its own media box.
+    static const QRegularExpression page(QStringLiteral(
+        "/Type\\s*/Page(?![a-zA-Z])[^>]*?/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
+    const QString text = QString::fromLatin1(bytes);
+    for (auto it = page.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out.sizes.push_back(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+    }
+    return out;
+}
+
+int pageCount(const QString& pdf)
+{
+    const PdfPages pages = pagesOf(pdf);
+    return pages.complete ? int(pages.sizes.size()) : -1;
+}
+
+// The pages' words are read with poppler's pdftotext, a Linux tool; where it
+// is missing (the Windows run) the text checks are left to the Linux run.
+#ifdef Q_OS_WIN
+#define REQUIRE_PDF_TEXT_TOOL() QSKIP("the pages' text is read with poppler's pdftotext, checked by the Linux run")
+#else
+#define REQUIRE_PDF_TEXT_TOOL()
+#endif
 
 QString pageText(const QString& pdf, int page)
 {
@@ -120,8 +163,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir.isValid());
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(),
-                 "pdfinfo and pdftotext come with poppler-utils: run scripts/install-deps.sh");
+#ifndef Q_OS_WIN
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext comes with poppler-utils: run scripts/install-deps.sh");
+#endif
     }
     void cleanup()
     {
@@ -134,10 +179,13 @@ private slots:
         const QString pdf = path(QStringLiteral("lake1_SCADAMap.pdf"));
         MapWriteOutcome out = writeScadaMapPdf(mapOf(10, 20, true, true), pdf);
         QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Written));
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts \\(letter\\)"))),
-                 qPrintable(info));
+        const PdfPages pages = pagesOf(pdf);
+        QVERIFY(pages.complete);
+        QCOMPARE(pages.sizes.size(), 5);
+        for (const QSizeF& size : pages.sizes)
+            QCOMPARE(size, QSizeF(612, 792));  // letter
+        QVERIFY(leftovers() == QStringList{QStringLiteral("lake1_SCADAMap.pdf")});
+        REQUIRE_PDF_TEXT_TOOL();
 
         const QString first = pageText(pdf, 1);
         for (const char* text : {"Register", "Data Type", "Description", "Step Number", "Multiplier", "40001",
@@ -173,12 +221,13 @@ private slots:
     {
         const QString one = path(QStringLiteral("one.pdf"));
         QCOMPARE(int(writeScadaMapPdf(mapOf(7, 2, true, false), one).kind), int(MapWriteOutcome::Kind::Written));
-        QVERIFY(run(QStringLiteral("pdfinfo"), {one}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-        QVERIFY(!pageText(one, 1).contains(QLatin1String("Page-")));
-
+        QCOMPARE(pageCount(one), 1);
         const QString two = path(QStringLiteral("two.pdf"));
         QCOMPARE(int(writeScadaMapPdf(mapOf(1, 14, true, true), two).kind), int(MapWriteOutcome::Kind::Written));
-        QVERIFY(run(QStringLiteral("pdfinfo"), {two}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))));
+        QCOMPARE(pageCount(two), 2);
+
+        REQUIRE_PDF_TEXT_TOOL();
+        QVERIFY(!pageText(one, 1).contains(QLatin1String("Page-")));
         QVERIFY(pageText(two, 1).contains(QLatin1String("Page-1/2")));
         const QList<Word> second = wordsOfPage(two, 2);
         QVERIFY(find(second, QStringLiteral("Page-2/2")));
@@ -194,6 +243,8 @@ private slots:
         const QString pdf = path(QStringLiteral("long.pdf"));
         QCOMPARE(int(writeScadaMapPdf(mapOf(1, 1, false, false, longName), pdf).kind),
                  int(MapWriteOutcome::Kind::Written));
+        QCOMPARE(pageCount(pdf), 1);
+        REQUIRE_PDF_TEXT_TOOL();
         const QList<Word> words = wordsOfPage(pdf, 1);
         const Word* name = find(words, QString::fromStdString(longName));
         const Word* battery = find(words, QStringLiteral("Battery"));
@@ -244,8 +295,9 @@ private slots:
         RecordingProgress progress;
         auto writer = scadaMapWriter(progress);
         const SCADAMap map = mapOf(10, 20, true, true);
-        MapWriteOutcome out = writer(map, std::filesystem::path(path(QStringLiteral("w.pdf")).toStdString()));
+        MapWriteOutcome out = writer(map, libraryfolder::toPath(path(QStringLiteral("w.pdf"))));
         QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Written));
+        QCOMPARE(pageCount(path(QStringLiteral("w.pdf"))), 5);
         QVERIFY(progress.began && progress.ended);
         QCOMPARE(progress.total, 5);
         QCOMPARE(progress.last, 5);
@@ -253,7 +305,7 @@ private slots:
         RecordingProgress cancelling;
         cancelling.cancelAfter = 1;
         auto cancelWriter = scadaMapWriter(cancelling);
-        out = cancelWriter(map, std::filesystem::path(path(QStringLiteral("c.pdf")).toStdString()));
+        out = cancelWriter(map, libraryfolder::toPath(path(QStringLiteral("c.pdf"))));
         QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Cancelled));
         QVERIFY(cancelling.ended);
         QVERIFY(!QFile::exists(path(QStringLiteral("c.pdf"))));
@@ -282,6 +334,32 @@ private slots:
         QCOMPARE(args[0], QStringLiteral("/select,"));
         QCOMPARE(args[1], QDir::toNativeSeparators(QStringLiteral("/sites/lake 1.hvd")));
         QCOMPARE(fileUrlText(QStringLiteral("/sites/lake 1.hvd")), QStringLiteral("file:///sites/lake%201.hvd"));
+    }
+
+    // On Windows "Finish" shows the station file in Explorer: the program is
+    // explorer, "/select," and the native path are its two arguments, and a
+    // folder name with spaces and characters outside the code page stays whole.
+    void explorerIsStartedWithTheSelectArguments()
+    {
+#ifdef Q_OS_WIN
+        QString program;
+        QStringList arguments;
+        int calls = 0;
+        DesktopFileManager manager([&](const QString& p, const QStringList& a) {
+            program = p;
+            arguments = a;
+            ++calls;
+            return true;
+        });
+        const QString file = QStringLiteral("C:/Målestation Øresund – Süd/./lake 1.hvd");
+        manager.showFile(file);
+        QCOMPARE(calls, 1);
+        QCOMPARE(program, QStringLiteral("explorer"));
+        QCOMPARE(arguments, QStringList({QStringLiteral("/select,"),
+                                         QStringLiteral("C:\\Målestation Øresund – Süd\\lake 1.hvd")}));
+#else
+        QSKIP("Explorer is the Windows file manager");
+#endif
     }
 };
 

@@ -1,5 +1,7 @@
 #include "PageFixture.h"
 #include "PageTestMain.h"
+
+#include "LibraryFolder.h"
 #include "Start.h"
 
 #include <QButtonGroup>
@@ -42,7 +44,7 @@ struct Snapshot {
                && logger == o.logger && radios == o.radios;
     }
     halverd::OrderedDict wizard, profiler, labview;
-    std::string fileloc, path;
+    std::filesystem::path fileloc, path;
     int op, logger;
     QString caption, location;
     bool next, radios;
@@ -91,8 +93,8 @@ private slots:
         QCOMPARE(box.kind, ScriptedPrompter::Kind::SaveFile);
         QCOMPARE(box.filters, QStringList({"Halverd (*.hvd)", "All Files (*.*)"}));
         QCOMPARE(box.suffix, QStringLiteral("hvd"));
-        QCOMPARE(fx->state().vars.fileloc, std::string("D:/x/site.hvd"));
-        QCOMPARE(fx->state().vars.path, std::string("D:/x/site"));
+        QCOMPARE(fx->state().vars.fileloc, std::filesystem::path("D:/x/site.hvd"));
+        QCOMPARE(fx->state().vars.path, std::filesystem::path("D:/x/site"));
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr6"));
         QCOMPARE(start->loggerGroup->checkedId(), 2);  // the earlier CR1000 choice is reset
         QVERIFY(start->btn_next->isEnabled());
@@ -149,7 +151,7 @@ private slots:
         QVERIFY(msgs[0].startsWith("Legacy .hvd loaded: A wizard file from a previous version"));
         QCOMPARE(fx->prof("PFL_BottomDepthType"), std::string("1"));
         QCOMPARE(fx->wiz("waterCol"), std::string("12.5"));
-        QCOMPARE(fx->state().vars.path, fx->path("lake").toStdString());
+        QCOMPARE(fx->state().vars.path, libraryfolder::toPath(fx->path("lake")));
         QVERIFY(!start->newStation->isEnabled());
         QVERIFY(!start->modifyStation->isEnabled());
         QVERIFY(!start->loadDefaults->isEnabled());
@@ -161,10 +163,10 @@ private slots:
         // Save As: a cancelled dialog keeps the opened location.
         fx->prompter.answerCancel(QStringLiteral("Save Station File"));
         start->fileButton->click();
-        QCOMPARE(fx->state().vars.path, fx->path("lake").toStdString());
+        QCOMPARE(fx->state().vars.path, libraryfolder::toPath(fx->path("lake")));
         fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/new/copy.hvd"));
         start->fileButton->click();
-        QCOMPARE(fx->state().vars.path, std::string("/new/copy"));
+        QCOMPARE(fx->state().vars.path, std::filesystem::path("/new/copy"));
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr1"));
     }
 
@@ -224,7 +226,7 @@ private slots:
         QCOMPARE(msgs.size(), 1);
         QVERIFY2(msgs[0].startsWith(message), qPrintable(msgs[0]));
         if (refused) {
-            QCOMPARE(fx->state().vars.fileloc, std::string());
+            QVERIFY(fx->state().vars.fileloc.empty());
             QVERIFY(start->locationLabel->text().isEmpty());
             QVERIFY(!start->btn_next->isEnabled());
             before.fileloc.clear();

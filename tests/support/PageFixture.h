@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HalverdApp.h"
+#include "LibraryFolder.h"
 #include "PageCatalog.h"
 #include "PageFrm.h"
 #include "ScriptedPrompter.h"
@@ -9,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -33,10 +35,13 @@ public:
 // of the sample library in a temporary working folder, the scripted Prompter
 // and the main window.
 struct PageFixture {
-    explicit PageFixture(bool withLibrary = true)
+    // `folderName` names the temporary working folder (a random ending is
+    // added), for runs that must work in a folder of a given name.
+    explicit PageFixture(bool withLibrary = true, const QString& folderName = QStringLiteral("page_tests"))
+        : dir(QDir::tempPath() + u'/' + folderName + QStringLiteral("-XXXXXX"))
     {
         halverd::WizState state;
-        state.workdir = std::filesystem::path(dir.path().toStdWString());
+        state.workdir = libraryfolder::toPath(dir.path());
         if (withLibrary)
             std::filesystem::copy(std::filesystem::path(HALVERD_EXAMPLES_DIR) / "roredidezovo",
                                   state.workdir / "roredidezovo", std::filesystem::copy_options::recursive);

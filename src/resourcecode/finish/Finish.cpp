@@ -44,10 +44,10 @@ void requireReadable(const fs::path& library)
 {
     std::error_code ec;
     if (!fs::is_regular_file(library, ec))
-        throw WizardError("The library \"" + library.string() + "\" is missing from the code library.");
+        throw WizardError("The library \"" + displayPath(library) + "\" is missing from the code library.");
     std::ifstream in(library, std::ios::binary);
     if (!in)
-        throw WizardError("The library \"" + library.string() + "\" cannot be opened.");
+        throw WizardError("The library \"" + displayPath(library) + "\" cannot be opened.");
 }
 
 // The hand-listed depths go into the program's depth table by position, so
@@ -88,7 +88,7 @@ std::string fileList(const std::vector<fs::path>& files)
 {
     std::string out;
     for (const auto& f : files)
-        out += "\n  " + f.string();
+        out += "\n  " + displayPath(f);
     return out;
 }
 
@@ -122,7 +122,7 @@ std::vector<PlannedOutput> composeOutputs(const WizState& state, const FinishReq
     const fs::path base = vars.path;
     const TimeSource now = request.now ? request.now : TimeSource(localTimeText);
 
-    plan.push_back(textOutput(vars.path + loggertype, createsettingsfile(state, version, vars, now)));
+    plan.push_back(textOutput(withSuffix(base, loggertype), createsettingsfile(state, version, vars, now)));
     plan.push_back(textOutput(vars.fileloc, createhvdfile(state, version)));
     plan.push_back(libraryOutput(state.codeLibrary() / "Profiler" / version / "Fltbin.dld",
                                  folderOf(base) / ("Vantrel_Quarn_" + version + ".dld")));
@@ -130,7 +130,7 @@ std::vector<PlannedOutput> composeOutputs(const WizState& state, const FinishReq
     if (auto suite = metSuiteName(state)) {
         const std::string& metloggertype = loggerExtension(state, "metloggertype");
         MetProgram met = createmetsettingsfile(state, *suite, vars);
-        plan.push_back(textOutput(vars.path + "_MET" + metloggertype, met.lines));
+        plan.push_back(textOutput(withSuffix(base, "_MET" + metloggertype), met.lines));
         std::string libraryName = metLibraryName(*suite, met.revision);
         plan.push_back(libraryOutput(firstEntryEndingWith(codelibrary::showmetversion(state, *suite), ".dld"),
                                      folderOf(base) / libraryName));
@@ -154,7 +154,7 @@ std::vector<PlannedOutput> composeOutputs(const WizState& state, const FinishReq
     }
 
     if (request.saveOverview)
-        plan.push_back(textOutput(vars.path + "_Overview.txt", overviewFileLines(request.overviewText)));
+        plan.push_back(textOutput(withSuffix(base, "_Overview.txt"), overviewFileLines(request.overviewText)));
     return plan;
 }
 
@@ -174,6 +174,43 @@ MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter
         return writeRegisterMap(*output.map, output.target);
     }
     return {};
+}
+
+void SharedLibraryCopies::copy(const PlannedOutput& output)
+{
+    const fs::path key = fs::absolute(output.target).lexically_normal();
+    std::promise<std::string> done;
+    std::shared_future<std::string> failure;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto found = copies_.find(key);
+        if (found != copies_.end()) {
+            if (fs::absolute(found->second.source).lexically_normal() != fs::absolute(output.source).lexically_normal())
+                throw WizardError("The library \"" + displayPath(output.target) + "\" would be copied from both \""
+                                  + displayPath(found->second.source) + "\" and \"" + displayPath(output.source)
+                                  + "\" in one run; regenerate these stations separately.");
+            failure = found->second.failure;
+        } else {
+            copies_.emplace(key, Copy{output.source, done.get_future().share()});
+        }
+    }
+    if (failure.valid()) {
+        // Another station of the run copies it: its outcome is this one's.
+        if (std::string why = failure.get(); !why.empty())
+            throw WizardError(why);
+        return;
+    }
+    std::string why;
+    try {
+        copyFileAtomically(output.source, output.target);
+    } catch (const std::exception& e) {
+        why = e.what();
+    } catch (...) {
+        why = "The file \"" + displayPath(output.target) + "\" could not be written.";
+    }
+    done.set_value(why);
+    if (!why.empty())
+        throw WizardError(why);
 }
 
 std::string FinishResult::report() const
@@ -246,12 +283,15 @@ FinishResult finishStation(WizState& state, const FinishRequest& request)
     for (std::size_t i = 0; i < plan.size(); ++i) {
         MapWriteOutcome outcome;
         try {
-            outcome = writeOutput(plan[i], request.writeRegisterMap);
+            if (plan[i].kind == PlannedOutput::Kind::Library && request.libraryCopies)
+                request.libraryCopies->copy(plan[i]);
+            else
+                outcome = writeOutput(plan[i], request.writeRegisterMap);
         } catch (const std::exception& e) {
             outcome = {MapWriteOutcome::Kind::Failed, e.what()};
         } catch (...) {
             outcome = {MapWriteOutcome::Kind::Failed,
-                       "The file \"" + plan[i].target.string() + "\" could not be written."};
+                       "The file \"" + displayPath(plan[i].target) + "\" could not be written."};
         }
         if (outcome.kind == MapWriteOutcome::Kind::Written) {
             result.written.push_back(plan[i].target);
@@ -261,12 +301,12 @@ FinishResult finishStation(WizState& state, const FinishRequest& request)
             result.notWritten.push_back(plan[j].target);
         if (outcome.kind == MapWriteOutcome::Kind::Cancelled) {
             result.outcome = FinishResult::Outcome::MapCancelled;
-            result.message = "The register map \"" + plan[i].target.string()
+            result.message = "The register map \"" + displayPath(plan[i].target)
                              + "\" was cancelled; it and the files after it were not written.";
         } else {
             result.outcome = FinishResult::Outcome::WriteFailed;
             result.message = outcome.message.empty()
-                                 ? "The file \"" + plan[i].target.string() + "\" could not be written."
+                                 ? "The file \"" + displayPath(plan[i].target) + "\" could not be written."
                                  : outcome.message;
         }
         return result;

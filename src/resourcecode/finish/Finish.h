@@ -6,7 +6,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,12 +49,38 @@ using RegisterMapWriter = std::function<MapWriteOutcome(const SCADAMap& map, con
 // Asks an OK/Cancel question; true for "OK".
 using DurationQuestion = std::function<bool(const std::string& title, const std::string& message)>;
 
+struct PlannedOutput;
+
+// The library copies of one run over several stations (regenerate --jobs).
+// Stations of one folder share copies such as Vantrel_Quarn_V35.0.dld: each is
+// written once in the run, by the first station that needs it, while the
+// others wait for that copy and share its outcome. Two threads replacing the
+// same file at once would make one of them fail on Windows, where a file
+// cannot be renamed onto while another rename holds it.
+class SharedLibraryCopies {
+public:
+    // Copies output.source to output.target the first time the target is
+    // asked for. Throws WizardError as copyFileAtomically does, for this
+    // station and for every other one waiting on the same copy, and when two
+    // stations would put different libraries under one name.
+    void copy(const PlannedOutput& output);
+
+private:
+    struct Copy {
+        std::filesystem::path source;
+        std::shared_future<std::string> failure;  // the reason, "" when copied
+    };
+    std::mutex mutex_;
+    std::map<std::filesystem::path, Copy> copies_;
+};
+
 struct FinishRequest {
     bool saveOverview = false;        // "Save Overview file?"
     std::string overviewText;         // the overview shown on the Review page
     DurationQuestion askDuration;     // without one, a needed question counts as "Cancel"
     RegisterMapWriter writeRegisterMap;
     TimeSource now = localTimeText;   // creation time of the profile program
+    SharedLibraryCopies* libraryCopies = nullptr;  // the run's shared copies; else each is written
 };
 
 struct FinishResult {

@@ -29,7 +29,7 @@ using NoticeSink = std::function<void(const Notice&)>;
 
 // What the pages take from elsewhere than the store.
 struct PassOptions {
-    std::string location;    // the station file
+    std::filesystem::path location;  // the station file
     std::string version;     // the profile code version
     bool createMap = false;  // "Create Register Map" of the communications page
 };

@@ -165,7 +165,10 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
         // a station named relative to the working folder gets the same.
         fs::path location = options.outDir ? *options.outDir / stationFile.filename() : stationFile;
         pagepass::PassOptions pass;
-        pass.location = fs::absolute(location).lexically_normal().generic_string();
+        pass.location = fs::absolute(location).lexically_normal();
+#ifdef _WIN32
+        pass.location = fs::path(pass.location.generic_wstring());
+#endif
         pass.version = version;
         pass.createMap = options.map;
         bool conflict = false;
@@ -181,6 +184,7 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
         FinishRequest request;
         request.saveOverview = options.overview;
         request.writeRegisterMap = writeRegisterMap;
+        request.libraryCopies = options.libraryCopies;
         request.askDuration = [&](const std::string& title, const std::string&) {
             if (options.strict)
                 return false;

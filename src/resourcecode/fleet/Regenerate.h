@@ -23,6 +23,7 @@ struct Options {
     bool overview = false;                        // "Save Overview file?" ticked
     bool check = false;                           // compare only
     bool strict = false;                          // a profile that does not fit its interval fails
+    SharedLibraryCopies* libraryCopies = nullptr; // the run's shared library copies (several stations at once)
 };
 
 struct StationResult {

@@ -3,17 +3,23 @@
 #include "Errors.h"
 #include "PageOrder.h"
 #include "ProfileProgram.h"
+#include "StoreText.h"
+
+#include <algorithm>
 
 namespace halverd::pagelogic {
 
-std::string basePath(const std::string& location)
+std::filesystem::path basePath(const std::filesystem::path& location)
 {
     // Only the file name is searched, so that a folder such as "data.hvd"
     // never cuts the path short and sends the output elsewhere.
-    auto sep = location.find_last_of("/\\");
-    std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
-    auto hvd = location.find(".hvd", nameStart);
-    return hvd == std::string::npos ? location : location.substr(0, hvd);
+    using String = std::filesystem::path::string_type;
+    const String& text = location.native();
+    const String separators = std::filesystem::path("/\\").native();
+    auto sep = text.find_last_of(separators);
+    std::size_t nameStart = sep == String::npos ? 0 : sep + 1;
+    auto hvd = text.find(std::filesystem::path(".hvd").native(), nameStart);
+    return hvd == String::npos ? location : std::filesystem::path(text.substr(0, hvd));
 }
 
 int loggerRowOf(const std::string& loggertype)
@@ -21,10 +27,21 @@ int loggerRowOf(const std::string& loggertype)
     return wizdefs::loggerRowOfExt(loggertype).value_or(0);
 }
 
-void storeLocation(WizState& state, const std::string& location)
+void storeLocation(WizState& state, const std::filesystem::path& location)
 {
     state.vars.fileloc = location;
     state.vars.path = basePath(location);
+}
+
+std::string programFileText(const Vars& vars, const std::string& ext)
+{
+    std::string text = storetext::pathText(vars.path) + ext;
+#ifdef _WIN32
+    // The file dialog names locations with "/" on Windows too; the station
+    // file keeps that form however the location was typed.
+    std::replace(text.begin(), text.end(), '\\', '/');
+#endif
+    return text;
 }
 
 StartShown startShown(const WizState& state, const std::string& version)
@@ -49,7 +66,7 @@ NextPage startNext(WizState& state, StartShown& shown, Boxes& boxes)
     wiz.set("loggertype", ext);
     if (wiz.find("metloggertype").value_or("").empty())
         wiz.set("metloggertype", ext);
-    state.PROFILERDEFS.set("file", state.vars.path + ext);
+    state.PROFILERDEFS.set("file", programFileText(state.vars, ext));
 
     if (shown.version.empty() || shown.version == "Import") {
         boxes.error("Invalid Entry", "Invalid Choice for Profile Version");

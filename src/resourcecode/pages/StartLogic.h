@@ -3,6 +3,7 @@
 #include "PageBoxes.h"
 #include "WizDefs.h"
 
+#include <filesystem>
 #include <string>
 
 // The Start page's "Next >" without the window: the logger, the program file
@@ -12,14 +13,18 @@ namespace halverd::pagelogic {
 
 // The station file location cut before its first ".hvd" in the file name:
 // every output is named from it.
-std::string basePath(const std::string& location);
+std::filesystem::path basePath(const std::filesystem::path& location);
 
 // The Logger Type row the page shows for a stored loggertype: the row whose
 // extension it is, else the first row (CR1000).
 int loggerRowOf(const std::string& loggertype);
 
 // A station file location was chosen: fileloc and the base path of Vars.
-void storeLocation(WizState& state, const std::string& location);
+void storeLocation(WizState& state, const std::filesystem::path& location);
+
+// The program file as the station file keeps it (file=): the base path and
+// the logger's extension, as text with "/" as the separator.
+std::string programFileText(const Vars& vars, const std::string& ext);
 
 // What the Start page shows when "Next >" is pressed.
 struct StartShown {

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "NumText.h"
+#include "StoreText.h"
 #include "StoreValues.h"
 
 namespace halverd {
@@ -38,7 +39,7 @@ std::size_t indexInto(const Table& table, long long index, const std::string& wh
 
 std::string metLocation(const WizState& state, const Vars& vars)
 {
-    return vars.path + "_MET" + Store{state}.wiz("metloggertype");
+    return storetext::pathText(vars.path) + "_MET" + Store{state}.wiz("metloggertype");
 }
 
 // The three indices into REFDESC of the Profile section.
@@ -118,7 +119,7 @@ std::string profileroverview(const WizState& state, const Vars& vars)
     t += kStarRule;
     t += "\t\t\tProfile \t\t\n";
     t += kStarRule;
-    t += "  Profile (" + loggertype + "):\t\t" + vars.path + loggertype + "\n";
+    t += "  Profile (" + loggertype + "):\t\t" + storetext::pathText(vars.path) + loggertype + "\n";
     t += "  Selected Depth Type:\t\t" + std::string(DEPTHS[type].label) + "\n";
     t += "  Profiling Direction:\t\t" + std::string(DIRS[dir]) + "\n";
     t += "  Cable Length:\t\t\t" + st.pfl("PFL_Cable_length") + " meter(s) \n";

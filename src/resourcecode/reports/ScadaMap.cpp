@@ -1,5 +1,7 @@
 #include "ScadaMap.h"
 
+#include "FileWriter.h"
+
 #include "Errors.h"
 #include "NumText.h"
 #include "StoreValues.h"
@@ -73,6 +75,11 @@ SCADAMap SCADAMap::createdatatable(const WizState& state, const Vars& vars)
     }
     map.filename = vars.path;
     return map;
+}
+
+std::filesystem::path SCADAMap::pdfPath() const
+{
+    return withSuffix(filename, "_SCADAMap.pdf");
 }
 
 std::vector<std::string_view> SCADAMap::columns() const

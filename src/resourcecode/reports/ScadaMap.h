@@ -73,7 +73,7 @@ public:
     std::string longestRowLabel() const;
 
     // The document's location: the base path followed by "_SCADAMap.pdf".
-    std::filesystem::path pdfPath() const { return filename + "_SCADAMap.pdf"; }
+    std::filesystem::path pdfPath() const;
 
     // Inputs, as read from the store.
     long long numparams = 0;
@@ -85,7 +85,7 @@ public:
     std::vector<std::string> multipliers;  // numparams texts, 16-bit data only
     std::string protocol;                  // "RTU" or "TCP/IP"
     std::string address;                   // MB_SlaveID as stored
-    std::string filename;                  // path of Vars
+    std::filesystem::path filename;        // path of Vars
 
 private:
     std::vector<std::string> stepTexts() const;

@@ -1,5 +1,7 @@
 #include "ScadaMapCsv.h"
 
+#include "FileWriter.h"
+
 namespace halverd {
 
 namespace {
@@ -20,7 +22,7 @@ void appendRecord(std::string& out, const std::vector<std::string>& fields)
 
 std::filesystem::path csvPath(const SCADAMap& map)
 {
-    return map.filename + "_SCADAMap.csv";
+    return withSuffix(map.filename, "_SCADAMap.csv");
 }
 
 std::string csvField(std::string_view text)

@@ -163,8 +163,11 @@ OrderedDict defaultGoesDefs();
 
 // Run state derived from the answers; one instance for the whole run.
 struct Vars {
-    std::string fileloc;
-    std::string path;
+    // The station file, and its location without ".hvd": the base of every
+    // output's name ("{path}.cr6", "{path}_MET.cr6", ...). Paths, never text:
+    // a folder name outside the code page must reach the files unchanged.
+    std::filesystem::path fileloc;
+    std::filesystem::path path;
     std::string PFLVer;
     int BotDepthType = 0;
     int StepType = 0;

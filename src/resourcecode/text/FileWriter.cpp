@@ -1,6 +1,7 @@
 #include "FileWriter.h"
 
 #include "Errors.h"
+#include "StoreText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -123,7 +124,14 @@ void appendLine(std::string& text, std::string_view line)
 std::string displayPath(const fs::path& file)
 {
     fs::path shown = file;
-    return shown.make_preferred().string();
+    return storetext::pathText(shown.make_preferred());
+}
+
+fs::path withSuffix(const fs::path& basePath, std::string_view suffix)
+{
+    fs::path named = basePath;
+    named += storetext::textPath(suffix);
+    return named;
 }
 
 fs::path folderOf(const fs::path& basePath)

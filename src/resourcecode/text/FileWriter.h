@@ -44,6 +44,10 @@ void copyFileAtomically(const std::filesystem::path& from, const std::filesystem
 // the form every message of the writers uses.
 std::string displayPath(const std::filesystem::path& file);
 
+// The base path with `suffix` (a text of the store, such as "_MET.cr6")
+// appended to its file name.
+std::filesystem::path withSuffix(const std::filesystem::path& basePath, std::string_view suffix);
+
 // The folder part of a base path (everything before its last separator), the
 // folder in which the library copies are placed next to the programs.
 std::filesystem::path folderOf(const std::filesystem::path& basePath);

@@ -15,8 +15,8 @@ namespace halverd::testing {
 inline void stationReadyToFinish(WizState& state, const std::filesystem::path& out)
 {
     auto& v = state.vars;
-    v.fileloc = (out / "lake1.hvd").string();
-    v.path = (out / "lake1").string();
+    v.fileloc = out / "lake1.hvd";
+    v.path = out / "lake1";
     v.PFLVer = "V35.0";
     v.StepType = 1;
     v.BotDepthType = 1;

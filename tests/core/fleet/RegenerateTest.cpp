@@ -280,7 +280,7 @@ TEST_F(Regenerate, PassRestoresWhatTheStationFileDoesNotKeep)
     EXPECT_EQ(s.vars.ParamNames, "Temp_C,Cond_mScm,Depth_m");
     EXPECT_TRUE(s.vars.hasModbus);
     EXPECT_FALSE(s.vars.CreateSCADAMap);  // "Create Register Map" starts unticked
-    EXPECT_EQ(s.vars.path, (dir / "lake").string());
+    EXPECT_EQ(s.vars.path, dir / "lake");
     EXPECT_EQ(s.vars.StepType, 1);
     EXPECT_GT(s.vars.ProfDur, 0);
     EXPECT_LT(s.vars.ProfDur, 999);

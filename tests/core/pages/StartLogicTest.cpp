@@ -51,8 +51,8 @@ TEST(StartLogic, OpenedStationShowsItsLoggerAndIsSavedAs)
     WizState state;
     state.WIZARDDEFS.set("loggertype", ".cr1x");
     pagelogic::storeLocation(state, "/sites/lake1.hvd");
-    EXPECT_EQ(state.vars.fileloc, "/sites/lake1.hvd");
-    EXPECT_EQ(state.vars.path, "/sites/lake1");
+    EXPECT_EQ(state.vars.fileloc, std::filesystem::path("/sites/lake1.hvd"));
+    EXPECT_EQ(state.vars.path, std::filesystem::path("/sites/lake1"));
     const auto shown = pagelogic::startShown(state, "V35.0");
     EXPECT_EQ(shown.wizop, 2);
     EXPECT_EQ(shown.logger, 1);
