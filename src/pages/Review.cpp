@@ -12,7 +12,6 @@
 #include "ScadaMapPdf.h"
 #include "UiText.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -56,7 +55,7 @@ QFont summaryFont()
     return font;
 }
 
-// The read-only summary box: 24 lines of 75 characters, no wrapping (the
+// The read-only summary box: 75 characters wide, no wrapping (the
 // overview aligns its columns with tabs), both scroll bars always there, tab
 // stops every eight characters as a text editor sets them.
 class SummaryBox final : public QPlainTextEdit {
@@ -69,7 +68,7 @@ public:
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setTabStopDistance(8 * QFontMetricsF(font()).horizontalAdvance(u' '));
-        // Tab moves on to the check box; the text stays readable and
+        // Tab moves on to the list of files; the text stays readable and
         // selectable from the keyboard.
         setTabChangesFocus(true);
         setReadOnly(true);
