@@ -7,6 +7,7 @@
 // With --keep the documents are left in FOLDER for a look.
 
 #include "Finish.h"
+#include "FinishPlan.h"
 #include "Overview.h"
 #include "ScadaMap.h"
 #include "ScadaMapPdf.h"
@@ -156,6 +157,22 @@ void benchFinish(const QString& folder)
     std::printf("finish sequence, 50 user steps, 59 parameters, met, Modbus map: %zu files  %7.3f s (cpu %6.3f s)  "
                 "peak %6.1f MB  %s\n",
                 r.written.size(), seconds, cpu, peakMegabytes(), r.finished() ? "ok" : r.report().c_str());
+
+    // The Review page's list of what Finish will change: once for the
+    // station just written, once with a register map of 1,000 steps.
+    for (const char* steps : {"50", "1000"}) {
+        s.PROFILERDEFS.set("PFL_MaxStepNum", steps);
+        timer.restart();
+        const double planCpu0 = cpuSeconds();
+        const auto plan = planFinish(s, true);
+        std::size_t same = 0;
+        for (const auto& c : plan)
+            same += c.kind == PlannedChange::Kind::Unchanged || c.kind == PlannedChange::Kind::SameApartFromTime;
+        std::printf("Review list of files, map of %s steps: %zu files, %zu unchanged  %7.3f s (cpu %6.3f s)  "
+                    "peak %6.1f MB\n",
+                    steps, plan.size(), same, static_cast<double>(timer.nsecsElapsed()) / 1e9,
+                    cpuSeconds() - planCpu0, peakMegabytes());
+    }
 }
 
 } // namespace

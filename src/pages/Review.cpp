@@ -1,26 +1,32 @@
 #include "Review.h"
 
+#include "ChangesDialog.h"
 #include "Errors.h"
 #include "FileManager.h"
 #include "Finish.h"
+#include "FinishPlan.h"
+#include "LineDiff.h"
 #include "Overview.h"
 #include "Progress.h"
 #include "Prompter.h"
 #include "ScadaMapPdf.h"
 #include "UiText.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -28,21 +34,30 @@ using namespace halverd;
 
 namespace {
 
-// The summary's font: Calibri 9 where the system has it, else the desktop's
-// own font at the same size, named by the family the font engine really
-// uses, so that the box never shows some substitute for a missing family.
+// The summary's font: a fixed-pitch face at 9 points, so that the
+// overview's tab-separated columns stand where a text editor shows them.
+// The system's fixed font where it is fixed-pitch, else a common monospaced
+// family, named by the family the font engine really uses, so that the box
+// never shows some substitute for a missing family.
 QFont summaryFont()
 {
-    const QString calibri = QStringLiteral("Calibri");
-    QFont font = QApplication::font();
-    font.setFamily(QFontDatabase::hasFamily(calibri) ? calibri : QFontInfo(font).family());
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
+    if (!QFontInfo(font).fixedPitch()) {
+        for (const char* family : {"DejaVu Sans Mono", "Liberation Mono", "Consolas", "Courier New"}) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+                font.setFamily(QString::fromLatin1(family));
+                break;
+            }
+        }
+    }
+    font.setFamily(QFontInfo(font).family());
     return font;
 }
 
-// The read-only summary box: 24 lines of 75 characters, no wrapping (the
+// The read-only summary box: 75 characters wide, no wrapping (the
 // overview aligns its columns with tabs), both scroll bars always there, tab
-// stops every eight characters as a word processor sets them.
+// stops every eight characters as a text editor sets them.
 class SummaryBox final : public QPlainTextEdit {
 public:
     explicit SummaryBox(QWidget* parent) : QPlainTextEdit(parent)
@@ -52,8 +67,8 @@ public:
         setLineWrapMode(QPlainTextEdit::NoWrap);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        setTabStopDistance(8 * QFontMetricsF(font()).averageCharWidth());
-        // Tab moves on to the check box; the text stays readable and
+        setTabStopDistance(8 * QFontMetricsF(font()).horizontalAdvance(u' '));
+        // Tab moves on to the list of files; the text stays readable and
         // selectable from the keyboard.
         setTabChangesFocus(true);
         setReadOnly(true);
@@ -61,16 +76,62 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
-    // The box asks for its 24 by 75 characters but, having scroll bars,
-    // gives way to a smaller page area without losing any of the text.
+    // The box asks for 16 lines of 75 characters, which leaves the list of
+    // files its room in the smallest window; it takes whatever room a larger
+    // window gives and, having scroll bars, gives way to a smaller page area
+    // without losing any of the text.
     QSize sizeHint() const override
     {
         const QFontMetricsF m(font());
         const int frame = 2 * frameWidth();
-        return {int(75 * m.averageCharWidth()) + frame + verticalScrollBar()->sizeHint().width(),
-                int(24 * m.lineSpacing()) + frame + horizontalScrollBar()->sizeHint().height()};
+        return {int(75 * m.horizontalAdvance(u' ')) + frame + verticalScrollBar()->sizeHint().width(),
+                int(16 * m.lineSpacing()) + frame + horizontalScrollBar()->sizeHint().height()};
     }
 };
+
+// The list of the files Finish will write. Return on a row opens its changed
+// lines and goes no further: from this list it must never press "Finish".
+class FileList final : public QListWidget {
+public:
+    explicit FileList(QWidget* parent) : QListWidget(parent)
+    {
+        setObjectName(QStringLiteral("files"));
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+
+    // Room for every file up to five, at least three rows when squeezed;
+    // more files scroll.
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), heightFor(std::clamp(count(), 3, 5))}; }
+    QSize minimumSizeHint() const override { return {QListWidget::minimumSizeHint().width(), heightFor(3)}; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && !(event->modifiers() & ~Qt::KeypadModifier)) {
+            if (QListWidgetItem* item = currentItem())
+                emit itemActivated(item);
+            event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+
+private:
+    int heightFor(int rows) const
+    {
+        const int row = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height())
+                                    : fontMetrics().height() + 4;
+        return rows * row + 2 * frameWidth() + 2;
+    }
+};
+
+QString fileName(const halverd::PlannedChange& change)
+{
+    return change.target.empty() ? QStringLiteral("The station's files")
+                                 : toQString(change.target.filename());
+}
 
 } // namespace
 
@@ -82,10 +143,11 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(6);
 
+    // One paragraph, wrapped to the page's width.
     intro = new QLabel(
-        QStringLiteral("Please review the settings below. If you need to make changes, press the back button\n"
+        QStringLiteral("Please review the settings below. If you need to make changes, press the back button "
                        "to navigate to the section requiring changes. When you are satisfied with the profile "
-                       "setup,\npress the Finish button to finalize the settings and create the appropriate "
+                       "setup, press the Finish button to finalize the settings and create the appropriate "
                        "files."),
         pg_frm);
     intro->setObjectName(QStringLiteral("intro"));
@@ -105,11 +167,40 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     summary->setAccessibleName(intro->text());
     summary->setAccessibleDescription(QStringLiteral("Overview of the station"));
 
+    filesCaption = new QLabel(QStringLiteral("Files that Finish will write:"), pg_frm);
+    filesCaption->setObjectName(QStringLiteral("filesCaption"));
+    layout->addWidget(filesCaption);
+    auto* filesRow = new QHBoxLayout;
+    files = new FileList(pg_frm);
+    filesCaption->setBuddy(files);
+    files->setAccessibleName(filesCaption->text());
+    filesRow->addWidget(files, 1);
+    showChanges = new QPushButton(QStringLiteral("Show &Changes..."), pg_frm);
+    showChanges->setObjectName(QStringLiteral("showChanges"));
+    showChanges->setAccessibleDescription(QStringLiteral("Shows the lines Finish changes in the selected file"));
+    filesRow->addWidget(showChanges, 0, Qt::AlignTop);
+    layout->addLayout(filesRow);
+    refusal = new QLabel(pg_frm);
+    refusal->setObjectName(QStringLiteral("refusal"));
+    refusal->setWordWrap(true);
+    refusal->setTextFormat(Qt::PlainText);
+    refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(refusal);
+
     viewsummary();
     setfileoptions();
     layout->addWidget(saveOverview);
 
-    setFieldOrder({summary, saveOverview});
+    connect(files, &QListWidget::currentRowChanged, this, [this](int row) {
+        const auto index = row >= 0 ? files->item(row)->data(Qt::UserRole).toInt() : -1;
+        showChanges->setEnabled(index >= 0 && plan_[std::size_t(index)].showsLines());
+    });
+    connect(files, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { showChangesOf(files->row(item)); });
+    connect(showChanges, &QPushButton::clicked, this, [this] { showChangesOf(files->currentRow()); });
+    connect(saveOverview, &QCheckBox::toggled, this, [this] { showOverviewRow(); });
+    viewplan();
+
+    setFieldOrder({summary, files, showChanges, saveOverview});
     nav();
 }
 
@@ -135,6 +226,67 @@ void Review::setfileoptions()
     saveOverview = new QCheckBox(QStringLiteral("Save Overview file?"), pg_frm);
     saveOverview->setObjectName(QStringLiteral("saveOverview"));
     saveOverview->setChecked(false);
+}
+
+void Review::viewplan()
+{
+    // Worked out as Finish composes, on a copy of the store: nothing is
+    // written. The overview row is planned always and shown when ticked.
+    plan_ = halverd::planFinish(state(), true);
+    QString reason;
+    for (std::size_t k = 0; k < plan_.size(); ++k) {
+        const auto& change = plan_[k];
+        const QString mark = QString::fromLatin1(halverd::changeMark(change.kind));
+        auto* item = new QListWidgetItem(fileName(change) + QStringLiteral(": ") + mark, files);
+        item->setData(Qt::UserRole, int(k));
+        QString detail = change.target.empty() ? QString() : toQString(change.target);
+        if (!change.reason.empty()) {
+            const QString why = uitext::fromLocal(change.reason);
+            detail += (detail.isEmpty() ? QString() : QStringLiteral("\n")) + why;
+            item->setData(Qt::AccessibleTextRole, item->text() + QStringLiteral(". ") + why);
+            if (change.kind == halverd::PlannedChange::Kind::Refused)
+                reason = why;
+        } else {
+            item->setData(Qt::AccessibleTextRole, item->text());
+        }
+        item->setToolTip(detail);
+    }
+    refusal->setText(reason.isEmpty() ? QString() : QStringLiteral("Finish will refuse to write the files: ") + reason);
+    refusal->setVisible(!reason.isEmpty());
+    showOverviewRow();
+    files->setCurrentRow(0);
+}
+
+void Review::showOverviewRow()
+{
+    for (int row = 0; row < files->count(); ++row) {
+        QListWidgetItem* item = files->item(row);
+        if (plan_[std::size_t(item->data(Qt::UserRole).toInt())].overview)
+            item->setHidden(!saveOverview->isChecked());
+    }
+    // The row that was current may have gone.
+    if (files->currentItem() && files->currentItem()->isHidden())
+        files->setCurrentRow(0);
+    files->updateGeometry();
+}
+
+void Review::showChangesOf(int row)
+{
+    if (row < 0 || row >= files->count())
+        return;
+    const auto& change = plan_[std::size_t(files->item(row)->data(Qt::UserRole).toInt())];
+    if (!change.showsLines())
+        return;
+    QStringList lines;
+    for (const auto& line : halverd::linediff::diffText(halverd::changedLines(change)))
+        lines << uitext::fromLocal(line);
+    if (changesView)
+        changesView->close();
+    changesView = new ChangesDialog(this, fileName(change), lines);
+    changesView->setAttribute(Qt::WA_DeleteOnClose);
+    changesView->open();
+    // Opened from the keyboard, the view takes it: Escape closes it at once.
+    changesView->activateWindow();
 }
 
 void Review::nav()

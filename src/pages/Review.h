@@ -2,20 +2,30 @@
 
 #include "PageFrm.h"
 
+#include "FinishPlan.h"
+
+#include <QPointer>
 #include <QString>
 
 #include <string>
+#include <vector>
 
+class ChangesDialog;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 
 // The Review page, the last page of the wizard: the overview of the whole
 // station in a read-only box, the offer to keep that overview as a text file,
-// and "Finish", which writes every output file of the station. The shell
-// builds it afresh each time it is shown, so the overview is always the
-// store's current state; the text shown is the text saved.
+// and "Finish", which writes every output file of the station. Before that,
+// it lists each file Finish will write and what writing it does (new,
+// changed, unchanged, or refused and why), and shows a changed text file's
+// changed lines. The shell builds it afresh each time it is shown, so the
+// overview and the list are always the store's current state; the text shown
+// is the text saved.
 class Review : public PageFrm {
     Q_OBJECT
 public:
@@ -35,12 +45,30 @@ public:
     QGroupBox* summaryBox = nullptr;
     QPlainTextEdit* summary = nullptr;
     QCheckBox* saveOverview = nullptr;
+    // The files Finish will write, one row each, with what writing it does.
+    QLabel* filesCaption = nullptr;
+    QListWidget* files = nullptr;
+    QPushButton* showChanges = nullptr;
+    // Why Finish will refuse to write the files, when it will.
+    QLabel* refusal = nullptr;
+    // The view of the changed lines last opened (closed: null).
+    QPointer<ChangesDialog> changesView;
+
+    // What Finish will do to each file, overview file included whether or not
+    // it is ticked (its row shows only when it is).
+    const std::vector<halverd::PlannedChange>& plan() const { return plan_; }
+    // Opens the changed lines of the file in row `row` of the list, when it
+    // has any.
+    void showChangesOf(int row);
 
 private:
     void viewsummary();
     void setfileoptions();
+    void viewplan();
+    void showOverviewRow();
 
     std::string overview_;
     QString overviewError_;
+    std::vector<halverd::PlannedChange> plan_;
     bool finishing_ = false;
 };

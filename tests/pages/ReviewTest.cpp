@@ -1,3 +1,4 @@
+#include "ChangesDialog.h"
 #include "FileManager.h"
 #include "FileWriter.h"
 #include "Finish.h"
@@ -10,18 +11,27 @@
 #include "Progress.h"
 #include "Review.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QScrollBar>
 #include <QTest>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,6 +74,29 @@ std::string readFile(const fs::path& file)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The rows of the list of files as it shows them: file name to its mark.
+std::map<QString, QString> fileRows(const Review* page)
+{
+    std::map<QString, QString> rows;
+    for (int k = 0; k < page->files->count(); ++k) {
+        const QListWidgetItem* item = page->files->item(k);
+        if (item->isHidden())
+            continue;
+        const qsizetype colon = item->text().indexOf(u": "_s);
+        rows[item->text().left(colon)] = item->text().mid(colon + 2);
+    }
+    return rows;
+}
+
+// The row of a file in the list.
+int rowOf(const Review* page, const QString& name)
+{
+    for (int k = 0; k < page->files->count(); ++k)
+        if (page->files->item(k)->text().startsWith(name + u": "_s))
+            return k;
+    return -1;
+}
+
 } // namespace
 
 class ReviewTest : public QObject {
@@ -100,6 +133,20 @@ private:
     }
     bool ended() const { return !fx->app->isVisible(); }
 
+    // The station as a Finish at a fixed time left it on disk (the overview
+    // too when asked), written by the core on a copy of the store.
+    void finishOnDisk(bool overview)
+    {
+        halverd::WizState copy = fx->state();
+        halverd::FinishRequest r;
+        r.saveOverview = overview;
+        r.now = [] { return "2024/05/01 07:30:00"s; };
+        r.overviewText = halverd::createoverview(copy, copy.vars, r.now);
+        r.askDuration = [](const std::string&, const std::string&) { return true; };
+        const halverd::FinishResult done = halverd::finishStation(copy, r);
+        QVERIFY2(done.finished(), done.report().c_str());
+    }
+
 private slots:
     void init()
     {
@@ -131,12 +178,14 @@ private slots:
         QCOMPARE(page->summary->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(page->summary->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(page->summary->font().pointSize(), 9);
-        // Calibri where the system has it, else a family that exists.
+        // A fixed-pitch family that exists.
         QVERIFY(QFontDatabase::hasFamily(page->summary->font().family()));
+        QVERIFY(QFontInfo(page->summary->font()).fixedPitch());
         QCOMPARE(page->intro->text(),
-                 u"Please review the settings below. If you need to make changes, press the back button\nto "
-                 "navigate to the section requiring changes. When you are satisfied with the profile setup,\npress "
+                 u"Please review the settings below. If you need to make changes, press the back button to "
+                 "navigate to the section requiring changes. When you are satisfied with the profile setup, press "
                  "the Finish button to finalize the settings and create the appropriate files."_s);
+        QVERIFY(page->intro->wordWrap());
         QCOMPARE(page->saveOverview->text(), u"Save Overview file?"_s);
         QVERIFY(!page->saveOverview->isChecked());
         QCOMPARE(page->btn_next->text(), u"Finish"_s);
@@ -239,11 +288,19 @@ private slots:
         }
     }
 
-    // A station that cannot be composed writes nothing, says why and stays.
+    // A station that cannot be composed: the list says every file will be
+    // refused and why; "Finish" writes nothing, says why and stays.
     void missingTemplateWritesNothing()
     {
         fs::remove(fs::path(fx->dir.path().toStdString()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt");
         Review* page = show();
+        const auto rows = fileRows(page);
+        QCOMPARE(rows.size(), std::size_t(3));
+        for (const auto& [name, mark] : rows)
+            QVERIFY2(mark == u"will be refused"_s, qPrintable(name + u": "_s + mark));
+        QVERIFY(page->refusal->isVisibleTo(page));
+        QVERIFY2(page->refusal->text().contains(u"Flt1000.dlt"_s), qPrintable(page->refusal->text()));
+        QVERIFY(page->files->item(0)->data(Qt::AccessibleTextRole).toString().contains(u"Flt1000.dlt"_s));
         fx->next();
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
@@ -353,6 +410,14 @@ private slots:
         auto* page = qobject_cast<Review*>(fx->page());
         QCOMPARE(QApplication::focusWidget(), page->summary);
         pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->files);
+        // Return on the list opens no view for a new file, and never finishes.
+        pressKey(Qt::Key_Return);
+        QVERIFY(!page->changesView);
+        QVERIFY(!ended());
+        // "Show Changes..." has nothing to show for a new station: skipped.
+        QVERIFY(!page->showChanges->isEnabled());
+        pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), page->saveOverview);
         pressKey(Qt::Key_Space);
         QVERIFY(page->saveOverview->isChecked());
@@ -362,22 +427,179 @@ private slots:
     }
 
     // The whole window shows the page without clipping at 9 and 11 point.
-    void fitsAtDesktopFonts_data() { addDesktopFontRows(); }
+    void fitsAtDesktopFonts_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("refused");
+        for (const auto& f : desktopFonts())
+            for (bool refused : {false, true})
+                QTest::addRow("%s%s", f.name().constData(), refused ? ", refused" : "") << f.family << f.points
+                                                                                       << refused;
+    }
     void fitsAtDesktopFonts()
     {
         QFETCH(QString, family);
         QFETCH(int, points);
+        QFETCH(bool, refused);
         fx.reset();
         DesktopFont font(family, points);
         init();
+        if (refused)
+            fs::remove(fs::path(fx->dir.path().toStdString()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt");
+        else
+            halverd::testing::withModbusMap(fx->state());  // the longest list
         Review* page = show();
+        QVERIFY(page->refusal->isVisibleTo(page) == refused);
         checkFitsOnPage(page);
         checkInputsNamed(page);
         // Nothing lost: the box may scroll, but it is not squeezed shut.
         QVERIFY(page->summary->viewport()->height() > 5 * page->summary->fontMetrics().lineSpacing());
-        if (points == 9)
+        if (points == 9 && !refused)
             QCOMPARE(fx->app->size(), HalverdApp::kMinimumSize);
         fx.reset();
+    }
+
+    // A new station: every file Finish writes is new, the overview file only
+    // when it is ticked; a screen reader reads each row's file and mark.
+    void newStationEveryFileNew()
+    {
+        Review* page = show();
+        using Rows = std::map<QString, QString>;
+        Rows rows{{u"lake1.cr6"_s, u"new"_s}, {u"lake1.hvd"_s, u"new"_s}, {u"Vantrel_Quarn_V35.0.dld"_s, u"new"_s}};
+        QCOMPARE(fileRows(page), rows);
+        page->saveOverview->setChecked(true);
+        rows[u"lake1_Overview.txt"_s] = u"new"_s;
+        QCOMPARE(fileRows(page), rows);
+        QVERIFY(!page->showChanges->isEnabled());
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page->files);
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Name), page->filesCaption->text());
+        QStringList read;
+        for (int k = 0; k < list->childCount(); ++k)
+            read << list->child(k)->text(QAccessible::Name);
+        for (const auto& [name, mark] : rows)
+            QVERIFY2(read.contains(name + u": "_s + mark), qPrintable(read.join(u" | "_s)));
+        QVERIFY(written().empty());
+        page->saveOverview->setChecked(false);
+        QCOMPARE(fileRows(page).count(u"lake1_Overview.txt"_s), std::size_t(0));
+    }
+
+    // A station reopened as Finish left it: nothing changes but the
+    // creation times of the program and the overview.
+    void reopenedStationUnchanged()
+    {
+        finishOnDisk(true);
+        Review* page = show();
+        page->saveOverview->setChecked(true);
+        const std::map<QString, QString> rows{{u"lake1.cr6"_s, u"unchanged apart from the creation time"_s},
+                                              {u"lake1.hvd"_s, u"unchanged"_s},
+                                              {u"Vantrel_Quarn_V35.0.dld"_s, u"unchanged"_s},
+                                              {u"lake1_Overview.txt"_s, u"unchanged apart from the creation time"_s}};
+        QCOMPARE(fileRows(page), rows);
+        QVERIFY(!page->showChanges->isEnabled());
+    }
+
+    // One answer changed after a visit: back on Review, exactly the files it
+    // affects are changed, and the program's changed lines open from the
+    // keyboard with their context and marks; Escape closes the view.
+    void changedAnswerAndItsLines()
+    {
+        finishOnDisk(false);
+        Review* first = show();
+        QCOMPARE(fileRows(first)[u"lake1.cr6"_s], u"unchanged apart from the creation time"_s);
+        fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "120");
+        Review* page = show();  // the page is built again on each visit
+        QVERIFY(page != first);
+        const std::map<QString, QString> rows{{u"lake1.cr6"_s, u"changed"_s},
+                                              {u"lake1.hvd"_s, u"changed"_s},
+                                              {u"Vantrel_Quarn_V35.0.dld"_s, u"unchanged"_s}};
+        QCOMPARE(fileRows(page), rows);
+
+        fx->app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
+        page->files->setFocus();
+        page->files->setCurrentRow(rowOf(page, u"Vantrel_Quarn_V35.0.dld"_s));
+        QVERIFY(!page->showChanges->isEnabled());
+        page->files->setCurrentRow(rowOf(page, u"lake1.cr6"_s));
+        QVERIFY(page->showChanges->isEnabled());
+        QCOMPARE(page->showChanges->text(), u"Show &Changes..."_s);
+        pressKey(Qt::Key_Return);
+        QTRY_VERIFY(page->changesView && page->changesView->isVisible());
+        QVERIFY(!ended());  // Return on the list opened the view, it did not finish
+        ChangesDialog* view = page->changesView;
+        QCOMPARE(view->windowTitle(), u"Changes to lake1.cr6"_s);
+        QCOMPARE(view->changes->accessibleName(), view->legend->text());
+        QVERIFY(view->changes->isReadOnly());
+        const QStringList lines = view->changes->toPlainText().split(u'\n');
+        const QStringList removed = lines.filter(QRegularExpression(u"^- "_s));
+        const QStringList added = lines.filter(QRegularExpression(u"^\\+ "_s));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(added.size(), 1);
+        QVERIFY2(removed[0].contains(u"60"_s) && added[0].contains(u"120"_s), qPrintable(lines.join(u'\n')));
+        const qsizetype at = lines.indexOf(removed[0]);
+        QCOMPARE(lines.size(), 1 + 3 + 2 + 3 + 1);  // left out, context, -, +, context, left out
+        QCOMPARE(at, 4);
+        for (int k : {1, 2, 3, 6, 7, 8})
+            QVERIFY2(lines[k].startsWith(u"  "_s), qPrintable(lines[k]));
+        QVERIFY(lines.first().startsWith(u"... "_s) && lines.last().startsWith(u"... "_s));
+
+        // The view has the keyboard: Escape closes it.
+        QTRY_COMPARE(QApplication::focusWidget(), view->changes);
+        pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!page->changesView);
+        QVERIFY(!ended());
+
+        // The button opens it too.
+        page->showChanges->click();
+        QTRY_VERIFY(page->changesView && page->changesView->isVisible());
+        page->changesView->close();
+        QTRY_VERIFY(!page->changesView);
+        QCOMPARE(readFile(out() / "lake1.cr6").find("120"), std::string::npos);  // nothing written
+    }
+
+    // The overview's columns stand where a text editor with tab stops every
+    // eight characters shows them: each value starts at its column times the
+    // width of a blank, so values after labels of different lengths line up.
+    void summaryColumnsLineUp()
+    {
+        Review* page = show();
+        const double blank = QFontMetricsF(page->summary->font()).horizontalAdvance(u' ');
+        std::map<int, QList<qreal>> byColumn;
+        for (QTextBlock b = page->summary->document()->begin(); b.isValid(); b = b.next()) {
+            const QString line = b.text();
+            const qsizetype tab = line.lastIndexOf(u'\t');
+            if (!line.startsWith(u"  "_s) || tab < 0 || tab + 1 >= line.size() || line[2] == u'\t')
+                continue;
+            int column = 0;
+            for (qsizetype k = 0; k <= tab; ++k)
+                column = line[k] == u'\t' ? (column / 8 + 1) * 8 : column + 1;
+            QTextCursor c(b);
+            const int start = page->summary->cursorRect(c).left();
+            c.setPosition(b.position() + int(tab) + 1);
+            const int x = page->summary->cursorRect(c).left() - start;
+            QVERIFY2(std::abs(x - column * blank) <= 1.0,
+                     qPrintable(line + u": x %1, expected %2"_s.arg(x).arg(column * blank)));
+            byColumn[column] << x;
+        }
+        // "Cable Length", "Max Water Column Height", "Number of Steps per profile", ...
+        QVERIFY(byColumn[32].size() >= 6);
+        for (qreal x : byColumn[32])
+            QCOMPARE(x, byColumn[32].first());
+    }
+
+    // The window can be made larger, and the summary takes the room.
+    void summaryGrowsWithTheWindow()
+    {
+        Review* page = show();
+        QTRY_VERIFY(pagelayout::windowSettled(fx->app.get()));
+        const QSize before = page->summary->size();
+        fx->app->resize(HalverdApp::kMinimumSize + QSize(300, 200));
+        QTRY_VERIFY(page->summary->height() >= before.height() + 150);
+        QVERIFY(page->summary->width() >= before.width() + 250);
+        QTRY_COMPARE(fx->app->size(), HalverdApp::kMinimumSize + QSize(300, 200));
+        checkFitsOnPage(page);
     }
 };
 

@@ -9,9 +9,6 @@
 #include "StationFile.h"
 
 #include <algorithm>
-#include <cctype>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -19,39 +16,12 @@ namespace halverd::regenerate {
 
 namespace {
 
-// Stands for the creation time while composing for a comparison; it cannot
-// occur in a template or a store value (no station file line holds a control
-// character that the writers keep).
-const std::string kTimeMarker = "\x1d" "creation-time" "\x1d";
-
 std::string versionList(const std::vector<std::string>& versions)
 {
     std::string out;
     for (const auto& v : versions)
         out += (out.empty() ? "" : ", ") + v;
     return out.empty() ? std::string("none") : out;
-}
-
-std::optional<std::string> readWhole(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
-
-bool isTimeText(std::string_view t)
-{
-    static constexpr std::string_view form = "dddd/dd/dd dd:dd:dd";
-    if (t.size() != form.size())
-        return false;
-    for (std::size_t i = 0; i < form.size(); ++i)
-        if (form[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(t[i])) : t[i] != form[i])
-            return false;
-    return true;
 }
 
 } // namespace
@@ -93,48 +63,28 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
                       + " (versions: " + versionList(versions) + "); choose one with --profile-version.");
 }
 
-bool sameApartFromTime(const std::string& composed, const std::string& disk, const std::string& marker)
-{
-    std::size_t c = 0, d = 0;
-    while (true) {
-        std::size_t at = composed.find(marker, c);
-        std::size_t plain = (at == std::string::npos ? composed.size() : at) - c;
-        if (disk.size() - d < plain || disk.compare(d, plain, composed, c, plain) != 0)
-            return false;
-        c += plain;
-        d += plain;
-        if (at == std::string::npos)
-            return d == disk.size();
-        if (!isTimeText(std::string_view(disk).substr(d, 19)))
-            return false;
-        c += marker.size();
-        d += 19;
-    }
-}
-
 std::vector<std::string> compareWithDisk(const std::vector<PlannedOutput>& outputs, const std::string& marker)
 {
     std::vector<std::string> out;
     for (const auto& o : outputs) {
+        // The register map document is drawn, not composed: its CSV stands for it.
         if (o.kind == PlannedOutput::Kind::RegisterMap)
             continue;
-        std::error_code ec;
-        if (!fs::is_regular_file(o.target, ec)) {
+        const PlannedChange change = classifyOutput(o, marker);
+        switch (change.kind) {
+        case PlannedChange::Kind::New:
             out.push_back("missing: " + displayPath(o.target));
-            continue;
-        }
-        auto disk = readWhole(o.target);
-        bool same = false;
-        if (disk && o.kind == PlannedOutput::Kind::Text) {
-            same = sameApartFromTime(o.bytes, *disk, marker);
-        } else if (disk) {
-            auto source = readWhole(o.source);
-            if (!source)
-                throw WizardError("The library \"" + displayPath(o.source) + "\" cannot be read.");
-            same = *source == *disk;
-        }
-        if (!same)
+            break;
+        case PlannedChange::Kind::Changed:
             out.push_back("differs: " + displayPath(o.target));
+            break;
+        case PlannedChange::Kind::Refused:
+            throw WizardError(change.reason);
+        case PlannedChange::Kind::SameApartFromTime:
+        case PlannedChange::Kind::Unchanged:
+        case PlannedChange::Kind::Redrawn:
+            break;
+        }
     }
     return out;
 }
@@ -195,7 +145,7 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
         };
 
         if (options.check) {
-            request.now = [] { return kTimeMarker; };
+            request.now = [] { return creationTimeMarker(); };
             if (options.overview)
                 request.overviewText = createoverview(state, state.vars, request.now);
             if (!request.writeRegisterMap)
@@ -203,7 +153,7 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
             if (durationConflictMessage(state, state.vars) && options.strict)
                 return fail("the profile does not fit into its profiling interval (--strict).");
             applyFinishWrites(state);
-            result.differences = compareWithDisk(composeOutputs(state, request), kTimeMarker);
+            result.differences = compareWithDisk(composeOutputs(state, request), creationTimeMarker());
             result.status = result.differences.empty() ? StationResult::Status::Current
                                                        : StationResult::Status::Differs;
             return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Finish.h"
+#include "FinishPlan.h"
 #include "WizDefs.h"
 
 #include <filesystem>
@@ -46,13 +47,13 @@ struct StationResult {
 // WizardError listing the library's versions otherwise.
 std::string chooseProfileVersion(const WizState& loaded, const std::optional<std::string>& requested);
 
-// True when `disk` is `composed` apart from the creation time: every place
-// where `composed` holds `marker` holds a time "YYYY/MM/DD hh:mm:ss" on disk.
-bool sameApartFromTime(const std::string& composed, const std::string& disk, const std::string& marker);
+// The comparison with the creation time left out is the finish plan's.
+using halverd::sameApartFromTime;
 
-// What the composed outputs are against the files on disk: one entry per
-// file missing or different. A register map document is not compared: its
-// CSV, composed from the same rows, stands for it.
+// What the composed outputs are against the files on disk, by the finish
+// plan's classifyOutput: one entry per file missing or different. A register
+// map document is not compared: its CSV, composed from the same rows, stands
+// for it. Throws WizardError when a library's source cannot be read.
 std::vector<std::string> compareWithDisk(const std::vector<PlannedOutput>& outputs, const std::string& marker);
 
 // Regenerates (or checks) one station. Never throws: every failure is in the
