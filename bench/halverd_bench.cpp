@@ -123,6 +123,7 @@ void benchMap(const char* what, int params, int steps, const QString& folder)
 // map) in `root`, ready to finish; `mapSteps` sets the steps of its map.
 WizState largestStation(const fs::path& root, int mapSteps)
 {
+    fs::create_directories(root);
     fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", root / "roredidezovo", fs::copy_options::recursive);
     fs::create_directories(root / "out");
 
