@@ -1,6 +1,8 @@
 // Times the register map PDF at 245, ~3,000 and ~59,000 rows and the whole
 // finish sequence of the largest user-defined station, printing the time, the
-// process's peak memory and the file sizes. Run from a Release build:
+// process's peak memory and the file sizes; then runs "Finish" with a
+// 59,000-row map as the window runs it (on its own thread) and prints the
+// longest stall of the event loop and how soon a cancel is answered. Run from a Release build:
 //
 //     QT_QPA_PLATFORM=offscreen build/bench/halverd_bench [--keep FOLDER]
 //
@@ -8,14 +10,19 @@
 
 #include "Finish.h"
 #include "FinishPlan.h"
+#include "FinishTask.h"
+#include "Progress.h"
 #include "Overview.h"
 #include "ScadaMap.h"
 #include "ScadaMapPdf.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -113,9 +120,11 @@ void benchMap(const char* what, int params, int steps, const QString& folder)
                 out.kind == MapWriteOutcome::Kind::Written ? "ok" : out.message.c_str());
 }
 
-void benchFinish(const QString& folder)
+// The largest user-defined station (50 steps, 59 parameters, met, Modbus
+// map) in `root`, ready to finish; `mapSteps` sets the steps of its map.
+WizState largestStation(const fs::path& root, int mapSteps)
 {
-    const fs::path root = folder.toStdString();
+    fs::create_directories(root);
     fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", root / "roredidezovo", fs::copy_options::recursive);
     fs::create_directories(root / "out");
 
@@ -141,7 +150,13 @@ void benchFinish(const QString& folder)
     s.WIZARDDEFS.set("loggertype", ".cr6");
     s.WIZARDDEFS.set("metloggertype", ".cr6");
     s.WIZARDDEFS.set("metsuitetype", "1");
+    s.PROFILERDEFS.set("PFL_MaxStepNum", std::to_string(mapSteps));
+    return s;
+}
 
+void benchFinish(const QString& folder)
+{
+    WizState s = largestStation(fs::path(folder.toStdString()) / "finish", 50);
     FinishRequest request;
     request.saveOverview = true;
     request.overviewText = createoverview(s, s.vars);
@@ -175,6 +190,75 @@ void benchFinish(const QString& folder)
     }
 }
 
+// A progress display that shows nothing and never cancels.
+class QuietProgress final : public Progress {
+public:
+    void begin(const QString&, int) override {}
+    bool advance(int done) override
+    {
+        last = done;
+        return true;
+    }
+    void end() override {}
+    int last = 0;
+};
+
+// "Finish" of the largest station with a 59,000-row map, run as the window
+// runs it: the files on the task's thread, the event loop here. A 1 ms timer
+// measures the longest gap of the loop. With `cancelAfterPages`, the task is
+// cancelled once the display has shown that many pages and the time until
+// the task has ended is printed.
+void benchFinishStall(const QString& folder, int cancelAfterPages)
+{
+    const fs::path root = fs::path(folder.toStdString()) / (cancelAfterPages ? "cancel" : "stall");
+    WizState s = largestStation(root, 1000);
+    FinishRequest request;
+    request.saveOverview = true;
+    request.overviewText = createoverview(s, s.vars);
+    if (auto ended = confirmFinish(s, request)) {
+        std::printf("finish stall: %s\n", ended->report().c_str());
+        return;
+    }
+    QuietProgress progress;
+    FinishTask task(s, request, progress);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 worst = 0;
+    qint64 cancelledAt = -1;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        worst = std::max(worst, now - last);
+        last = now;
+        if (cancelAfterPages && cancelledAt < 0 && progress.last >= cancelAfterPages) {
+            cancelledAt = now;
+            task.cancel();
+        }
+    });
+    QEventLoop loop;
+    QObject::connect(&task, &FinishTask::done, &loop, &QEventLoop::quit);
+    const double cpu0 = cpuSeconds();
+    tick.start();
+    last = clock.nsecsElapsed();
+    task.start();
+    loop.exec();
+    const qint64 end = clock.nsecsElapsed();
+    const FinishResult& r = task.result();
+    if (cancelAfterPages)
+        std::printf("finish cancelled after %d pages: ended %.1f ms after the cancel, longest event-loop stall "
+                    "%.1f ms, %zu files kept  %s\n",
+                    progress.last, static_cast<double>(end - cancelledAt) / 1e6, static_cast<double>(worst) / 1e6,
+                    r.written.size(), r.outcome == FinishResult::Outcome::MapCancelled ? "ok" : r.report().c_str());
+    else
+        std::printf("finish with a 59,000-row map on its thread: %zu files  %7.3f s (cpu %6.3f s), longest "
+                    "event-loop stall %.1f ms  peak %6.1f MB  %s\n",
+                    r.written.size(), static_cast<double>(end) / 1e9, cpuSeconds() - cpu0,
+                    static_cast<double>(worst) / 1e6, peakMegabytes(), r.finished() ? "ok" : r.report().c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -195,5 +279,7 @@ int main(int argc, char** argv)
     benchMap("245", 10, 20, folder);
     benchMap("~3,000", 59, 50, folder);
     benchMap("~59,000", 59, 1000, folder);
+    benchFinishStall(temp.path(), 0);
+    benchFinishStall(temp.path(), 100);
     return 0;
 }

@@ -68,7 +68,7 @@ PageFrm::PageFrm(QWidget* parent, HalverdApp& controller_) : QFrame(parent), con
 
     connect(btn_back, &QPushButton::clicked, this, &PageFrm::goBack);
     connect(btn_next, &QPushButton::clicked, this, [this] { NextPage(); });
-    connect(btn_cancel, &QPushButton::clicked, this, [this] { controller.cancel(); });
+    connect(btn_cancel, &QPushButton::clicked, this, [this] { cancelPressed(); });
 }
 
 PageFrm::~PageFrm() = default;
@@ -77,6 +77,30 @@ void PageFrm::nav()
 {
     btn_back->setEnabled(true);
     btn_next->setEnabled(true);
+}
+
+void PageFrm::afterShown(std::function<void()> action)
+{
+    if (shownOnce_)
+        QMetaObject::invokeMethod(this, std::move(action), Qt::QueuedConnection);
+    else
+        afterShown_.push_back(std::move(action));
+}
+
+void PageFrm::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    for (auto& action : afterShown_)
+        QMetaObject::invokeMethod(this, std::move(action), Qt::QueuedConnection);
+    afterShown_.clear();
+}
+
+void PageFrm::cancelPressed()
+{
+    controller.cancel();
 }
 
 void PageFrm::moveTo(int number)

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class HalverdApp;
 class Prompter;
 class QLabel;
@@ -67,9 +70,19 @@ protected:
     // Return or Enter that no field used presses "Next >", as the default
     // button of a dialog; a popup or a focused button takes its own keys.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     halverd::WizState& state();
     Prompter& prompter();
+
+    // Runs `action` once the page is on screen (queued after its first show,
+    // or at once queued when it already shows). A box a page must open as it
+    // comes up goes through here: a constructor never opens one, so a page
+    // can be built without a box and the box stands over the page it is about.
+    void afterShown(std::function<void()> action);
+
+    // "Cancel": ends the run, writing nothing.
+    virtual void cancelPressed();
 
     // Records this page in the history and shows the page numbered `number`.
     void moveTo(int number);
@@ -82,6 +95,8 @@ protected:
 
 private:
     QList<QPointer<QWidget>> fields_;
+    std::vector<std::function<void()>> afterShown_;
+    bool shownOnce_ = false;
 };
 
 

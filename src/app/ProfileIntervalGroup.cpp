@@ -3,6 +3,8 @@
 #include "PageKit.h"
 
 #include <QGridLayout>
+
+#include <algorithm>
 #include <QLineEdit>
 
 namespace {
@@ -28,4 +30,19 @@ ProfileIntervalGroup::ProfileIntervalGroup(QWidget* parent, const QString& profi
     offset_ = pagekit::entry(this, "intervalOffset", offset, kEntryChars);
     pagekit::addRow(g, 0, QStringLiteral("Profiles per Day (1-24)"), profiles_);
     pagekit::addRow(g, 1, QStringLiteral("Interval Offset"), offset_, QStringLiteral("mins"));
+}
+
+int ProfileIntervalGroup::captionsWidth() const
+{
+    auto* g = static_cast<QGridLayout*>(layout());
+    int width = 0;
+    for (int row = 0; row < g->rowCount(); ++row)
+        if (QLayoutItem* item = g->itemAtPosition(row, 0); item && item->widget())
+            width = std::max(width, item->widget()->sizeHint().width());
+    return width;
+}
+
+void ProfileIntervalGroup::setCaptionColumnWidth(int width)
+{
+    static_cast<QGridLayout*>(layout())->setColumnMinimumWidth(0, width);
 }

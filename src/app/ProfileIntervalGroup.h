@@ -21,6 +21,11 @@ public:
     QLineEdit* profilesEntry() const { return profiles_; }
     QLineEdit* offsetEntry() const { return offset_; }
 
+    // The width its captions need, and a width for its caption column, so
+    // that a page lines these entries up with those of the group above.
+    int captionsWidth() const;
+    void setCaptionColumnWidth(int width);
+
 private:
     QLineEdit* profiles_ = nullptr;
     QLineEdit* offset_ = nullptr;

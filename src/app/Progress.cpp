@@ -10,8 +10,8 @@ void DialogProgress::begin(const QString& label, int total)
 {
     dialog_ = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, total, parent_);
     dialog_->setWindowTitle(QStringLiteral("Vantrel Halverd 6.3"));
-    // Window-modal: the wizard behind it takes no input while it runs, and
-    // setValue() lets the dialog's own events (the Cancel press) through.
+    // Window-modal: the wizard behind it takes no input while it runs (the
+    // drawing itself runs on a thread of its own; Escape or "Cancel" stops it).
     dialog_->setWindowModality(Qt::WindowModal);
     dialog_->setMinimumDuration(500);
     dialog_->setAutoClose(false);

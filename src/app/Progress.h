@@ -7,9 +7,10 @@
 class QProgressDialog;
 class QWidget;
 
-// Long work on the event loop (drawing a register map of a thousand pages)
-// reports through a Progress, so that the engineer sees it move and can stop
-// it. The desktop uses DialogProgress; tests replace it with a recording one.
+// Long work (drawing a register map of a thousand pages) reports through a
+// Progress, so that the engineer sees it move and can stop it. Its calls come
+// on the GUI thread (FinishTask hands them over from the worker). The desktop
+// uses DialogProgress; tests replace it with a recording one.
 class Progress {
 public:
     virtual ~Progress() = default;

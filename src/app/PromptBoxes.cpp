@@ -31,6 +31,11 @@ bool PromptBoxes::askOkCancel(const std::string& title, const std::string& messa
     return prompter_.askOkCancel(parent_, shown(title), shown(message));
 }
 
+bool PromptBoxes::askOkCancelDefaultCancel(const std::string& title, const std::string& message)
+{
+    return prompter_.askOkCancel(parent_, shown(title), shown(message), Prompter::Default::Cancel);
+}
+
 bool PromptBoxes::askYesNo(const std::string& title, const std::string& message)
 {
     return prompter_.askYesNo(parent_, shown(title), shown(message));

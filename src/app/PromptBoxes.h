@@ -14,6 +14,7 @@ public:
     void warning(const std::string& title, const std::string& message) override;
     bool askOkCancel(const std::string& title, const std::string& message) override;
     bool askYesNo(const std::string& title, const std::string& message) override;
+    bool askOkCancelDefaultCancel(const std::string& title, const std::string& message) override;
     std::optional<int> askChoice(const std::string& title, const std::string& message,
                                  const std::vector<std::string>& buttons) override;
 

@@ -48,9 +48,10 @@ void QtPrompter::warning(QWidget* parent, const QString& title, const QString& m
     QMessageBox::warning(parent, title, message);
 }
 
-bool QtPrompter::askOkCancel(QWidget* parent, const QString& title, const QString& message)
+bool QtPrompter::askOkCancel(QWidget* parent, const QString& title, const QString& message, Default defaultButton)
 {
-    return QMessageBox::question(parent, title, message, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+    const auto initial = defaultButton == Default::Cancel ? QMessageBox::Cancel : QMessageBox::Ok;
+    return QMessageBox::question(parent, title, message, QMessageBox::Ok | QMessageBox::Cancel, initial)
            == QMessageBox::Ok;
 }
 

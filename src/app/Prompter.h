@@ -13,12 +13,21 @@ class QWidget;
 // validation path can be driven without a person at the keyboard.
 class Prompter {
 public:
+    // The button a question's Return presses.
+    enum class Default { Ok, Cancel };
+
     virtual ~Prompter() = default;
 
     virtual void error(QWidget* parent, const QString& title, const QString& message) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& message) = 0;
-    // True for "OK" / "Yes".
-    virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& message) = 0;
+    // True for "OK" / "Yes". An OK/Cancel question's Return presses "OK"
+    // unless `defaultButton` says "Cancel".
+    bool askOkCancel(QWidget* parent, const QString& title, const QString& message)
+    {
+        return askOkCancel(parent, title, message, Default::Ok);
+    }
+    virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& message,
+                             Default defaultButton) = 0;
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& message) = 0;
     // A question with buttons of its own: the index of the button pressed,
     // or nothing when the box was closed without one.
@@ -52,7 +61,8 @@ class QtPrompter final : public Prompter {
 public:
     void error(QWidget* parent, const QString& title, const QString& message) override;
     void warning(QWidget* parent, const QString& title, const QString& message) override;
-    bool askOkCancel(QWidget* parent, const QString& title, const QString& message) override;
+    using Prompter::askOkCancel;
+    bool askOkCancel(QWidget* parent, const QString& title, const QString& message, Default defaultButton) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& message) override;
     std::optional<int> askChoice(QWidget* parent, const QString& title, const QString& message,
                                  const QStringList& buttons) override;

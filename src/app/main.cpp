@@ -98,6 +98,20 @@ int answerTopLevel(int argc, char** argv)
     return 0;
 }
 
+// The command line reports on stderr about the stations and nothing else.
+// Without XDG_RUNTIME_DIR (cron, CI) Qt's start-up notes that it falls back
+// to a private folder of its own; that note says nothing about the stations,
+// so exactly it is dropped. Every other message goes on as before.
+QtMessageHandler qtMessages = nullptr;
+
+void commandLineMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (qtMessages)
+        qtMessages(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -114,6 +128,7 @@ int main(int argc, char** argv)
             qputenv("QT_QPA_FONTDIR", QDir::toNativeSeparators(windows + QStringLiteral("/Fonts")).toLocal8Bit());
         }
 #endif
+        qtMessages = qInstallMessageHandler(commandLineMessages);
         QGuiApplication app(argc, argv);
         nameTheProgram();
         return runRegenerate(QCoreApplication::arguments());

@@ -142,6 +142,20 @@ void ConstSteps::setlabels()
     aEntry->setAccessibleName(aCaption_->text());
     bEntry->setAccessibleName(bCaption_->text());
     diagram->setPicture(uitext::fromTable(row.img_path));
+    lineUpEntries();
+}
+
+// The Distance Data and Profile Interval groups share one caption width, so
+// that their entries stand in one column down the page.
+void ConstSteps::lineUpEntries()
+{
+    auto* g = static_cast<QGridLayout*>(distanceGroup->layout());
+    int width = intervalGroup->captionsWidth();
+    for (int row : {1, 3, 5})  // the captions; the other rows are headings across the group
+        if (QLayoutItem* item = g->itemAtPosition(row, 0); item && item->widget())
+            width = std::max(width, item->widget()->sizeHint().width());
+    g->setColumnMinimumWidth(0, width);
+    intervalGroup->setCaptionColumnWidth(width);
 }
 
 void ConstSteps::settaborder()

@@ -52,6 +52,7 @@ public:
 
 private:
     void movedata();
+    void lineUpEntries();
     void numprofs();
     void depthchk();
     void fillDistanceData();

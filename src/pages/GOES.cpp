@@ -51,6 +51,27 @@ GOES::GOES(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller
     nav();
 }
 
+namespace {
+
+// Caption, entry and unit, the unit right after its entry: the entries of
+// this group differ in width, and a unit in a column of its own would stand
+// a wide entry's width away from a narrow one.
+void addRowWithUnit(QGridLayout* grid, int row, const QString& text, QWidget* input, const QString& unit)
+{
+    QWidget* parent = grid->parentWidget();
+    grid->addWidget(pagekit::caption(parent, text, input), row, 0);
+    auto* pair = new QHBoxLayout;
+    pair->setSpacing(grid->horizontalSpacing());
+    pair->addWidget(input);
+    auto* label = new QLabel(unit, parent);
+    label->setObjectName(input->objectName() + QStringLiteral("Unit"));
+    pair->addWidget(label);
+    pair->addStretch(1);
+    grid->addLayout(pair, row, 1, 1, 2);
+}
+
+} // namespace
+
 void GOES::platformID(QGridLayout* grid, const pagelogic::GOESShown& shown)
 {
     auto* box = new QGroupBox(pg_frm);
@@ -89,11 +110,11 @@ void GOES::selftimed(QGridLayout* grid, const pagelogic::GOESShown& shown)
 
     // One row each, in the order of the Tab chain: the diagram beside the
     // groups leaves no room for a second column of rows in the page area.
-    pagekit::addRow(grid, 0, QStringLiteral("Window:"), wGOESWindow, QStringLiteral("seconds"));
+    addRowWithUnit(grid, 0, QStringLiteral("Window:"), wGOESWindow, QStringLiteral("seconds"));
     pagekit::addRow(grid, 1, QStringLiteral("Channel:"), wGOESCH);
-    pagekit::addRow(grid, 2, QStringLiteral("Interval:"), wGOESIntvl, QStringLiteral("dd:hh:mm:ss"));
+    addRowWithUnit(grid, 2, QStringLiteral("Interval:"), wGOESIntvl, QStringLiteral("dd:hh:mm:ss"));
     pagekit::addRow(grid, 3, QStringLiteral("Baud:"), wGOESBaud);
-    pagekit::addRow(grid, 4, QStringLiteral("Offset:"), wGOESOffset, QStringLiteral("hh:mm:ss"));
+    addRowWithUnit(grid, 4, QStringLiteral("Offset:"), wGOESOffset, QStringLiteral("hh:mm:ss"));
     grid->addWidget(pagekit::caption(box, QStringLiteral("Data Format:"), wGOESTXType), 5, 0);
     grid->addWidget(wGOESTXType, 5, 1, 1, 2, Qt::AlignLeft);
     grid->setColumnStretch(3, 1);

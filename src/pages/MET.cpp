@@ -114,25 +114,34 @@ std::vector<std::string> MET::customsuite()
     wMetVer = customGroup->menu();
 
     auto listed = pagelogic::customProgramList(state());
-    if (!listed) {
-        const bool create = prompter().askYesNo(
-            this, QStringLiteral("Missing Files"),
-            QStringLiteral("The wizard cannot locate the folder \"\\roredidezovo\\MET\\Custom\" containing the "
-                           "system files. Verify the folder(s) are present in the same location as the Vantrel "
-                           "Halverd.exe. Press Yes to automatically create folder. Clicking No will close dialog"));
-        if (create) {
-            const std::string problem = metsetup::createCustomFolder(state());
-            if (!problem.empty())
-                errorwindow(QStringLiteral("Missing Files"),
-                            QStringLiteral("The folder \"%1\" could not be created: %2")
-                                .arg(uitext::fromLocal((state().codeLibrary() / "MET" / "Custom").string()),
-                                     uitext::fromLocal(problem)));
-            listed = pagelogic::customProgramList(state());
-        }
-    }
+    if (!listed)
+        afterShown([this] { askCustomFolder(); });
     // Only a real pick from the open menu runs the import.
     connect(wMetVer, &PickMenu::picked, this, &MET::makelist);
     return pagelogic::customProgramMenu(listed);
+}
+
+// The custom program folder is missing: offer to make it once the page is on
+// screen, then list it again.
+void MET::askCustomFolder()
+{
+    const bool create = prompter().askYesNo(
+        this, QStringLiteral("Missing Files"),
+        QStringLiteral("The wizard cannot locate the folder \"\\roredidezovo\\MET\\Custom\" containing the "
+                       "system files. Verify the folder(s) are present in the same location as the Vantrel "
+                       "Halverd.exe. Press Yes to automatically create folder. Clicking No will close dialog"));
+    if (!create)
+        return;
+    const std::string problem = metsetup::createCustomFolder(state());
+    if (!problem.empty()) {
+        errorwindow(QStringLiteral("Missing Files"),
+                    QStringLiteral("The folder \"%1\" could not be created: %2")
+                        .arg(uitext::fromLocal((state().codeLibrary() / "MET" / "Custom").string()),
+                             uitext::fromLocal(problem)));
+        return;
+    }
+    customGroup->fill(pagelogic::customProgramMenu(pagelogic::customProgramList(state())),
+                      customGroup->selection());
 }
 
 void MET::setsuite(const pagelogic::METShown& shown)

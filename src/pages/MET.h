@@ -86,6 +86,7 @@ private:
     // Builders, in the order the page is put together.
     // The custom program group; returns the entries of its menu.
     std::vector<std::string> customsuite();
+    void askCustomFolder();
     void setsuite(const halverd::pagelogic::METShown& shown);
     void setlogger(const halverd::pagelogic::METShown& shown);
     void setschedule(const halverd::pagelogic::METShown& shown);

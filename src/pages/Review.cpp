@@ -6,6 +6,7 @@
 #include "Finish.h"
 #include "FinishPlan.h"
 #include "LineDiff.h"
+#include "FinishTask.h"
 #include "Overview.h"
 #include "Progress.h"
 #include "Prompter.h"
@@ -298,20 +299,14 @@ void Review::nav()
 
 void Review::updatevars() {}
 
+Review::~Review() = default;  // a Finish still running is stopped and waited for
+
 void Review::NextPage()
 {
-    // A second press while the register map is drawn (its dialog lets events
-    // through) must not start a second sequence.
-    if (finishing_)
+    // One sequence at a time: "Finish" is disabled while one runs, and a
+    // press that still comes through (Return from a field) is ignored.
+    if (task_)
         return;
-    finishing_ = true;
-
-    std::unique_ptr<DialogProgress> ownProgress;
-    Progress* progress = controller.progress();
-    if (!progress) {
-        ownProgress = std::make_unique<DialogProgress>(this);
-        progress = ownProgress.get();
-    }
 
     FinishRequest request;
     request.saveOverview = saveOverview->isChecked();
@@ -319,12 +314,75 @@ void Review::NextPage()
     request.askDuration = [this](const std::string& title, const std::string& message) {
         return prompter().askOkCancel(this, uitext::fromLocal(title), uitext::fromLocal(message));
     };
-    request.writeRegisterMap = scadaMapWriter(*progress);
     request.now = controller.clock();
 
-    const FinishResult result = finishStation(state(), request);
-    finishing_ = false;
+    // The question and the store writes here, on the GUI thread; the files
+    // on a thread of their own, from a copy of the store as it now stands.
+    if (auto ended = confirmFinish(state(), request)) {
+        showFinishResult(*ended);
+        return;
+    }
+    Progress* progress = controller.progress();
+    if (!progress) {
+        if (!ownProgress_)
+            ownProgress_ = std::make_unique<DialogProgress>(this);
+        progress = ownProgress_.get();
+    }
+    task_ = std::make_unique<FinishTask>(state(), std::move(request), *progress);
+    connect(task_.get(), &FinishTask::done, this, &Review::finishDone);
+    setFinishing(true);
+    task_->start();
+}
 
+bool Review::finishing() const
+{
+    return task_ != nullptr;
+}
+
+void Review::cancelPressed()
+{
+    // While the files are written, "Cancel" stops the writing; the box that
+    // follows lists what was written. Otherwise it ends the run.
+    if (task_)
+        task_->cancel();
+    else
+        PageFrm::cancelPressed();
+}
+
+void Review::setFinishing(bool on)
+{
+    btn_back->setEnabled(!on);
+    btn_next->setEnabled(!on);
+    saveOverview->setEnabled(!on);
+    if (on) {
+        // The window going away stops the work (its end waits for it).
+        controller.installEventFilter(this);
+    } else {
+        controller.removeEventFilter(this);
+    }
+}
+
+bool Review::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &controller && event->type() == QEvent::Close && task_)
+        task_->cancel();
+    return PageFrm::eventFilter(watched, event);
+}
+
+void Review::finishDone()
+{
+    const FinishResult result = task_->result();
+    // The task emitted the signal being handled: it goes once this returns.
+    task_.release()->deleteLater();
+    setFinishing(false);
+    nav();
+    if (!controller.isVisible() && !result.finished())
+        return;  // the window was closed while the files were written
+    showFinishResult(result);
+}
+
+void Review::showFinishResult(const FinishResult& result)
+{
     switch (result.outcome) {
     case FinishResult::Outcome::Finished:
         controller.fileManager().showFile(toQString(result.stationFile));
@@ -335,6 +393,9 @@ void Review::NextPage()
         return;
     case FinishResult::Outcome::MapCancelled:
         prompter().warning(this, QStringLiteral("Register Map Cancelled"), uitext::fromLocal(result.report()));
+        return;
+    case FinishResult::Outcome::Cancelled:
+        prompter().warning(this, QStringLiteral("Finish Cancelled"), uitext::fromLocal(result.report()));
         return;
     case FinishResult::Outcome::NotComposed:
     case FinishResult::Outcome::WriteFailed:

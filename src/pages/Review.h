@@ -7,16 +7,22 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class ChangesDialog;
+class DialogProgress;
+class FinishTask;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+namespace halverd {
+struct FinishResult;
+}
 
 // The Review page, the last page of the wizard: the overview of the whole
 // station in a read-only box, the offer to keep that overview as a text file,
@@ -30,11 +36,15 @@ class Review : public PageFrm {
     Q_OBJECT
 public:
     Review(QWidget* parent, HalverdApp& controller);
+    ~Review() override;
 
     void nav() override;
     void updatevars() override;
-    // "Finish".
+    // "Finish": the duration question, then the files written on a thread
+    // of their own while the window stays live.
     void NextPage() override;
+    // True from "Finish" until its files are written, failed or cancelled.
+    bool finishing() const;
 
     // The overview taken when the page was built, as the store's text (empty
     // when it could not be made; `overviewError` then says why).
@@ -61,6 +71,10 @@ public:
     // has any.
     void showChangesOf(int row);
 
+protected:
+    void cancelPressed() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void viewsummary();
     void setfileoptions();
@@ -70,5 +84,11 @@ private:
     std::string overview_;
     QString overviewError_;
     std::vector<halverd::PlannedChange> plan_;
-    bool finishing_ = false;
+    void setFinishing(bool on);
+    void finishDone();
+    void showFinishResult(const halverd::FinishResult& result);
+
+    // The dialog outlives the task that reports to it.
+    std::unique_ptr<DialogProgress> ownProgress_;
+    std::unique_ptr<FinishTask> task_;
 };

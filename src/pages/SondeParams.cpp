@@ -42,10 +42,13 @@ void SondeParams::build()
     auto* title = new QLabel(QStringLiteral("Sonde Parameters"), pg_frm);
     title->setFont(DfltFont());
     layout->addWidget(title);
-    auto* instruction =
-        new QLabel(QStringLiteral("Choose parameters from the left column to duplicate the Sonde report\tsetup\nin the "
-                                  "right column. The right column MUST match Sonde output"),
-                   pg_frm);
+    // The instruction's text holds a tab between "report" and "setup"; a
+    // label would show it as a wide gap, so it reads with one space.
+    const QString instructionText =
+        QStringLiteral("Choose parameters from the left column to duplicate the Sonde report\tsetup\nin the "
+                       "right column. The right column MUST match Sonde output");
+    auto* instruction = new QLabel(QString(instructionText).replace(u'\t', u' '), pg_frm);
+    instruction->setObjectName(QStringLiteral("instruction"));
     instruction->setWordWrap(true);
     layout->addWidget(instruction);
 
@@ -92,13 +95,21 @@ void SondeParams::build()
     }
     buttons->addStretch(1);
 
-    grid->addWidget(leftHead, 0, 0);
-    grid->addWidget(rightHead, 0, 2);
-    grid->addWidget(paramList, 1, 0);
-    grid->addLayout(buttons, 1, 1);
-    grid->addWidget(reportList, 1, 2);
+    // Each heading sits directly on its list: the room the lists do not take
+    // (they stop at 20 rows) goes below them, not between heading and list.
+    auto column = [](QLabel* head, QListWidget* list) {
+        auto* col = new QVBoxLayout;
+        col->setSpacing(2);
+        col->addWidget(head);
+        col->addWidget(list, 1);
+        col->addStretch(0);
+        return col;
+    };
+    grid->addLayout(column(leftHead, paramList), 0, 0);
+    grid->addLayout(buttons, 0, 1);
+    grid->addLayout(column(rightHead, reportList), 0, 2);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(1, 1);
+    grid->setRowStretch(0, 1);
 
     connect(addButton, &QPushButton::clicked, this, &SondeParams::addparam);
     connect(removeButton, &QPushButton::clicked, this, &SondeParams::remparam);

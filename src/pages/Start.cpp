@@ -151,10 +151,12 @@ void Start::setversion()
         for (const auto& v : *versions)
             entries << uitext::fromLocal(v);
     } else {
-        errorwindow(QStringLiteral("Missing Files"),
-                    QStringLiteral("The wizard cannot locate the folder \"\\roredidezovo\\Profiler\" containing the "
-                                   "system files. Verify the folder(s) are present in the same location as the "
-                                   "Vantrel Halverd.exe"));
+        afterShown([this] {
+            errorwindow(QStringLiteral("Missing Files"),
+                        QStringLiteral("The wizard cannot locate the folder \"\\roredidezovo\\Profiler\" containing "
+                                       "the system files. Verify the folder(s) are present in the same location as "
+                                       "the Vantrel Halverd.exe"));
+        });
         // With no version list the user can still import a version; the
         // import creates the folder.
         entries << QStringLiteral("Import");

@@ -79,10 +79,12 @@ UserSteps::UserSteps(QWidget* parent, HalverdApp& controller) : PageFrm(parent, 
     left->addStretch(1);
     fromStore();
 
-    QList<QWidget*> fields;
+    // The few settings first, then the fifty step entries: a keyboard user
+    // reaches "Profiles per Day", the offset, the delta and the percentage
+    // without tabbing through every step, and the steps follow in order.
+    QList<QWidget*> fields{profsEntry, offsetEntry, deltaEntry, percentEntry};
     for (auto* e : wStepPos)
         fields << e;
-    fields << profsEntry << offsetEntry << deltaEntry << percentEntry;
     setFieldOrder(fields);
     nav();
 }

@@ -57,6 +57,13 @@ run --check fleet/north.hvd fleet/south.hvd
 expect_rc $? 0 "check of current files"
 [[ -s out.txt ]] && fail "check of current files printed: $(cat out.txt)"
 
+# Without XDG_RUNTIME_DIR (as under cron or CI) stderr holds the stations'
+# lines and nothing else.
+(unset XDG_RUNTIME_DIR; run --check fleet/north.hvd fleet/broken.hvd)
+expect_rc $? 2 "check with a broken station and no XDG_RUNTIME_DIR"
+grep -q "fleet/broken.hvd" err.txt || fail "the broken station is not named: $(cat err.txt)"
+grep -v "fleet/broken.hvd" err.txt | grep -q . && fail "stderr holds more than the stations: $(cat err.txt)"
+
 # A template change: --check exits 1 and names the programs, and writes nothing.
 echo "' field fix" >> lib/Profiler/V35.0/Flt1000.dlt
 before=$(ls -l --time-style=full-iso fleet | md5sum)

@@ -148,7 +148,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         qobject_cast<Review*>(fx->page())->saveOverview->setChecked(true);
-        fx->next();  // "Finish"
+        QVERIFY(fx->finish());
         QVERIFY2(fx->prompter.take().isEmpty(), "Finish showed a box");
 
         const fs::path dir(libraryfolder::toPath(QDir(fx->dir.path()).absolutePath()));

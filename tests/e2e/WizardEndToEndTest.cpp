@@ -403,7 +403,7 @@ private:
         }
         QCOMPARE(run.state().pages.currpage, Pages::Review);
         qobject_cast<Review*>(run.page())->saveOverview->setChecked(true);
-        run.next();  // "Finish"
+        QVERIFY(run.finish());
         QVERIFY2(run.prompter.take().isEmpty(), "Finish showed a box");
     }
 
@@ -447,7 +447,7 @@ private slots:
         QVERIFY(review && review != old);
         QCOMPARE(review->overview(), overview);
         review->saveOverview->setChecked(true);
-        fx->next();
+        QVERIFY(fx->finish());
         QVERIFY2(fx->prompter.take().isEmpty(), "Finish showed a box");
         QVERIFY(!fx->app->isVisible());
         const QString station = fx->path(s.file);

@@ -192,6 +192,22 @@ private slots:
         }
     }
 
+    // The many-steps question suspects a typing slip: its Return presses
+    // "Cancel". The duration question that follows keeps "OK" as default.
+    void manyStepsQuestionDefaultsToCancel()
+    {
+        QVERIFY(open(0, 0, 0, u"waterCol=10.0;PFL_Park_Depth_X=1.0"_s));
+        fillEntries(*fx, kFields, u"s=10;e=0;c=0.001;n=1;o=0"_s);
+        fx->prompter.answer(u"Large Number of Steps"_s, true);
+        fx->prompter.answer(u"Profile Duration Conflict"_s, true);
+        fx->next();
+        QCOMPARE(fx->prompter.boxes.size(), 2);
+        QCOMPARE(fx->prompter.boxes[0].title, u"Large Number of Steps"_s);
+        QVERIFY(fx->prompter.boxes[0].cancelIsDefault);
+        QVERIFY(!fx->prompter.boxes[1].cancelIsDefault);
+        fx->prompter.take();
+    }
+
     // "Cancel" to the duration question keeps the page; the next press asks again.
     void cancelThenAskAgain()
     {
@@ -262,6 +278,13 @@ private slots:
         }
         checkFitsOnPage(page);
         checkInputsNamed(page);
+        // The Profile Interval entries stand in the column of the Distance
+        // Data entries.
+        const int column = rectInWindow(page->stepEntry).left();
+        for (QWidget* e : QList<QWidget*>{page->aEntry, page->bEntry, page->profsEntry, page->offsetEntry})
+            QVERIFY2(rectInWindow(e).left() == column,
+                     qPrintable(e->objectName() + u" at "_s + QString::number(rectInWindow(e).left()) + u", not "_s
+                                + QString::number(column)));
     }
 
     // Depth sounder, from the keyboard alone: the fields in order, Return presses "Next >".

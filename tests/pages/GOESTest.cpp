@@ -152,6 +152,14 @@ private slots:
         checkInputsNamed(page);
         checkFitsOnPage(page);
         QVERIFY(!page->diagram->accessibleName().isEmpty());
+        // Each unit right after its entry, whatever the widths of the others.
+        for (QWidget* e : QList<QWidget*>{page->wGOESWindow, page->wGOESIntvl, page->wGOESOffset}) {
+            auto* unit = page->findChild<QLabel*>(e->objectName() + u"Unit"_s);
+            QVERIFY2(unit, qPrintable(e->objectName()));
+            QVERIFY2(standsRightAfter(e, unit),
+                     qPrintable(e->objectName() + u": entry "_s + QString::number(rectInWindow(e).right())
+                                + u", unit "_s + QString::number(rectInWindow(unit).left())));
+        }
         const QSize need = page->pg_frm->minimumSizeHint();
         if (points == 9)
             QVERIFY2(need.width() <= 560 && need.height() <= 480, qPrintable(u"%1x%2"_s.arg(need.width()).arg(need.height())));

@@ -341,13 +341,18 @@ private slots:
         QCOMPARE(met("MET_HasBaro"), u"1"_s);  // not overwritten at build
     }
 
+    // A missing custom program folder is offered for making once the page
+    // is on screen, never while it is built; the menu is listed again after.
     void missingCustomFolderIsCreatedOnYes()
     {
         std::filesystem::remove_all(fx->state().codeLibrary() / "MET" / "Custom");
+        std::unique_ptr<MET> unshown(new MET(nullptr, *fx->app));
+        QVERIFY(fx->prompter.boxes.isEmpty());
+        unshown.reset();
         fx->prompter.answer(u"Missing Files"_s, true);
         open();
+        QTRY_COMPARE(fx->prompter.boxes.size(), 1);
         const QStringList asked = fx->prompter.take();
-        QCOMPARE(asked.size(), 1);
         QVERIFY(asked[0].startsWith(u"Missing Files: The wizard cannot locate the folder \"\\roredidezovo\\MET\\Custom\""_s));
         QVERIFY(std::filesystem::is_directory(fx->state().codeLibrary() / "MET" / "Custom"));
         QCOMPARE(page->wMetVer->count(), 2);
@@ -358,6 +363,7 @@ private slots:
         std::filesystem::remove_all(fx->state().codeLibrary() / "MET" / "Custom");
         fx->prompter.answer(u"Missing Files"_s, false);
         open();
+        QTRY_COMPARE(fx->prompter.boxes.size(), 1);
         fx->prompter.take();
         QVERIFY(!std::filesystem::exists(fx->state().codeLibrary() / "MET" / "Custom"));
         QCOMPARE(page->wMetVer->count(), 2);

@@ -26,6 +26,7 @@
 #include <QTextBlock>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <filesystem>
@@ -209,7 +210,7 @@ private slots:
         QFETCH(QStringList, expected);
         Review* page = show();
         page->saveOverview->setChecked(save);
-        fx->next();
+        QVERIFY(fx->finish());
         std::set<std::string> want;
         for (const auto& f : expected)
             want.insert(f.toStdString());
@@ -230,7 +231,7 @@ private slots:
         QVERIFY(page->overview().find("T2") != std::string::npos);
         QCOMPARE(fx->app->frames.count(halverd::Pages::Review), std::size_t(1));
         page->saveOverview->setChecked(true);
-        fx->next();  // the profile program takes the third reading
+        QVERIFY(fx->finish());  // the profile program takes the third reading
         const auto lines = halverd::overviewFileLines(page->overview());
         std::string expected;
         for (const auto& line : lines)
@@ -264,7 +265,7 @@ private slots:
         Review* page = show();
         if (answer >= 0)
             fx->prompter.answer(u"Profile Duration Conflict"_s, answer == 1);
-        fx->next();
+        QVERIFY(fx->finish());
         if (answer >= 0) {
             QCOMPARE(fx->prompter.boxes.size(), 1);
             QCOMPARE(fx->prompter.boxes[0].title, u"Profile Duration Conflict"_s);
@@ -292,7 +293,7 @@ private slots:
     // refused and why; "Finish" writes nothing, says why and stays.
     void missingTemplateWritesNothing()
     {
-        fs::remove(fs::path(fx->dir.path().toStdString()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt");
+        fs::remove(libraryfolder::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt");
         Review* page = show();
         const auto rows = fileRows(page);
         QCOMPARE(rows.size(), std::size_t(3));
@@ -301,7 +302,7 @@ private slots:
         QVERIFY(page->refusal->isVisibleTo(page));
         QVERIFY2(page->refusal->text().contains(u"Flt1000.dlt"_s), qPrintable(page->refusal->text()));
         QVERIFY(page->files->item(0)->data(Qt::AccessibleTextRole).toString().contains(u"Flt1000.dlt"_s));
-        fx->next();
+        QVERIFY(fx->finish());
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith(u"Finish Failed: No file was written."_s), qPrintable(boxes[0]));
@@ -317,8 +318,8 @@ private slots:
     void writeFailureHalfWayIsReported()
     {
         fs::create_directories(out() / "lake1.hvd");  // the station file cannot be written over a folder
-        Review* page = show();
-        fx->next();
+        show();
+        QVERIFY(fx->finish());
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith(u"Finish Failed: "_s), qPrintable(boxes[0]));
@@ -330,7 +331,7 @@ private slots:
         QVERIFY(files.shown.isEmpty());
 
         fs::remove(out() / "lake1.hvd");
-        page->btn_next->click();
+        QVERIFY(fx->finish());
         QVERIFY(written().count("lake1.hvd"));
         QVERIFY(ended());
     }
@@ -346,7 +347,7 @@ private slots:
         QVERIFY(page->summary->toPlainText().startsWith(u"The overview cannot be shown:\n"_s));
         QVERIFY(page->summary->toPlainText().contains(u"depthList"_s));
         page->saveOverview->setChecked(true);
-        fx->next();
+        QVERIFY(fx->finish());
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith(u"Finish Failed: No file was written."_s), qPrintable(boxes[0]));
@@ -370,7 +371,7 @@ private slots:
         progress.cancel = cancel;
         Review* page = show();
         page->saveOverview->setChecked(true);
-        fx->next();
+        QVERIFY(fx->finish());
         QCOMPARE(progress.labels.size(), 1);
         QVERIFY(progress.total >= 1);
         QCOMPARE(progress.ended, 1);
@@ -388,6 +389,90 @@ private slots:
             QVERIFY(fs::exists(out() / "lake1_Overview.txt"));
             QVERIFY(ended());
         }
+    }
+
+    // The files a large-map station has before its map, all of them whole.
+    std::set<std::string> beforeTheMap() const
+    {
+        return {"lake1.cr6", "lake1.hvd", "Vantrel_Quarn_V35.0.dld", "lake1_MET.cr6", "Vantrel_MET_SpComms_2.3.dld"};
+    }
+    Review* pressFinishOnLargeMap()
+    {
+        halverd::testing::withModbusMap(fx->state());
+        halverd::testing::withLargeRegisterMap(fx->state(), 59, 1000);
+        Review* page = show();
+        page->saveOverview->setChecked(true);
+        fx->next();
+        return page;
+    }
+
+    // A map of some 1,200 pages is drawn while the window lives: the event
+    // loop runs (a timer keeps firing, the progress moves), "Finish", "< Back"
+    // and the check box are off, and the page's "Cancel", from the keyboard,
+    // stops the drawing. The files before the map stay; no map, no later file
+    // and no temporary file remain; the page works again.
+    void largeMapKeepsTheWindowLiveAndCancels()
+    {
+        int ticks = 0;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        timer.start();
+        Review* page = pressFinishOnLargeMap();
+        QVERIFY(page->finishing());
+        QVERIFY(!page->btn_next->isEnabled());
+        QVERIFY(!page->btn_back->isEnabled());
+        QVERIFY(!page->saveOverview->isEnabled());
+        QVERIFY(page->btn_cancel->isEnabled());
+        fx->next();  // a second press while it runs starts nothing
+
+        QTRY_VERIFY(progress.last >= 1);
+        const int seen = progress.last;
+        const int before = ticks;
+        QTRY_VERIFY(ticks > before + 5 && progress.last > seen);
+        QVERIFY2(page->finishing(), "the map was complete before the test could cancel it");
+        QCOMPARE(progress.labels.size(), 1);
+        QTest::keyClick(page->btn_cancel, Qt::Key_Space);
+        QTRY_VERIFY(!page->finishing());
+
+        QVERIFY(progress.last < progress.total);
+        QCOMPARE(progress.ended, 1);
+        const QStringList boxes = fx->prompter.take();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith(u"Register Map Cancelled: "_s), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains(u"Not written:"_s), qPrintable(boxes[0]));
+        QCOMPARE(written(), beforeTheMap());
+        QVERIFY(!ended());
+        QCOMPARE(fx->page(), page);
+        QVERIFY(page->btn_next->isEnabled());
+        QVERIFY(page->btn_back->isEnabled());
+        QVERIFY(files.shown.isEmpty());
+    }
+
+    // The window closed, or gone altogether, while the map is drawn: the
+    // drawing stops, no box opens and nothing half-written stays.
+    void closingWhileFinishing_data()
+    {
+        QTest::addColumn<bool>("destroy");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("window destroyed") << true;
+    }
+    void closingWhileFinishing()
+    {
+        QFETCH(bool, destroy);
+        const QPointer<Review> page = pressFinishOnLargeMap();
+        QTRY_VERIFY(progress.last >= 1);
+        QVERIFY(page->finishing());
+        if (destroy) {
+            fx->app.reset();
+            QVERIFY(!page);
+        } else {
+            fx->app->close();
+            QTRY_VERIFY(!page->finishing());
+            QVERIFY(fx->prompter.boxes.isEmpty());
+            QVERIFY(files.shown.isEmpty());
+        }
+        QCOMPARE(written(), beforeTheMap());
     }
 
     // "Cancel" on the Review page ends the run and writes nothing.
@@ -422,6 +507,7 @@ private slots:
         pressKey(Qt::Key_Space);
         QVERIFY(page->saveOverview->isChecked());
         pressKey(Qt::Key_Return);
+        QTRY_VERIFY(!page->finishing());
         QVERIFY(fs::exists(out() / "lake1_Overview.txt"));
         QVERIFY(ended());
     }
@@ -446,7 +532,7 @@ private slots:
         DesktopFont font(family, points);
         init();
         if (refused)
-            fs::remove(fs::path(fx->dir.path().toStdString()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt");
+            fs::remove(libraryfolder::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt");
         else
             halverd::testing::withModbusMap(fx->state());  // the longest list
         Review* page = show();

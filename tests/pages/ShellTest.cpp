@@ -4,6 +4,8 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,6 +235,39 @@ private slots:
         fx->prompter.openFile(nullptr, QStringLiteral("Select File"), {});
         QCOMPARE(fx->prompter.boxes[0].message, QDir::homePath());
         QCOMPARE(fx->prompter.boxes[1].message, fx->path(QStringLiteral("sub")));
+    }
+
+    // The desktop's OK/Cancel box: Return presses the default button the
+    // question asks for ("OK" unless it says "Cancel").
+    void realQuestionReturnPressesItsDefault_data()
+    {
+        QTest::addColumn<bool>("cancelIsDefault");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("OK by default") << false << true;
+        QTest::newRow("Cancel by default") << true << false;
+    }
+    void realQuestionReturnPressesItsDefault()
+    {
+        QFETCH(bool, cancelIsDefault);
+        QFETCH(bool, answer);
+        QtPrompter real;
+        // Presses Return in the box once it is open.
+        QTimer press;
+        press.setInterval(10);
+        bool pressed = false;
+        connect(&press, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                press.stop();
+                pressed = true;
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        press.start();
+        const bool ok = real.askOkCancel(fx->app.get(), QStringLiteral("Large Number of Steps"),
+                                         QStringLiteral("keep?"),
+                                         cancelIsDefault ? Prompter::Default::Cancel : Prompter::Default::Ok);
+        QVERIFY(pressed);
+        QCOMPARE(ok, answer);
     }
 
     // The strict script: each of these is a fault the fixture reports.

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -337,6 +339,23 @@ private slots:
         fx = std::make_unique<PageFixture>(false);
         open("1,18,19,20,21,37,223,47,48,101,106,108,112,145,190,191,193,194,234,242,201,202,240");
         checkFitsOnPage(page);
+        // Each heading stands directly on its list, at its left edge.
+        for (QWidget* list : QList<QWidget*>{page->paramList, page->reportList}) {
+            QLabel* head = nullptr;
+            for (auto* l : page->findChildren<QLabel*>())
+                if (l->buddy() == list)
+                    head = l;
+            QVERIFY(head);
+            const QRect h = rectInWindow(head);
+            const QRect r = rectInWindow(list);
+            QVERIFY2(r.top() - h.bottom() >= 0 && r.top() - h.bottom() <= 6,
+                     qPrintable(list->objectName() + u": heading ends at "_s + QString::number(h.bottom())
+                                + u", list starts at "_s + QString::number(r.top())));
+            QVERIFY2(std::abs(h.left() - r.left()) <= 2, qPrintable(list->objectName()));
+        }
+        // The instruction reads with one space where its text has a tab.
+        const QString shown = page->findChild<QLabel*>(u"instruction"_s)->text();
+        QVERIFY2(shown.contains(u"Sonde report setup"_s) && !shown.contains(u'\t'), qPrintable(shown));
         // At 9 point the page fits the window's smallest size.
         if (points == 9)
             QCOMPARE(fx->app->size(), HalverdApp::kMinimumSize);

@@ -11,8 +11,13 @@ private slots:
     void missingFilesThenImport()
     {
         PageFixture fx(false);
+        // Built, the page opens no box; the box comes once it is on screen.
+        std::unique_ptr<Start> unshown(new Start(nullptr, *fx.app));
+        QVERIFY(fx.prompter.boxes.isEmpty());
+        unshown.reset();
         fx.app->show_frame<Start>();
         auto* start = dynamic_cast<Start*>(fx.page());
+        QTRY_COMPARE(fx.prompter.boxes.size(), 1);
         QCOMPARE(fx.prompter.take(),
                  QStringList{"Missing Files: The wizard cannot locate the folder \"\\roredidezovo\\Profiler\" "
                              "containing the system files. Verify the folder(s) are present in the same location "

@@ -126,7 +126,8 @@ private slots:
         QVERIFY2(boxes[0].startsWith(prefix + why), qPrintable(boxes[0]));
         fx.app->show_frame<Start>();
         auto* page = dynamic_cast<Start*>(fx.page());
-        QCOMPARE(fx.prompter.take().size(), 1);  // "Missing Files"
+        QTRY_COMPARE(fx.prompter.boxes.size(), 1);  // "Missing Files", once the page shows
+        fx.prompter.take();
         QCOMPARE(versions(page), QStringList{"Import"});
         QVERIFY(!QFileInfo::exists(userLibrary));
         if (breakIt != "data")

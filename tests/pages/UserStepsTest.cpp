@@ -271,24 +271,32 @@ private slots:
         checkInputsNamed(p);
     }
 
-    // From the keyboard alone: the steps in order, Tab on to the interval,
-    // Return presses "Next >".
+    // From the keyboard alone: "Profiles per Day" and the offset first, then
+    // (past the delta and percentage, where shown) the steps in order; the
+    // last step hands on to the navigation bar; Return presses "Next >".
     void keyboardAlone()
     {
         auto* p = open(0, 0, 0);
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
-        QCOMPARE(QApplication::focusWidget(), p->wStepPos[0]);
-        typeIntoFocus(u"9"_s);
-        pressKey(Qt::Key_Tab);
-        typeIntoFocus(u"4"_s);
-        for (int i = 0; i < 60 && QApplication::focusWidget() != p->profsEntry; ++i)
-            pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), p->profsEntry);
         typeIntoFocus(u"4"_s);
         pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), p->offsetEntry);
         typeIntoFocus(u"10"_s);
+        int presses = 0;
+        for (; presses < 10 && QApplication::focusWidget() != p->wStepPos[0]; ++presses)
+            pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->wStepPos[0]);
+        QVERIFY2(presses <= 3, "only the delta and the percentage stand between the offset and the steps");
+        typeIntoFocus(u"9"_s);
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->wStepPos[1]);
+        typeIntoFocus(u"4"_s);
+        p->wStepPos.back()->setFocus();
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), p->btn_back);
+        p->wStepPos[1]->setFocus();
         pressKey(Qt::Key_Return);
         QCOMPARE(fx->state().pages.currpage, 21);
         QCOMPARE(stored(u"depthList"_s), u"9,4"_s);

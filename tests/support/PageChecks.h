@@ -151,3 +151,18 @@ public:
 private:
     QFont saved_;
 };
+
+// Where a widget stands in its window, for comparing widgets of different
+// groups and layouts.
+inline QRect rectInWindow(const QWidget* w)
+{
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// `follower` stands right after `w` on its line: its left edge no more than
+// `slack` pixels beyond `w`'s right edge, and not overlapping it.
+inline bool standsRightAfter(const QWidget* w, const QWidget* follower, int slack = 12)
+{
+    const int gap = rectInWindow(follower).left() - (rectInWindow(w).right() + 1);
+    return gap >= 0 && gap <= slack;
+}

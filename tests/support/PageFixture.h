@@ -4,6 +4,7 @@
 #include "LibraryFolder.h"
 #include "PageCatalog.h"
 #include "PageFrm.h"
+#include "Review.h"
 #include "ScriptedPrompter.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +93,15 @@ struct PageFixture {
     PageFrm* page() { return app->currentFrame(); }
     void next() { page()->btn_next->click(); }
     void back() { page()->btn_back->click(); }
+    // Presses "Finish" on the Review page and waits until its files are
+    // written, failed or cancelled (they are written on a thread of their
+    // own). False when it did not end in time.
+    [[nodiscard]] bool finish(int timeoutMs = 30000)
+    {
+        const QPointer<Review> review = qobject_cast<Review*>(page());
+        next();
+        return QTest::qWaitFor([&] { return !review || !review->finishing(); }, timeoutMs);
+    }
     // Picks an entry of a drop-down menu as a user does: opens its popup,
     // moves to the entry and presses Return on it.
     static void pick(QComboBox* menu, int index)

@@ -42,9 +42,9 @@ void ScriptedPrompter::warning(QWidget*, const QString& title, const QString& me
     boxes.append({Kind::Warning, title, message, {}, {}});
 }
 
-bool ScriptedPrompter::askOkCancel(QWidget*, const QString& title, const QString& message)
+bool ScriptedPrompter::askOkCancel(QWidget*, const QString& title, const QString& message, Default defaultButton)
 {
-    Box box{Kind::OkCancel, title, message, {}, {}};
+    Box box{Kind::OkCancel, title, message, {}, {}, defaultButton == Default::Cancel};
     boxes.append(box);
     return next<bool>(box).value_or(false);
 }

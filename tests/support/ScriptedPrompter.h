@@ -31,6 +31,8 @@ public:
         QString message;      // for dialogs: the folder they opened in
         QStringList filters;  // for a choice: its buttons
         QString suffix;
+        // An OK/Cancel question whose Return presses "Cancel".
+        bool cancelIsDefault = false;
     };
 
     // Answers, taken in order by the next question or dialog, each for the
@@ -70,7 +72,8 @@ public:
 
     void error(QWidget*, const QString& title, const QString& message) override;
     void warning(QWidget*, const QString& title, const QString& message) override;
-    bool askOkCancel(QWidget*, const QString& title, const QString& message) override;
+    using Prompter::askOkCancel;
+    bool askOkCancel(QWidget*, const QString& title, const QString& message, Default defaultButton) override;
     bool askYesNo(QWidget*, const QString& title, const QString& message) override;
     std::optional<int> askChoice(QWidget*, const QString& title, const QString& message,
                                  const QStringList& buttons) override;

@@ -216,7 +216,7 @@ void SharedLibraryCopies::copy(const PlannedOutput& output)
 std::string FinishResult::report() const
 {
     std::string out = message;
-    if (outcome == Outcome::WriteFailed || outcome == Outcome::MapCancelled) {
+    if (outcome == Outcome::WriteFailed || outcome == Outcome::MapCancelled || outcome == Outcome::Cancelled) {
         out += written.empty() ? std::string("\n\nNo file was written.")
                                : "\n\nWritten:" + fileList(written);
         if (!notWritten.empty())
@@ -252,35 +252,79 @@ std::optional<std::string> metSuiteName(const WizState& state)
     return std::string("SpComms");
 }
 
-FinishResult finishStation(WizState& state, const FinishRequest& request)
+namespace {
+
+FinishResult notComposed(const WizState& state, const std::string& why)
 {
     FinishResult result;
     result.stationFile = state.vars.fileloc;
-    auto refuse = [&](const std::string& why) {
-        result.outcome = FinishResult::Outcome::NotComposed;
-        result.message = "No file was written. " + why;
-        return result;
-    };
+    result.outcome = FinishResult::Outcome::NotComposed;
+    result.message = "No file was written. " + why;
+    return result;
+}
 
-    std::vector<PlannedOutput> plan;
+// Runs `step`, turning whatever it throws into the NotComposed result.
+template <class Step>
+std::optional<FinishResult> composing(const WizState& state, Step&& step)
+{
     try {
-        if (auto question = durationConflictMessage(state, state.vars)) {
-            if (!request.askDuration || !request.askDuration(duration::conflictTitle(), *question)) {
-                result.outcome = FinishResult::Outcome::Declined;
-                return result;
-            }
-        }
-        applyFinishWrites(state);
-        plan = composeOutputs(state, request);
+        step();
     } catch (const std::bad_alloc&) {
-        return refuse("There was not enough memory to compose the station's files.");
+        return notComposed(state, "There was not enough memory to compose the station's files.");
     } catch (const std::exception& e) {
-        return refuse(e.what());
+        return notComposed(state, e.what());
     } catch (...) {
-        return refuse("The station's files could not be composed.");
+        return notComposed(state, "The station's files could not be composed.");
     }
+    return std::nullopt;
+}
 
+bool stopAsked(const FinishRequest& request)
+{
+    return request.cancelled && request.cancelled();
+}
+
+} // namespace
+
+std::optional<FinishResult> confirmFinish(WizState& state, const FinishRequest& request)
+{
+    bool declined = false;
+    auto refused = composing(state, [&] {
+        if (auto question = durationConflictMessage(state, state.vars))
+            declined = !request.askDuration || !request.askDuration(duration::conflictTitle(), *question);
+    });
+    if (refused)
+        return refused;
+    if (declined) {
+        FinishResult result;
+        result.stationFile = state.vars.fileloc;
+        result.outcome = FinishResult::Outcome::Declined;
+        return result;
+    }
+    applyFinishWrites(state);
+    return std::nullopt;
+}
+
+FinishResult writeStationFiles(const WizState& state, const FinishRequest& request)
+{
+    std::vector<PlannedOutput> plan;
+    if (auto refused = composing(state, [&] { plan = composeOutputs(state, request); }))
+        return *refused;
+
+    FinishResult result;
+    result.stationFile = state.vars.fileloc;
+    auto stopAt = [&](std::size_t i) {
+        for (std::size_t j = i; j < plan.size(); ++j)
+            result.notWritten.push_back(plan[j].target);
+    };
     for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (stopAsked(request)) {
+            stopAt(i);
+            result.outcome = FinishResult::Outcome::Cancelled;
+            result.message = "Finish was cancelled before \"" + plan[i].target.string()
+                             + "\"; it and the files after it were not written.";
+            return result;
+        }
         MapWriteOutcome outcome;
         try {
             if (plan[i].kind == PlannedOutput::Kind::Library && request.libraryCopies)
@@ -297,8 +341,7 @@ FinishResult finishStation(WizState& state, const FinishRequest& request)
             result.written.push_back(plan[i].target);
             continue;
         }
-        for (std::size_t j = i; j < plan.size(); ++j)
-            result.notWritten.push_back(plan[j].target);
+        stopAt(i);
         if (outcome.kind == MapWriteOutcome::Kind::Cancelled) {
             result.outcome = FinishResult::Outcome::MapCancelled;
             result.message = "The register map \"" + displayPath(plan[i].target)
@@ -312,6 +355,13 @@ FinishResult finishStation(WizState& state, const FinishRequest& request)
         return result;
     }
     return result;
+}
+
+FinishResult finishStation(WizState& state, const FinishRequest& request)
+{
+    if (auto ended = confirmFinish(state, request))
+        return *ended;
+    return writeStationFiles(state, request);
 }
 
 } // namespace halverd

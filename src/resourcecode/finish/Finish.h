@@ -81,6 +81,10 @@ struct FinishRequest {
     RegisterMapWriter writeRegisterMap;
     TimeSource now = localTimeText;   // creation time of the profile program
     SharedLibraryCopies* libraryCopies = nullptr;  // the run's shared copies; else each is written
+    // Asked before each file is written (and once everything is composed);
+    // true stops the sequence there. Called on the thread that writes, so it
+    // must be safe to call from any thread. Without one, nothing stops it.
+    std::function<bool()> cancelled;
 };
 
 struct FinishResult {
@@ -90,6 +94,7 @@ struct FinishResult {
         NotComposed,   // an output could not be composed; nothing written
         WriteFailed,   // a file could not be written; `written` lists those that were
         MapCancelled,  // the register map was cancelled; `written` lists the files before it
+        Cancelled,     // stopped between two files; `written` lists the files before it
     };
     Outcome outcome = Outcome::Finished;
     std::string message;                         // what went wrong, naming the file or key
@@ -138,6 +143,18 @@ std::vector<PlannedOutput> composeOutputs(const WizState& state, const FinishReq
 
 // Writes one composed output atomically. Throws WizardError naming the file.
 MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter& writeRegisterMap);
+
+// The part of the sequence that talks to the engineer and changes the store:
+// the duration question, then the store writes. Returns the result when the
+// sequence ends here (Declined, or NotComposed when the interval cannot be
+// read); nothing when the files are to be written.
+std::optional<FinishResult> confirmFinish(WizState& state, const FinishRequest& request);
+
+// The rest of the sequence: composes every output from `state` and writes
+// them in order, asking `request.cancelled` between files. Asks nothing and
+// changes no store, so it may run on a thread of its own with a copy of the
+// store that confirmFinish prepared.
+FinishResult writeStationFiles(const WizState& state, const FinishRequest& request);
 
 // Runs the whole sequence on `state` (the store writes change it).
 FinishResult finishStation(WizState& state, const FinishRequest& request);

@@ -290,7 +290,7 @@ Check ConstStepsPress::estimateDuration(bool userDefined)
 
     if (N_ > kManySteps) {
         const std::string n = numtext::whole(N_);
-        const bool keep = boxes_.askOkCancel(
+        const bool keep = boxes_.askOkCancelDefaultCancel(
             "Large Number of Steps",
             "A Step Distance of " + num(c_) + " meters gives " + n
                 + " steps in each profile. A step distance this small is most likely a typing slip, and every file "

@@ -70,6 +70,14 @@ public:
     // Questions; true for "OK" / "Yes".
     virtual bool askOkCancel(const std::string& title, const std::string& message) = 0;
     virtual bool askYesNo(const std::string& title, const std::string& message) = 0;
+    // An OK/Cancel question whose default button (the one Return presses) is
+    // "Cancel": for a question that suspects a typing slip, where a Return
+    // pressed out of habit must not accept the slip. Where boxes have no
+    // default button, it is an OK/Cancel question like any other.
+    virtual bool askOkCancelDefaultCancel(const std::string& title, const std::string& message)
+    {
+        return askOkCancel(title, message);
+    }
     // A question with buttons of its own: the index of the button pressed, or
     // nothing when the box was closed without one.
     virtual std::optional<int> askChoice(const std::string& title, const std::string& message,

@@ -6,6 +6,7 @@
 #include "WizDefs.h"
 
 #include <filesystem>
+#include <string>
 
 namespace halverd::testing {
 
@@ -44,6 +45,24 @@ inline void withModbusMap(WizState& state)
     state.MODBUSDEFS.set("MB_Use_Map", "True");
     state.vars.hasModbus = true;
     state.vars.CreateSCADAMap = true;
+}
+
+// A register map as large as a station makes: every one of the first
+// `params` Tavro parameters reported at each of `steps` steps (59 and 1,000
+// give about 59,000 rows, some 1,200 pages). Call after withModbusMap.
+inline void withLargeRegisterMap(WizState& state, int params, int steps)
+{
+    std::string names, ids;
+    for (int k = 0; k < params; ++k) {
+        const auto& p = wizdefs::TAVROPARAMS[static_cast<std::size_t>(k)];
+        names += (k > 0 ? "," : "") + std::string(p.name);
+        ids += (k > 0 ? "," : "") + std::string(p.id);
+    }
+    state.vars.ParamNames = names;
+    state.LABVIEWDEFS.set("ProfileOrder", ids);
+    state.MODBUSDEFS.set("MB_PFL_PARAM", "\"" + ids + "\"");
+    state.PROFILERDEFS.set("SDI_Output_Num", std::to_string(params));
+    state.PROFILERDEFS.set("PFL_MaxStepNum", std::to_string(steps));
 }
 
 } // namespace halverd::testing

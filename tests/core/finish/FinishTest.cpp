@@ -282,3 +282,40 @@ TEST_F(Finish, RegisterMapFailureOrCancelStopsBeforeTheOverview)
 }
 
 } // namespace
+
+namespace {
+
+// A stop asked between two files ends the sequence before the next one: the
+// files before it stay, whole, and the rest are listed as not written. A stop
+// asked once everything is composed writes nothing.
+TEST_F(Finish, CancelBetweenFilesStopsBeforeTheNextFile)
+{
+    struct Row {
+        int allowed;  // answers "go on" before the stop
+        std::vector<std::string> written;
+    };
+    const std::vector<Row> rows{
+        {0, {}},
+        {2, {"lake1.cr6", "lake1.hvd"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.allowed);
+        fs::remove_all(out);
+        fs::create_directories(out);
+        FinishRequest r = request(true);
+        int asked = 0;
+        r.cancelled = [&] { return asked++ >= row.allowed; };
+        FinishResult result = finishStation(state, r);
+        ASSERT_EQ(result.outcome, Outcome::Cancelled);
+        std::set<std::string> want(row.written.begin(), row.written.end());
+        EXPECT_EQ(filesInOut(), want);
+        ASSERT_EQ(result.written.size(), row.written.size());
+        ASSERT_FALSE(result.notWritten.empty());
+        EXPECT_EQ(result.notWritten.back(), out / "lake1_Overview.txt");
+        const std::string box = result.report();
+        EXPECT_NE(box.find("Finish was cancelled before"), std::string::npos) << box;
+        EXPECT_NE(box.find("Not written:"), std::string::npos) << box;
+    }
+}
+
+} // namespace

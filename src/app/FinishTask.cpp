@@ -1,0 +1,152 @@
+#include "FinishTask.h"
+
+#include "Progress.h"
+#include "ScadaMapPdf.h"
+
+#include <QThread>
+
+#include <utility>
+
+using halverd::FinishRequest;
+using halverd::FinishResult;
+using halverd::WizState;
+
+// The Progress the drawing sees on the worker thread: every report goes to
+// the GUI thread's Progress. A page in the middle of the map carries on at
+// once, with the stop asked so far; the last page waits until the GUI thread
+// has shown it, so that a "Cancel" pressed at any time before the document is
+// complete is never overtaken by the drawing.
+class FinishTask::Relay final : public Progress {
+public:
+    explicit Relay(FinishTask& task) : task_(task) {}
+
+    void begin(const QString& label, int total) override
+    {
+        total_ = total;
+        task_.post({Report::Kind::Begin, label, total});
+    }
+    bool advance(int done) override
+    {
+        const std::uint64_t number = task_.post({Report::Kind::Advance, {}, done});
+        if (done >= total_)
+            return task_.awaitShown(number);
+        return !task_.cancel_.load();
+    }
+    void end() override { task_.post({Report::Kind::End, {}, 0}); }
+
+private:
+    FinishTask& task_;
+    int total_ = 0;
+};
+
+FinishTask::FinishTask(WizState state, FinishRequest request, Progress& progress, QObject* parent)
+    : QObject(parent), state_(std::move(state)), request_(std::move(request)), progress_(progress)
+{
+}
+
+FinishTask::~FinishTask()
+{
+    cancel_ = true;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    shownCondition_.notify_all();
+    if (thread_)
+        thread_->wait();
+}
+
+void FinishTask::start()
+{
+    if (thread_)
+        return;
+    thread_.reset(QThread::create([this] { run(); }));
+    thread_->setObjectName(QStringLiteral("finish"));
+    // Emitted on the worker thread as it ends; the slot runs on this
+    // object's thread, after the progress reports posted before it.
+    connect(thread_.get(), &QThread::finished, this, [this] {
+        thread_->wait();
+        emit done();
+    });
+    thread_->start();
+}
+
+void FinishTask::cancel()
+{
+    cancel_ = true;
+    shownCondition_.notify_all();
+}
+
+void FinishTask::run()
+{
+    Relay relay(*this);
+    FinishRequest request = request_;
+    request.cancelled = [this] { return cancel_.load(); };
+    request.writeRegisterMap = scadaMapWriter(relay);
+    result_ = halverd::writeStationFiles(state_, request);
+}
+
+std::uint64_t FinishTask::post(Report report)
+{
+    std::lock_guard lock(mutex_);
+    if (stopping_)
+        return posted_;
+    // Pages drawn faster than the GUI thread shows them are shown as one.
+    if (report.kind == Report::Kind::Advance && !reports_.empty()
+        && reports_.back().kind == Report::Kind::Advance)
+        reports_.back() = std::move(report);
+    else
+        reports_.push_back(std::move(report));
+    ++posted_;
+    if (!showPending_) {
+        showPending_ = true;
+        QMetaObject::invokeMethod(this, &FinishTask::showReports, Qt::QueuedConnection);
+    }
+    return posted_;
+}
+
+bool FinishTask::awaitShown(std::uint64_t number)
+{
+    std::unique_lock lock(mutex_);
+    shownCondition_.wait(lock, [&] { return shown_ >= number || stopping_ || cancel_.load(); });
+    return !cancel_.load();
+}
+
+void FinishTask::showReports()
+{
+    // A modal progress dialog lets events through while it updates; the
+    // reports it would let in are shown after these, in order.
+    if (showing_) {
+        QMetaObject::invokeMethod(this, &FinishTask::showReports, Qt::QueuedConnection);
+        return;
+    }
+    showing_ = true;
+    std::deque<Report> reports;
+    std::uint64_t upTo = 0;
+    {
+        std::lock_guard lock(mutex_);
+        reports.swap(reports_);
+        upTo = posted_;
+        showPending_ = false;
+    }
+    for (const Report& r : reports) {
+        switch (r.kind) {
+        case Report::Kind::Begin:
+            progress_.begin(r.label, r.value);
+            break;
+        case Report::Kind::Advance:
+            if (!progress_.advance(r.value))
+                cancel_ = true;
+            break;
+        case Report::Kind::End:
+            progress_.end();
+            break;
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        shown_ = std::max(shown_, upTo);
+    }
+    showing_ = false;
+    shownCondition_.notify_all();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Finish.h"
+#include "WizDefs.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+class Progress;
+class QThread;
+
+// The files part of "Finish" (compose every output, write them, draw the
+// register map) on a thread of its own, so that the window keeps painting and
+// "Cancel" answers while a map of a thousand pages is drawn. The task works on
+// its own copy of the store, taken once the duration question was answered
+// and the store writes were made.
+//
+// The drawing reports to `progress` on the GUI thread; a "Cancel" there, or
+// cancel(), stops the work before the next page or file. Every file is
+// replaced atomically, so a stop leaves the files before it whole and nothing
+// half-written. Destroying the task stops the work and waits for it.
+class FinishTask final : public QObject {
+    Q_OBJECT
+public:
+    FinishTask(halverd::WizState state, halverd::FinishRequest request, Progress& progress,
+               QObject* parent = nullptr);
+    ~FinishTask() override;
+
+    void start();
+    // Asks the work to stop; `done` follows once it has.
+    void cancel();
+    bool cancelRequested() const { return cancel_.load(); }
+    // The outcome, once `done` was emitted.
+    const halverd::FinishResult& result() const { return result_; }
+
+signals:
+    // The work has ended (finished, failed or cancelled), on the GUI thread,
+    // after every progress report of it was shown.
+    void done();
+
+private:
+    class Relay;
+    struct Report {
+        enum class Kind { Begin, Advance, End };
+        Kind kind;
+        QString label;
+        int value = 0;
+    };
+
+    void run();
+    // Worker side: queues a report for the GUI thread; returns its number.
+    std::uint64_t post(Report report);
+    // Worker side: waits until the GUI thread has shown report `number`
+    // (or the task is stopping); false when the work is to stop.
+    bool awaitShown(std::uint64_t number);
+    // GUI side: hands the queued reports to the Progress.
+    void showReports();
+
+    halverd::WizState state_;
+    halverd::FinishRequest request_;
+    Progress& progress_;
+    halverd::FinishResult result_;
+    std::unique_ptr<QThread> thread_;
+    std::atomic<bool> cancel_{false};
+
+    std::mutex mutex_;
+    std::condition_variable shownCondition_;
+    std::deque<Report> reports_;
+    std::uint64_t posted_ = 0;
+    std::uint64_t shown_ = 0;
+    bool showPending_ = false;
+    bool stopping_ = false;
+    bool showing_ = false;  // GUI thread only
+};
