@@ -13,6 +13,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+
+#include <algorithm>
+#include <QWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +25,26 @@
 #include <QVBoxLayout>
 
 using namespace halverd;
+
+namespace {
+
+// A column whose width is that of the widest of its groups, shown or not.
+class WidestColumn final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return widened(QWidget::sizeHint()); }
+    QSize minimumSizeHint() const override { return widened(QWidget::minimumSizeHint()); }
+
+private:
+    QSize widened(QSize size) const
+    {
+        for (const auto* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            size.setWidth(std::max(size.width(), child->sizeHint().width()));
+        return size;
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -56,9 +79,12 @@ SpComms::SpComms(QWidget* parent, HalverdApp& controller) : PageFrm(parent, cont
     SpCommsGroup(shown);
 
     // Mode at the top left, logger at the top right; the Modbus group or the
-    // CommMode group below the mode, the custom program below the logger;
-    // the note across the foot.
-    auto* left = new QVBoxLayout;
+    // CommMode group below the mode; the custom program and the note across
+    // the foot. The left column is as wide as the widest group it can show,
+    // so the logger group keeps its place whichever mode is chosen.
+    auto* leftColumn = new WidestColumn(pg_frm);
+    auto* left = new QVBoxLayout(leftColumn);
+    left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(4);
     left->addWidget(modeGroup);
     left->addWidget(modbusGroup);
@@ -67,11 +93,11 @@ SpComms::SpComms(QWidget* parent, HalverdApp& controller) : PageFrm(parent, cont
     auto* right = new QVBoxLayout;
     right->setSpacing(4);
     right->addWidget(loggerGroup);
-    right->addWidget(customGroup);
     right->addStretch(1);
-    grid->addLayout(left, 1, 0);
+    grid->addWidget(leftColumn, 1, 0);
     grid->addLayout(right, 1, 1);
-    grid->addWidget(customNote, 2, 0, 1, 2);
+    grid->addWidget(customGroup, 2, 0, 1, 2);
+    grid->addWidget(customNote, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(1, 1);
 

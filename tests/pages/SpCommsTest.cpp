@@ -290,6 +290,35 @@ private slots:
             QVERIFY(page->pg_frm->minimumSizeHint().width() <= 560 && page->pg_frm->minimumSizeHint().height() <= 480);
     }
 
+    // The Logger Type group keeps its place whichever mode shows it.
+    void loggerGroupStaysPutAcrossModes_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+        for (const auto& f : desktopFonts())
+            QTest::addRow("%s", f.name().constData()) << f.family << f.points;
+    }
+    void loggerGroupStaysPutAcrossModes()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        fx.reset();
+        DesktopFont font(family, points);
+        fx = std::make_unique<PageFixture>();
+        open(false);
+        QList<int> xs;
+        for (int mode : {1, 2, 5, 1}) {
+            choose(mode);
+            pagelayout::sendLayoutRequests();
+            QVERIFY(QTest::qWaitFor([&] { return pagelayout::windowSettled(fx->app.get()); }, kWindowTimeout));
+            QVERIFY(page->loggerGroup->isVisibleTo(page));
+            xs << page->loggerGroup->mapTo(page, QPoint(0, 0)).x();
+        }
+        QVERIFY2(xs == QList<int>(xs.size(), xs.front()),
+                 qPrintable(u"Logger Type at x "_s + QString::number(xs[0]) + u", "_s + QString::number(xs[1]) + u", "_s
+                            + QString::number(xs[2]) + u", "_s + QString::number(xs[3])));
+    }
+
     void keyboardAlone()
     {
         open();
