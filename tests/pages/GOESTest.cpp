@@ -151,6 +151,7 @@ private slots:
         open();
         checkInputsNamed(page);
         checkFitsOnPage(page);
+        saveScreenshot(fx->app.get(), u"goes"_s, family, points);
         QVERIFY(!page->diagram->accessibleName().isEmpty());
         // Each unit right after its entry, whatever the widths of the others.
         for (QWidget* e : QList<QWidget*>{page->wGOESWindow, page->wGOESIntvl, page->wGOESOffset}) {

@@ -144,6 +144,11 @@ private:
         r.now = [] { return "2024/05/01 07:30:00"s; };
         r.overviewText = halverd::createoverview(copy, copy.vars, r.now);
         r.askDuration = [](const std::string&, const std::string&) { return true; };
+        // A Modbus station's map: its data file is what the list compares.
+        r.writeRegisterMap = [](const halverd::SCADAMap&, const fs::path& file) {
+            halverd::writeFileAtomically(file, "%PDF-1.4 stand-in");
+            return halverd::MapWriteOutcome{};
+        };
         const halverd::FinishResult done = halverd::finishStation(copy, r);
         QVERIFY2(done.finished(), done.report().c_str());
     }
@@ -643,6 +648,46 @@ private slots:
         page->changesView->close();
         QTRY_VERIFY(!page->changesView);
         QCOMPARE(readFile(out() / "lake1.cr6").find("120"), std::string::npos);  // nothing written
+    }
+
+    // With changed files listed and one file's changes open, at 9 and 11 pt:
+    // the page and the view fit, and the view shows the changed lines.
+    void changeListAndViewFit_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+        for (const auto& f : desktopFonts())
+            if (f.points == 9 || f.points == 11)
+                QTest::newRow(f.name()) << f.family << f.points;
+    }
+    void changeListAndViewFit()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        fx.reset();
+        DesktopFont font(family, points);
+        init();
+        halverd::testing::withModbusMap(fx->state());
+        finishOnDisk(true);
+        fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "120");
+        Review* page = show();
+        page->saveOverview->setChecked(true);
+        QCOMPARE(fileRows(page)[u"lake1.cr6"_s], u"changed"_s);
+        checkFitsOnPage(page);
+        saveScreenshot(fx->app.get(), u"review-changes"_s, family, points);
+        page->files->setCurrentRow(rowOf(page, u"lake1.cr6"_s));
+        page->showChanges->click();
+        QTRY_VERIFY(page->changesView && page->changesView->isVisible());
+        ChangesDialog* view = page->changesView;
+        QVERIFY(view->changes->toPlainText().contains(u"+ "_s));
+        QVERIFY(QTest::qWaitFor([&] { return view->width() >= view->minimumSizeHint().width()
+                                             && view->height() >= view->minimumSizeHint().height(); },
+                                kWindowTimeout));
+        QVERIFY(view->legend->width() >= view->legend->minimumSizeHint().width());
+        saveScreenshot(view, u"review-change-view"_s, family, points);
+        view->close();
+        QTRY_VERIFY(!page->changesView);
+        fx.reset();
     }
 
     // The overview's columns stand where a text editor with tab stops every

@@ -339,6 +339,7 @@ private slots:
         fx = std::make_unique<PageFixture>(false);
         open("1,18,19,20,21,37,223,47,48,101,106,108,112,145,190,191,193,194,234,242,201,202,240");
         checkFitsOnPage(page);
+        saveScreenshot(fx->app.get(), u"sonde-parameters"_s, family, points);
         // Each heading stands directly on its list, at its left edge.
         for (QWidget* list : QList<QWidget*>{page->paramList, page->reportList}) {
             QLabel* head = nullptr;

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -151,6 +152,19 @@ public:
 private:
     QFont saved_;
 };
+
+// Keeps a picture of a window for the documentation when HALVERD_SCREENSHOTS
+// names a folder (scripts/screenshots.sh): "{name}-{points}pt-{scale}x.png",
+// taken in DejaVu Sans at 9 and 11 pt only.
+inline void saveScreenshot(QWidget* window, const QString& name, const QString& family, int points)
+{
+    const QString shots = qEnvironmentVariable("HALVERD_SCREENSHOTS");
+    if (shots.isEmpty() || family != QStringLiteral("DejaVu Sans") || (points != 9 && points != 11))
+        return;
+    QDir().mkpath(shots);
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    window->grab().save(QDir(shots).filePath(QStringLiteral("%1-%2pt-%3x.png").arg(name).arg(points).arg(scale)));
+}
 
 // Where a widget stands in its window, for comparing widgets of different
 // groups and layouts.
