@@ -56,17 +56,9 @@ if [[ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" && -f "$prefix/.complete" ]]; t
 fi
 
 # --- packages ----------------------------------------------------------------
-packages=(cmake ninja-build ccache dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""; [[ $(id -u) -ne 0 ]] && sudo="sudo"
-  step "installing ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+ensure_packages step cmake ninja-build ccache dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
 
 # --- the source, through a private apt configuration -------------------------
 work="$cache/qt-$qt_version-work"

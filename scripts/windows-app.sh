@@ -31,18 +31,10 @@ step() { printf '== Windows app: %s (%ds)\n' "$1" $((SECONDS - started)); }
 mkdir -p "$build"
 
 # --- packages ----------------------------------------------------------------
-packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 xvfb xauth
-          tesseract-ocr tesseract-ocr-eng fonts-dejavu-core fonts-liberation2)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""; [[ $(id -u) -ne 0 ]] && sudo="sudo"
-  step "installing ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+ensure_packages step cmake ninja-build ccache g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 xvfb \
+  xauth tesseract-ocr tesseract-ocr-eng fonts-dejavu-core fonts-liberation2
 
 # --- Qt, the app and its tests -----------------------------------------------
 step "Qt for Windows"
@@ -137,7 +129,8 @@ count() {  # $1: name, $2: passed, $3: failed, $4: skipped
 step "page and end-to-end tests under Wine"
 classes=("$@")
 if ((${#classes[@]} == 0)); then
-  mapfile -t classes < <(cd "$root" && DISPLAY= timeout 300 "$wine" "$tests/page_tests.exe" --list | tr -d '\r')
+  # One class a file, named after it, as the native ctest entries are.
+  mapfile -t classes < <(cd "$root/tests" && ls pages/*Test.cpp e2e/*Test.cpp | sed 's|.*/||; s|\.cpp$||')
 fi
 logs="$build/test-logs"
 rm -rf "$logs"; mkdir -p "$logs"
@@ -181,7 +174,7 @@ if ((${#@} == 0)); then
 
   step "the wizard with the windows platform on Xvfb"
   shot_log="$logs/start.log"
-  if HALVERD_WINE="$wine" "$root/tests/cli/windows_start.sh" "$folder/halverd.exe" "$native/tests/halverd_grabscreen" \
+  if HALVERD_WINE="$wine" HALVERD_WINESERVER="$wineserver" "$root/tests/cli/windows_start.sh" "$folder/halverd.exe" "$native/tests/halverd_grabscreen" \
        "$build/windows-start.png" >"$shot_log" 2>&1; then
     count start 1 0 0
   else

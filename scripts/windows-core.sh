@@ -22,20 +22,9 @@ step() { printf '== Windows core: %s (%ds)\n' "$1" $((SECONDS - started)); }
 # --- packages ----------------------------------------------------------------
 # googletest ships GoogleTest's sources (/usr/src/googletest), which are
 # cross-built below; wine64 alone is enough for 64-bit programs.
-packages=(cmake ninja-build ccache g++-mingw-w64-x86-64-posix googletest wine64)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if ((${#missing[@]})); then
-  sudo=""
-  if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-  step "installing ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# shellcheck source=scripts/packages.sh
+source "$root/scripts/packages.sh"
+ensure_packages step cmake ninja-build ccache g++-mingw-w64-x86-64-posix googletest wine64
 
 # --- GoogleTest, cross-built once from Debian's sources ----------------------
 gtest_prefix="$build/googletest"

@@ -3,13 +3,15 @@
 # on an Xvfb display of its own, waits until the Start page is on the screen
 # with readable text (its texts read back from a screenshot by OCR), and keeps
 # that screenshot. Run inside a started Wine prefix (scripts/windows-app.sh).
-#   windows_start.sh HALVERD_EXE GRABSCREEN OUT.png   (HALVERD_WINE: the wine binary)
+#   windows_start.sh HALVERD_EXE GRABSCREEN OUT.png
+#   (HALVERD_WINE, HALVERD_WINESERVER: Wine's programs)
 set -uo pipefail
 
 exe=$1
 grab=$2
 shot=$3
 wine=${HALVERD_WINE:-wine}
+wineserver=${HALVERD_WINESERVER:-wineserver}
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -29,13 +31,19 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 100); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
 
+# Wine's desktop, started by earlier runs without a display, has no display
+# driver: it is stopped, so that this start brings one up on the Xvfb display.
+"$wineserver" -k 2>/dev/null
+"$wineserver" -w 2>/dev/null
+
 # Started from its own folder, as a double click in Explorer does: the code
 # library beside it is the one in use.
 (cd "$(dirname "$exe")" && DISPLAY=$display exec "$wine" "$(basename "$exe")") >"$work/halverd.log" 2>&1 &
 pids+=($!)
 
 # The texts the Start page must show, as OCR reads them.
-expected=("Welcome to the Vantrel Halverd" "Wizard Operation" "Create new station" "Logger Type" "Next")
+expected=("Welcome to the Vantrel Halverd" "Wizard Operation" "Modify existing station" "Logger Type"
+          "Profile Code Version")
 deadline=$((SECONDS + 240))
 while ((SECONDS < deadline)); do
   sleep 2
