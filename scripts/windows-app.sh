@@ -139,10 +139,16 @@ for class in "${classes[@]}"; do
   set +e
   # From a folder of the Z: drive (Wine's view of /), so the absolute test
   # data paths compiled into the tests resolve.
-  (cd "$root" && DISPLAY= QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR="$(winpath "$tests/fonts")" \
-     timeout 1800 "$wine" "$tests/page_tests.exe" "$class") >"$log" 2>&1
+  # Qt Test writes its report to a file: under Wine a console program's
+  # standard output does not reach a redirected Linux descriptor.
+  rm -f "$log"
+  # Wine passes no QT_ variable on: the tests take the offscreen platform
+  # by default and their fonts' folder as HALVERD_TEST_FONTS.
+  (cd "$root" && DISPLAY= HALVERD_TEST_FONTS="$(winpath "$tests/fonts")" \
+     timeout 1800 "$wine" "$tests/page_tests.exe" "$class" -o "$log,txt") >"$log.wine" 2>&1
   status=$?
   set -e
+  [[ -f $log ]] || cp "$log.wine" "$log"
   tr -d '\r' <"$log" >"$log.txt" && mv "$log.txt" "$log"
   totals="$(sed -n 's/^Totals: \([0-9]*\) passed, \([0-9]*\) failed, \([0-9]*\) skipped.*/\1 \2 \3/p' "$log" | tail -n1)"
   if [[ -z $totals ]]; then
@@ -153,7 +159,7 @@ for class in "${classes[@]}"; do
   read -r p f s <<<"$totals"
   ((status == 0 || f > 0)) || f=1
   printf '  %-28s %4d passed, %d failed, %d skipped\n' "$class" "$p" "$f" "$s"
-  ((f == 0)) || grep -E '^(FAIL!|   Loc:)' "$log" | head -n 20 | sed 's/^/    /'
+  ((f == 0)) || { grep -E '^FAIL!' "$log" | head -n 20 | sed 's/^/    /'; } || true
   count "$class" "$p" "$f" "$s"
 done
 

@@ -26,8 +26,13 @@ wine_start() {
   fi
   wine_prefix="$(mktemp -d "${TMPDIR:-/tmp}/halverd-wine.XXXXXX")"
   trap wine_stop EXIT
-  # No Mono or Gecko installer, no debug channels.
+  # No Mono or Gecko installer, no debug channels. A UTF-8 locale, whatever
+  # the caller's: Wine stores a Windows file name in the Linux one's
+  # encoding, and in the plain C locale a name such as "Målestation Øresund –
+  # Süd" cannot be made at all.
   export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+  export LANG=C.UTF-8 LC_ALL=C.UTF-8
+  unset LANGUAGE
   if ! DISPLAY= WAYLAND_DISPLAY= timeout 300 "$wine" wineboot --init >"$logdir/wineboot.log" 2>&1; then
     cat "$logdir/wineboot.log"
     echo "wineboot failed" >&2

@@ -22,7 +22,7 @@ GOES::GOES(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller
 
     auto* outer = new QGridLayout(pg_frm);
     outer->setContentsMargins(8, 6, 8, 6);
-    outer->setHorizontalSpacing(10);
+    outer->setHorizontalSpacing(6);
     outer->setVerticalSpacing(4);
     auto* title = new QLabel(QStringLiteral("GOES Information"), pg_frm);
     title->setFont(DfltFont());

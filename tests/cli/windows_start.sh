@@ -43,7 +43,7 @@ pids+=($!)
 
 # The texts the Start page must show, as OCR reads them.
 expected=("Welcome to the Vantrel Halverd" "Wizard Operation" "Modify existing station" "Logger Type"
-          "Profile Code Version")
+          "Load Defaults" "Version:")
 deadline=$((SECONDS + 240))
 while ((SECONDS < deadline)); do
   sleep 2

@@ -1,5 +1,7 @@
 #include "PageOrder.h"
+#include "LibraryFolder.h"
 #include "PageTestMain.h"
+#include "UiText.h"
 #include "WizardRun.h"
 
 #include <QDir>
@@ -22,7 +24,7 @@ const char* kClock = "2026/03/02 08:15:00";
 
 std::string readFile(const QString& file)
 {
-    std::ifstream in(file.toStdString(), std::ios::binary);
+    std::ifstream in(libraryfolder::toPath(file), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
@@ -193,7 +195,7 @@ QStringList storeLines(const halverd::WizState& st)
     QStringList out;
     auto add = [&out](const char* name, const halverd::OrderedDict& d) {
         for (const auto& [k, v] : d)
-            out << QString::fromLatin1(name) + u'/' + QString::fromStdString(k) + u'=' + QString::fromStdString(v);
+            out << QString::fromLatin1(name) + u'/' + QString::fromStdString(k) + u'=' + uitext::fromLocal(v);
     };
     add("WIZARDDEFS", st.WIZARDDEFS);
     add("PROFILERDEFS", st.PROFILERDEFS);

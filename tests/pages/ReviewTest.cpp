@@ -1,6 +1,8 @@
 #include "ChangesDialog.h"
 #include "FileManager.h"
 #include "FileWriter.h"
+#include "ScadaMapPdf.h"
+#include "UiText.h"
 #include "Finish.h"
 #include "FinishStation.h"
 #include "Overview.h"
@@ -220,7 +222,7 @@ private slots:
         for (const auto& f : expected)
             want.insert(f.toStdString());
         QCOMPARE(written(), want);
-        QCOMPARE(files.shown, QStringList{QString::fromStdString((out() / "lake1.hvd").string())});
+        QCOMPARE(files.shown, QStringList{toQString(out() / "lake1.hvd")});
         QVERIFY(ended());
         QCOMPARE(fx->wiz("showSondeIntro"), "0"s);
         QCOMPARE(fx->wiz("templateType"), "1"s);
@@ -328,9 +330,9 @@ private slots:
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith(u"Finish Failed: "_s), qPrintable(boxes[0]));
-        QVERIFY2(boxes[0].contains(u"Written:\n  "_s + QString::fromStdString((out() / "lake1.cr6").string())),
+        QVERIFY2(boxes[0].contains(u"Written:\n  "_s + uitext::fromLocal(halverd::displayPath(out() / "lake1.cr6"))),
                  qPrintable(boxes[0]));
-        QVERIFY2(boxes[0].contains(u"Not written:\n  "_s + QString::fromStdString((out() / "lake1.hvd").string())),
+        QVERIFY2(boxes[0].contains(u"Not written:\n  "_s + uitext::fromLocal(halverd::displayPath(out() / "lake1.hvd"))),
                  qPrintable(boxes[0]));
         QVERIFY(!ended());
         QVERIFY(files.shown.isEmpty());

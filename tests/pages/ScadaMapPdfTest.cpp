@@ -329,11 +329,18 @@ private slots:
 
     void explorerGetsSelectAndTheNativePathApart()
     {
-        const QStringList args = explorerSelectArguments(QStringLiteral("/sites/./a/../lake 1.hvd"));
+#ifdef Q_OS_WIN
+        const QString root = QStringLiteral("C:");  // an absolute path has its drive there
+#else
+        const QString root;
+#endif
+        const QStringList args = explorerSelectArguments(root + QStringLiteral("/sites/./a/../lake 1.hvd"));
         QCOMPARE(args.size(), 2);
         QCOMPARE(args[0], QStringLiteral("/select,"));
-        QCOMPARE(args[1], QDir::toNativeSeparators(QStringLiteral("/sites/lake 1.hvd")));
-        QCOMPARE(fileUrlText(QStringLiteral("/sites/lake 1.hvd")), QStringLiteral("file:///sites/lake%201.hvd"));
+        QCOMPARE(args[1], QDir::toNativeSeparators(root + QStringLiteral("/sites/lake 1.hvd")));
+        QCOMPARE(fileUrlText(root + QStringLiteral("/sites/lake 1.hvd")),
+                 QStringLiteral("file://") + (root.isEmpty() ? QString() : QStringLiteral("/")) + root
+                     + QStringLiteral("/sites/lake%201.hvd"));
     }
 
     // On Windows "Finish" shows the station file in Explorer: the program is

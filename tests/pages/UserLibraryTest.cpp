@@ -29,7 +29,13 @@ private slots:
         fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", libraryfolder::toPath(packaged), fs::copy_options::recursive);
         oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", root->filePath("data").toLocal8Bit());
+#ifdef Q_OS_WIN
+        // Windows keeps the user's data in its own known folder, which no
+        // variable moves: the test's folder stands in for it.
+        places = {root->filePath("home"), root->filePath("data/") + QCoreApplication::applicationName(), packaged};
+#else
         places = {root->filePath("home"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), packaged};
+#endif
         userLibrary = places.userData + "/roredidezovo";
     }
     void cleanup()
@@ -113,6 +119,9 @@ private slots:
             // A file where the data folder's parent should be.
             QVERIFY(QFile(root->filePath("data")).open(QIODevice::WriteOnly));
         } else {
+#ifdef Q_OS_WIN
+            QSKIP("a file that cannot be read is made as a dangling link; on Windows a link is a readable shortcut");
+#endif
             QVERIFY(QFile::link(root->filePath("nowhere"), packaged + "/Profiler/V35.0/broken"));
         }
         PageFixture fx(start());

@@ -34,6 +34,10 @@ int main(int argc, char** argv)
     // wrong; a hung test is still stopped, later.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
+    // Wine hands no QT_ variable to a Windows program: the folder of the
+    // fonts the offscreen platform reads comes under a name of our own.
+    if (qEnvironmentVariableIsSet("HALVERD_TEST_FONTS") && !qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", qgetenv("HALVERD_TEST_FONTS"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // Every machine draws the pages in the same face, one the install script
