@@ -122,15 +122,14 @@ std::vector<PlannedOutput> composeOutputs(const WizState& state, const FinishReq
     const fs::path base = vars.path;
     const TimeSource now = request.now ? request.now : TimeSource(localTimeText);
 
-    plan.push_back(textOutput(withSuffix(base, loggertype), createsettingsfile(state, version, vars, now)));
+    plan.push_back(textOutput(profileProgramPath(base, loggertype), createsettingsfile(state, version, vars, now)));
     plan.push_back(textOutput(vars.fileloc, createhvdfile(state, version)));
-    plan.push_back(libraryOutput(state.codeLibrary() / "Profiler" / version / "Fltbin.dld",
-                                 folderOf(base) / ("Vantrel_Quarn_" + version + ".dld")));
+    plan.push_back(libraryOutput(profileLibraryPath(state, version), profileLibraryCopyPath(base, version)));
 
     if (auto suite = metSuiteName(state)) {
         const std::string& metloggertype = loggerExtension(state, "metloggertype");
         MetProgram met = createmetsettingsfile(state, *suite, vars);
-        plan.push_back(textOutput(withSuffix(base, "_MET" + metloggertype), met.lines));
+        plan.push_back(textOutput(metProgramPath(base, metloggertype), met.lines));
         std::string libraryName = metLibraryName(*suite, met.revision);
         plan.push_back(libraryOutput(firstEntryEndingWith(codelibrary::showmetversion(state, *suite), ".dld"),
                                      folderOf(base) / libraryName));
@@ -154,7 +153,7 @@ std::vector<PlannedOutput> composeOutputs(const WizState& state, const FinishReq
     }
 
     if (request.saveOverview)
-        plan.push_back(textOutput(withSuffix(base, "_Overview.txt"), overviewFileLines(request.overviewText)));
+        plan.push_back(textOutput(overviewPath(base), overviewFileLines(request.overviewText)));
     return plan;
 }
 

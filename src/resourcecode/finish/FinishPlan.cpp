@@ -70,13 +70,13 @@ std::vector<PlannedChange> refusedFiles(const WizState& state, bool saveOverview
         return v ? std::string(*v) : std::string();
     };
     const fs::path base = vars.path;
-    out.push_back(refused(withSuffix(base, text(state.WIZARDDEFS, "loggertype")), reason));
+    out.push_back(refused(profileProgramPath(base, text(state.WIZARDDEFS, "loggertype")), reason));
     out.push_back(refused(vars.fileloc, reason));
     if (codelibrary::isSafeFolderName(vars.PFLVer))
-        out.push_back(refused(folderOf(base) / ("Vantrel_Quarn_" + vars.PFLVer + ".dld"), reason));
+        out.push_back(refused(profileLibraryCopyPath(base, vars.PFLVer), reason));
     try {
         if (auto suite = metSuiteName(state)) {
-            out.push_back(refused(withSuffix(base, "_MET" + text(state.WIZARDDEFS, "metloggertype")), reason));
+            out.push_back(refused(metProgramPath(base, text(state.WIZARDDEFS, "metloggertype")), reason));
             try {
                 MetProgram met = createmetsettingsfile(state, *suite, vars);
                 out.push_back(refused(folderOf(base) / metLibraryName(*suite, met.revision), reason));
@@ -94,7 +94,7 @@ std::vector<PlannedChange> refusedFiles(const WizState& state, bool saveOverview
         out.push_back(refused(csvPath(named), reason));
     }
     if (saveOverview)
-        out.push_back(refused(withSuffix(base, "_Overview.txt"), reason, true));
+        out.push_back(refused(overviewPath(base), reason, true));
     return out;
 }
 

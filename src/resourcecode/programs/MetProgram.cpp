@@ -36,6 +36,11 @@ std::optional<std::string> filledConstant(const WizState& state, const std::stri
 
 } // namespace
 
+fs::path metProgramPath(const fs::path& basePath, const std::string& metloggertype)
+{
+    return withSuffix(basePath, "_MET" + metloggertype);
+}
+
 std::string metLibraryName(const std::string& suite, const std::string& revision)
 {
     std::string name = "Vantrel_MET_" + suite + "_" + revision + ".dld";

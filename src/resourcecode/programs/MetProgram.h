@@ -33,6 +33,10 @@ MetProgram createmetsettingsfile(const WizState& state, const std::string& suite
 MetProgram fillMetProgram(const WizState& state, const TemplateText& tpl, const std::string& templateName,
                           const std::string& suite, const Vars& vars);
 
+// The met program's file: the base path with "_MET" and the met logger's
+// file extension (".cr1", ".CR1X", ".cr6") appended.
+std::filesystem::path metProgramPath(const std::filesystem::path& basePath, const std::string& metloggertype);
+
 // The file name of the met library copy, "Vantrel_MET_{suite}_{revision}.dld".
 // Throws WizardError when the name would not stay in its folder.
 std::string metLibraryName(const std::string& suite, const std::string& revision);

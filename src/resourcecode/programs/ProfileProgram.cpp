@@ -150,11 +150,25 @@ std::vector<std::string> createsettingsfile(const WizState& state, const std::st
     return fillProfileProgram(state, tpl, file.string(), version, vars, now());
 }
 
+fs::path profileProgramPath(const fs::path& basePath, const std::string& loggertype)
+{
+    return withSuffix(basePath, loggertype);
+}
+
+fs::path profileLibraryPath(const WizState& state, const std::string& version)
+{
+    return state.codeLibrary() / "Profiler" / version / "Fltbin.dld";
+}
+
+fs::path profileLibraryCopyPath(const fs::path& basePath, const std::string& version)
+{
+    return folderOf(basePath) / ("Vantrel_Quarn_" + version + ".dld");
+}
+
 void createdldfile(const WizState& state, const std::string& version, const fs::path& path)
 {
     requirePlainVersion(version);
-    fs::path library = state.codeLibrary() / "Profiler" / version / "Fltbin.dld";
-    copyFileAtomically(library, folderOf(path) / ("Vantrel_Quarn_" + version + ".dld"));
+    copyFileAtomically(profileLibraryPath(state, version), profileLibraryCopyPath(path, version));
 }
 
 void readTemplateDefaults(WizState& state, const TemplateText& tpl, const std::string& templateName)

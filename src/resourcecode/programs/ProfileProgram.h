@@ -39,8 +39,19 @@ std::vector<std::string> fillProfileProgram(const WizState& state, const Templat
                                             const std::string& templateName, const std::string& version,
                                             const Vars& vars, const std::string& timeText);
 
-// Copies the version's library "Fltbin.dld" into the folder of the base path
-// `path`, as "Vantrel_Quarn_{version}.dld". Throws WizardError.
+// The profile program's file: the base path with the logger's file extension
+// (".cr1", ".CR1X", ".cr6") appended.
+std::filesystem::path profileProgramPath(const std::filesystem::path& basePath, const std::string& loggertype);
+
+// The version's library "Fltbin.dld" in the code library.
+std::filesystem::path profileLibraryPath(const WizState& state, const std::string& version);
+
+// Where the version's library is copied beside the station's programs: the
+// folder of the base path, as "Vantrel_Quarn_{version}.dld".
+std::filesystem::path profileLibraryCopyPath(const std::filesystem::path& basePath, const std::string& version);
+
+// Copies profileLibraryPath to profileLibraryCopyPath of the base path `path`.
+// Throws WizardError.
 void createdldfile(const WizState& state, const std::string& version, const std::filesystem::path& path);
 
 // Load Defaults from File: sets PROFILERDEFS from the marked constants of the

@@ -1,6 +1,8 @@
 #include "Overview.h"
 
 #include "Errors.h"
+#include "FileWriter.h"
+#include "MetProgram.h"
 #include "NumText.h"
 #include "StoreText.h"
 #include "StoreValues.h"
@@ -39,7 +41,7 @@ std::size_t indexInto(const Table& table, long long index, const std::string& wh
 
 std::string metLocation(const WizState& state, const Vars& vars)
 {
-    return storetext::pathText(vars.path) + "_MET" + Store{state}.wiz("metloggertype");
+    return storetext::pathText(metProgramPath(vars.path, Store{state}.wiz("metloggertype")));
 }
 
 // The three indices into REFDESC of the Profile section.
@@ -119,7 +121,7 @@ std::string profileroverview(const WizState& state, const Vars& vars)
     t += kStarRule;
     t += "\t\t\tProfile \t\t\n";
     t += kStarRule;
-    t += "  Profile (" + loggertype + "):\t\t" + storetext::pathText(vars.path) + loggertype + "\n";
+    t += "  Profile (" + loggertype + "):\t\t" + storetext::pathText(profileProgramPath(vars.path, loggertype)) + "\n";
     t += "  Selected Depth Type:\t\t" + std::string(DEPTHS[type].label) + "\n";
     t += "  Profiling Direction:\t\t" + std::string(DIRS[dir]) + "\n";
     t += "  Cable Length:\t\t\t" + st.pfl("PFL_Cable_length") + " meter(s) \n";
@@ -300,6 +302,11 @@ std::string createoverview(const WizState& state, const Vars& vars, const TimeSo
     if (vars.hasGOES)
         t += goesoverview(state, vars);
     return t;
+}
+
+std::filesystem::path overviewPath(const std::filesystem::path& basePath)
+{
+    return withSuffix(basePath, "_Overview.txt");
 }
 
 std::vector<std::string> overviewFileLines(const std::string& overview)

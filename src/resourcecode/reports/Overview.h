@@ -3,6 +3,7 @@
 #include "ProfileProgram.h"
 #include "WizDefs.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ std::string createoverview(const WizState& state, const Vars& vars, const TimeSo
 // The lines of the overview file (without line ends): the report with every tab
 // turned into two blanks, split at its line ends.
 std::vector<std::string> overviewFileLines(const std::string& overview);
+
+// The overview's file: the base path with "_Overview.txt" appended.
+std::filesystem::path overviewPath(const std::filesystem::path& basePath);
 
 // The {track} figure: the water column times the tracking percentage, rounded
 // to two decimals (ties to even on the exact value), in shortest form.
