@@ -34,7 +34,7 @@ MetProgram fillMetProgram(const WizState& state, const TemplateText& tpl, const 
                           const std::string& suite, const Vars& vars);
 
 // The met program's file: the base path with "_MET" and the met logger's
-// file extension (".cr1", ".CR1X", ".cr6") appended.
+// file extension (".cr1", ".cr1x", ".cr6") appended.
 std::filesystem::path metProgramPath(const std::filesystem::path& basePath, const std::string& metloggertype);
 
 // The file name of the met library copy, "Vantrel_MET_{suite}_{revision}.dld".

@@ -40,7 +40,7 @@ std::vector<std::string> fillProfileProgram(const WizState& state, const Templat
                                             const Vars& vars, const std::string& timeText);
 
 // The profile program's file: the base path with the logger's file extension
-// (".cr1", ".CR1X", ".cr6") appended.
+// (".cr1", ".cr1x", ".cr6") appended.
 std::filesystem::path profileProgramPath(const std::filesystem::path& basePath, const std::string& loggertype);
 
 // The version's library "Fltbin.dld" in the code library.
