@@ -19,6 +19,10 @@ packages+=(lintian
 # at the same time would fight over dpkg's lock.
 packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64
            tesseract-ocr tesseract-ocr-eng)
+# The Windows installer (packaging/halverd.wxs) is built with wixl and its
+# tables read back with msiinfo; the package test asks xdg-mime for the type
+# of a station file.
+packages+=(wixl msitools xdg-utils shared-mime-info)
 
 missing=()
 for p in "${packages[@]}"; do
