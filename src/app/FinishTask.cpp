@@ -9,7 +9,6 @@
 
 using halverd::FinishRequest;
 using halverd::FinishResult;
-using halverd::WizState;
 
 // The Progress the drawing sees on the worker thread: every report goes to
 // the GUI thread's Progress. A page in the middle of the map carries on at
@@ -39,16 +38,16 @@ private:
     int total_ = 0;
 };
 
-FinishTask::FinishTask(WizState state, FinishRequest request, Progress& progress, QObject* parent)
-    : QObject(parent), state_(std::move(state)), request_(std::move(request)), progress_(progress)
+FinishTask::FinishTask(halverd::FinishPlan plan, FinishRequest request, Progress& progress, QObject* parent)
+    : QObject(parent), plan_(std::move(plan)), request_(std::move(request)), progress_(progress)
 {
 }
 
 FinishTask::~FinishTask()
 {
-    cancel_ = true;
     {
         std::lock_guard lock(mutex_);
+        cancel_ = true;
         stopping_ = true;
     }
     shownCondition_.notify_all();
@@ -73,17 +72,49 @@ void FinishTask::start()
 
 void FinishTask::cancel()
 {
-    cancel_ = true;
+    {
+        // Set under the lock that the waiting worker checks it under, so that
+        // the wake-up cannot fall between its check and its wait.
+        std::lock_guard lock(mutex_);
+        cancel_ = true;
+    }
     shownCondition_.notify_all();
 }
 
 void FinishTask::run()
 {
-    Relay relay(*this);
-    FinishRequest request = request_;
-    request.cancelled = [this] { return cancel_.load(); };
-    request.writeRegisterMap = scadaMapWriter(relay);
-    result_ = halverd::writeStationFiles(state_, request);
+    try {
+        Relay relay(*this);
+        FinishRequest request = request_;
+        request.cancelled = [this] { return cancel_.load(); };
+        request.writeRegisterMap = scadaMapWriter(relay);
+        result_ = halverd::carryOutPlan(plan_, request);
+    } catch (const std::exception& e) {
+        result_ = failedRun(e.what());
+    } catch (...) {
+        result_ = failedRun("An unexpected error stopped the writing of the files.");
+    }
+}
+
+FinishResult FinishTask::failedRun(const std::string& why) const
+{
+    FinishResult result;
+    result.outcome = FinishResult::Outcome::WriteFailed;
+    result.stationFile = plan_.stationFile;
+    result.message = "Finish failed: " + why;
+    try {
+        for (const auto& f : plan_.files) {
+            if (!plan_.writes(f, request_.saveOverview))
+                continue;
+            if (halverd::seeFile(f.output.target) != f.seen)
+                result.written.push_back(f.output.target);
+            else
+                result.notWritten.push_back(f.output.target);
+        }
+    } catch (...) {
+        // The lists stay as far as they got; the reason is what matters.
+    }
+    return result;
 }
 
 std::uint64_t FinishTask::post(Report report)
@@ -136,7 +167,7 @@ void FinishTask::showReports()
             break;
         case Report::Kind::Advance:
             if (!progress_.advance(r.value))
-                cancel_ = true;
+                cancel();
             break;
         case Report::Kind::End:
             progress_.end();

@@ -15,20 +15,23 @@
 class Progress;
 class QThread;
 
-// The files part of "Finish" (compose every output, write them, draw the
-// register map) on a thread of its own, so that the window keeps painting and
-// "Cancel" answers while a map of a thousand pages is drawn. The task works on
-// its own copy of the store, taken once the duration question was answered
-// and the store writes were made.
+// The files part of "Finish" (carry out the plan the Review page showed: write
+// every file, draw the register map) on a thread of its own, so that the
+// window keeps painting and "Cancel" answers while a map of a thousand pages
+// is drawn. The task owns its copy of the plan; the worker touches no widget
+// and no state of the GUI thread, and reaches the GUI thread only through
+// queued calls.
 //
 // The drawing reports to `progress` on the GUI thread; a "Cancel" there, or
 // cancel(), stops the work before the next page or file. Every file is
 // replaced atomically, so a stop leaves the files before it whole and nothing
-// half-written. Destroying the task stops the work and waits for it.
+// half-written. Whatever the worker throws ends as a failed Finish with the
+// reason, never as the end of the program. Destroying the task stops the work
+// and waits for it.
 class FinishTask final : public QObject {
     Q_OBJECT
 public:
-    FinishTask(halverd::WizState state, halverd::FinishRequest request, Progress& progress,
+    FinishTask(halverd::FinishPlan plan, halverd::FinishRequest request, Progress& progress,
                QObject* parent = nullptr);
     ~FinishTask() override;
 
@@ -41,7 +44,8 @@ public:
 
 signals:
     // The work has ended (finished, failed or cancelled), on the GUI thread,
-    // after every progress report of it was shown.
+    // after every progress report of it was shown. Connect to it with a
+    // queued connection to delete the task in the slot.
     void done();
 
 private:
@@ -54,6 +58,9 @@ private:
     };
 
     void run();
+    // The result of a worker that threw: what it said, and which files are
+    // no longer as the plan saw them (written) and which are.
+    halverd::FinishResult failedRun(const std::string& why) const;
     // Worker side: queues a report for the GUI thread; returns its number.
     std::uint64_t post(Report report);
     // Worker side: waits until the GUI thread has shown report `number`
@@ -62,7 +69,7 @@ private:
     // GUI side: hands the queued reports to the Progress.
     void showReports();
 
-    halverd::WizState state_;
+    halverd::FinishPlan plan_;
     halverd::FinishRequest request_;
     Progress& progress_;
     halverd::FinishResult result_;

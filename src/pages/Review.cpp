@@ -14,6 +14,7 @@
 #include "UiText.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -25,6 +26,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QPainter>
+#include <QApplication>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -90,21 +95,79 @@ public:
     }
 };
 
+// Roles of a row of the list of files: the file's name and what Finish does.
+constexpr int kPlanIndexRole = Qt::UserRole;
+constexpr int kNameRole = Qt::UserRole + 1;
+constexpr int kMarkRole = Qt::UserRole + 2;
+
+// Draws a row of the list of files in two columns, the name and what Finish
+// does to it, so that the state stands in one place on every row. A name too
+// long for its column is shortened in the middle (the whole path is in the
+// row's tooltip and accessible description); the list never scrolls sideways.
+class FileRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The width of the name column, set by the list from its rows.
+    int nameWidth = 0;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString name = index.data(kNameRole).toString();
+        const QString mark = index.data(kMarkRole).toString();
+        // The row's background and selection as the style draws them, no text.
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        const int gap = opt.fontMetrics.horizontalAdvance(u' ') * 2;
+        const int nameColumn = std::min(nameWidth, text.width() * 3 / 5);
+        QRect nameRect(text.left(), text.top(), nameColumn, text.height());
+        QRect markRect(text.left() + nameColumn + gap, text.top(), std::max(0, text.width() - nameColumn - gap),
+                       text.height());
+        const QPalette::ColorRole role =
+            (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        painter->save();
+        painter->setPen(opt.palette.color((opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled,
+                                          role));
+        painter->setFont(opt.font);
+        painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          opt.fontMetrics.elidedText(name, Qt::ElideMiddle, nameRect.width()));
+        painter->drawText(markRect, Qt::AlignLeft | Qt::AlignVCenter,
+                          opt.fontMetrics.elidedText(mark, Qt::ElideRight, markRect.width()));
+        painter->restore();
+    }
+};
+
 // The list of the files Finish will write. Return on a row opens its changed
 // lines and goes no further: from this list it must never press "Finish".
 class FileList final : public QListWidget {
 public:
-    explicit FileList(QWidget* parent) : QListWidget(parent)
+    explicit FileList(QWidget* parent) : QListWidget(parent), delegate_(new FileRowDelegate(this))
     {
         setObjectName(QStringLiteral("files"));
         setSelectionMode(QAbstractItemView::SingleSelection);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setUniformItemSizes(true);
+        setItemDelegate(delegate_);
     }
 
-    // Room for every file up to five, at least three rows when squeezed;
-    // more files scroll.
-    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), heightFor(std::clamp(count(), 3, 5))}; }
-    QSize minimumSizeHint() const override { return {QListWidget::minimumSizeHint().width(), heightFor(3)}; }
+    // The name column as wide as the widest name, for the rows now listed.
+    void measureNames()
+    {
+        int widest = 0;
+        for (int k = 0; k < count(); ++k)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(item(k)->data(kNameRole).toString()));
+        delegate_->nameWidth = widest;
+        viewport()->update();
+    }
+
+    // Room for six rows, and for every file up to eight; more files scroll.
+    QSize sizeHint() const override { return {QListWidget::sizeHint().width(), heightFor(std::clamp(count(), 6, 8))}; }
+    QSize minimumSizeHint() const override { return {QListWidget::minimumSizeHint().width(), heightFor(6)}; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -118,6 +181,12 @@ protected:
         }
         QListWidget::keyPressEvent(event);
     }
+    void changeEvent(QEvent* event) override
+    {
+        QListWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            measureNames();
+    }
 
 private:
     int heightFor(int rows) const
@@ -126,11 +195,13 @@ private:
                                     : fontMetrics().height() + 4;
         return rows * row + 2 * frameWidth() + 2;
     }
+
+    FileRowDelegate* delegate_;
 };
 
 QString fileName(const halverd::PlannedChange& change)
 {
-    return change.target.empty() ? QStringLiteral("The station's files")
+    return change.target.empty() ? QStringLiteral("The ") + QString::fromStdString(change.what)
                                  : toQString(change.target.filename());
 }
 
@@ -193,8 +264,9 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     layout->addWidget(saveOverview);
 
     connect(files, &QListWidget::currentRowChanged, this, [this](int row) {
-        const auto index = row >= 0 ? files->item(row)->data(Qt::UserRole).toInt() : -1;
-        showChanges->setEnabled(index >= 0 && plan_[std::size_t(index)].showsLines());
+        const halverd::PlannedChange* change = changeAt(row);
+        showChanges->setEnabled(change && change->showsLines());
+        showReason();
     });
     connect(files, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { showChangesOf(files->row(item)); });
     connect(showChanges, &QPushButton::clicked, this, [this] { showChangesOf(files->currentRow()); });
@@ -209,13 +281,18 @@ void Review::viewsummary()
 {
     // The overview is taken once, with the run's clock: the text on screen is
     // the text "Finish" saves.
+    // It is composed with the plan's marker for the time, so that the plan
+    // compares it with a saved overview as it compares the programs.
     try {
-        overview_ = createoverview(state(), state().vars, controller.clock());
+        overviewTime_ = controller.clock()();
+        overviewMarked_ = createoverview(state(), state().vars, [] { return halverd::creationTimeMarker(); });
+        overview_ = halverd::withCreationTime(overviewMarked_, halverd::creationTimeMarker(), overviewTime_);
         summary->setPlainText(uitext::fromLocal(overview_));
     } catch (const std::exception& e) {
         // A store the report cannot read: say so in the box instead of showing
         // half a report. "Finish" refuses the same store with its own message.
         overview_.clear();
+        overviewMarked_.clear();
         overviewError_ = uitext::fromLocal(e.what());
         summary->setPlainText(QStringLiteral("The overview cannot be shown:\n") + overviewError_);
     }
@@ -233,49 +310,74 @@ void Review::viewplan()
 {
     // Worked out as Finish composes, on a copy of the store: nothing is
     // written. The overview row is planned always and shown when ticked.
-    plan_ = halverd::planFinish(state(), true);
-    QString reason;
-    for (std::size_t k = 0; k < plan_.size(); ++k) {
-        const auto& change = plan_[k];
+    // This is the plan "Finish" carries out.
+    halverd::PlanRequest request;
+    request.overview = true;
+    request.overviewText = overviewMarked_;
+    request.overviewTime = overviewTime_;
+    plan_ = halverd::prepareFinish(state(), request);
+    files->clear();
+    for (std::size_t k = 0; k < plan_.files.size(); ++k) {
+        const auto& change = plan_.files[k].change;
+        const QString name = fileName(change);
         const QString mark = QString::fromLatin1(halverd::changeMark(change.kind));
-        auto* item = new QListWidgetItem(fileName(change) + QStringLiteral(": ") + mark, files);
-        item->setData(Qt::UserRole, int(k));
-        QString detail = change.target.empty() ? QString() : toQString(change.target);
-        if (!change.reason.empty()) {
-            const QString why = uitext::fromLocal(change.reason);
-            detail += (detail.isEmpty() ? QString() : QStringLiteral("\n")) + why;
-            item->setData(Qt::AccessibleTextRole, item->text() + QStringLiteral(". ") + why);
-            if (change.kind == halverd::PlannedChange::Kind::Refused)
-                reason = why;
-        } else {
-            item->setData(Qt::AccessibleTextRole, item->text());
-        }
-        item->setToolTip(detail);
+        auto* item = new QListWidgetItem(name + QStringLiteral(": ") + mark, files);
+        item->setData(kPlanIndexRole, int(k));
+        item->setData(kNameRole, name);
+        item->setData(kMarkRole, mark);
+        const QString path = change.target.empty() ? QString() : QDir::toNativeSeparators(toQString(change.target));
+        const QString why = uitext::fromLocal(change.reason);
+        item->setToolTip(path + (path.isEmpty() || why.isEmpty() ? QString() : QStringLiteral("\n")) + why);
+        item->setData(Qt::AccessibleTextRole, item->text() + (why.isEmpty() ? QString() : QStringLiteral(". ") + why));
+        item->setData(Qt::AccessibleDescriptionRole, why.isEmpty() ? path : why);
     }
-    refusal->setText(reason.isEmpty() ? QString() : QStringLiteral("Finish will refuse to write the files: ") + reason);
-    refusal->setVisible(!reason.isEmpty());
+    static_cast<FileList*>(files)->measureNames();
     showOverviewRow();
     files->setCurrentRow(0);
+    showReason();
+}
+
+const halverd::PlannedChange* Review::changeAt(int row) const
+{
+    if (row < 0 || row >= files->count())
+        return nullptr;
+    return &plan_.files[std::size_t(files->item(row)->data(kPlanIndexRole).toInt())].change;
+}
+
+void Review::showReason()
+{
+    // The selected file's own reason first; else why Finish will write
+    // nothing, which concerns every row.
+    QString text;
+    const halverd::PlannedChange* change = changeAt(files->currentRow());
+    if (change && !change->reason.empty() && change->kind != halverd::PlannedChange::Kind::Changed)
+        text = fileName(*change) + QStringLiteral(" ") + QString::fromLatin1(halverd::changeMark(change->kind))
+               + QStringLiteral(": ") + uitext::fromLocal(change->reason);
+    else if (const std::string why = plan_.refusal(saveOverview->isChecked()); !why.empty())
+        text = QStringLiteral("Finish will refuse to write the files: ") + uitext::fromLocal(why);
+    refusal->setText(text);
+    refusal->setVisible(!text.isEmpty());
 }
 
 void Review::showOverviewRow()
 {
     for (int row = 0; row < files->count(); ++row) {
         QListWidgetItem* item = files->item(row);
-        if (plan_[std::size_t(item->data(Qt::UserRole).toInt())].overview)
+        if (plan_.files[std::size_t(item->data(kPlanIndexRole).toInt())].change.overview)
             item->setHidden(!saveOverview->isChecked());
     }
     // The row that was current may have gone.
     if (files->currentItem() && files->currentItem()->isHidden())
         files->setCurrentRow(0);
     files->updateGeometry();
+    showReason();
 }
 
 void Review::showChangesOf(int row)
 {
     if (row < 0 || row >= files->count())
         return;
-    const auto& change = plan_[std::size_t(files->item(row)->data(Qt::UserRole).toInt())];
+    const auto& change = *changeAt(row);
     if (!change.showsLines())
         return;
     QStringList lines;
@@ -308,6 +410,12 @@ void Review::NextPage()
     if (task_)
         return;
 
+    // A plan that refuses a file writes nothing: said before any question.
+    if (const std::string why = plan_.refusal(saveOverview->isChecked()); !why.empty()) {
+        errorwindow(QStringLiteral("Finish Failed"), uitext::fromLocal("No file was written. " + why));
+        return;
+    }
+
     FinishRequest request;
     request.saveOverview = saveOverview->isChecked();
     request.overviewText = overview_;
@@ -316,8 +424,9 @@ void Review::NextPage()
     };
     request.now = controller.clock();
 
-    // The question and the store writes here, on the GUI thread; the files
-    // on a thread of their own, from a copy of the store as it now stands.
+    // The question and the store writes here, on the GUI thread; then the
+    // plan this page shows is carried out on a thread of its own (it was
+    // composed after the same store writes, on a copy of the store).
     if (auto ended = confirmFinish(state(), request)) {
         showFinishResult(*ended);
         return;
@@ -328,8 +437,9 @@ void Review::NextPage()
             ownProgress_ = std::make_unique<DialogProgress>(this);
         progress = ownProgress_.get();
     }
-    task_ = std::make_unique<FinishTask>(state(), std::move(request), *progress);
-    connect(task_.get(), &FinishTask::done, this, &Review::finishDone);
+    task_ = std::make_unique<FinishTask>(plan_, std::move(request), *progress);
+    // Queued, so that the task is not inside its own signal when it goes.
+    connect(task_.get(), &FinishTask::done, this, &Review::finishDone, Qt::QueuedConnection);
     setFinishing(true);
     task_->start();
 }
@@ -364,20 +474,32 @@ void Review::setFinishing(bool on)
 
 bool Review::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &controller && event->type() == QEvent::Close && task_)
+    if (watched == &controller && event->type() == QEvent::Close && task_) {
+        // The window stays until the work has stopped: a file is never left
+        // to a worker whose window is gone. It closes once the work ends.
         task_->cancel();
+        closeWhenDone_ = true;
+        event->ignore();
+        return true;
+    }
     return PageFrm::eventFilter(watched, event);
 }
 
 void Review::finishDone()
 {
+    if (!task_)
+        return;
     const FinishResult result = task_->result();
-    // The task emitted the signal being handled: it goes once this returns.
-    task_.release()->deleteLater();
+    task_.reset();  // its thread has ended; the signal came queued
     setFinishing(false);
     nav();
-    if (!controller.isVisible() && !result.finished())
-        return;  // the window was closed while the files were written
+    if (closeWhenDone_) {
+        closeWhenDone_ = false;
+        if (!result.finished()) {
+            controller.close();  // the window was closed while the files were written
+            return;
+        }
+    }
     showFinishResult(result);
 }
 
@@ -400,6 +522,13 @@ void Review::showFinishResult(const FinishResult& result)
     case FinishResult::Outcome::NotComposed:
     case FinishResult::Outcome::WriteFailed:
         errorwindow(QStringLiteral("Finish Failed"), uitext::fromLocal(result.report()));
+        return;
+    case FinishResult::Outcome::ChangedOnDisk:
+        // Nothing was written: the list is made again from the files as they
+        // are now, so that the engineer sees what changed before pressing again.
+        viewplan();
+        errorwindow(QStringLiteral("Files Changed on Disk"),
+                    uitext::fromLocal(result.report()) + QStringLiteral(" The list of files has been made again."));
         return;
     }
 }

@@ -46,8 +46,9 @@ public:
     // True from "Finish" until its files are written, failed or cancelled.
     bool finishing() const;
 
-    // The overview taken when the page was built, as the store's text (empty
-    // when it could not be made; `overviewError` then says why).
+    // The overview taken when the page was built, as the store's text and as
+    // shown, with the time it was taken (empty when it could not be made;
+    // `overviewError` then says why).
     const std::string& overview() const { return overview_; }
     const QString& overviewError() const { return overviewError_; }
 
@@ -59,14 +60,15 @@ public:
     QLabel* filesCaption = nullptr;
     QListWidget* files = nullptr;
     QPushButton* showChanges = nullptr;
-    // Why Finish will refuse to write the files, when it will.
+    // Under the list: why the selected file is refused or kept out of date,
+    // or why Finish will refuse to write the files, when it will.
     QLabel* refusal = nullptr;
     // The view of the changed lines last opened (closed: null).
     QPointer<ChangesDialog> changesView;
 
     // What Finish will do to each file, overview file included whether or not
-    // it is ticked (its row shows only when it is).
-    const std::vector<halverd::PlannedChange>& plan() const { return plan_; }
+    // it is ticked (its row shows only when it is): what "Finish" carries out.
+    const halverd::FinishPlan& plan() const { return plan_; }
     // Opens the changed lines of the file in row `row` of the list, when it
     // has any.
     void showChangesOf(int row);
@@ -80,10 +82,15 @@ private:
     void setfileoptions();
     void viewplan();
     void showOverviewRow();
+    void showReason();
+    const halverd::PlannedChange* changeAt(int row) const;
 
     std::string overview_;
+    std::string overviewMarked_;  // the overview with the creation time as the plan's marker
+    std::string overviewTime_;    // the time the overview shows
     QString overviewError_;
-    std::vector<halverd::PlannedChange> plan_;
+    halverd::FinishPlan plan_;
+    bool closeWhenDone_ = false;
     void setFinishing(bool on);
     void finishDone();
     void showFinishResult(const halverd::FinishResult& result);

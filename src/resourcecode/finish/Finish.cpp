@@ -9,6 +9,7 @@
 #include "Overview.h"
 #include "ScadaMapCsv.h"
 #include "StationFile.h"
+#include "StoreText.h"
 #include "StoreValues.h"
 #include "TemplateLine.h"
 
@@ -25,64 +26,6 @@ namespace halverd {
 namespace sv = storevalues;
 
 namespace {
-
-// The extension of a program file: one of the loggers' extensions, never a
-// text that could lead the file out of the station's folder.
-const std::string& loggerExtension(const WizState& state, const std::string& key)
-{
-    const std::string& ext = sv::text(state.WIZARDDEFS, "WIZARDDEFS", key);
-    for (const auto& logger : wizdefs::LOGGERS)
-        if (ext == logger.ext)
-            return ext;
-    throw WizardError("The setting " + key + " of WIZARDDEFS holds \"" + ext
-                      + "\", which is not the extension of a logger (.cr1, .cr1x or .cr6).");
-}
-
-// A library is read here only to learn that the copy will find it; the copy
-// itself reads it again through copyFileAtomically.
-void requireReadable(const fs::path& library)
-{
-    std::error_code ec;
-    if (!fs::is_regular_file(library, ec))
-        throw WizardError("The library \"" + displayPath(library) + "\" is missing from the code library.");
-    std::ifstream in(library, std::ios::binary);
-    if (!in)
-        throw WizardError("The library \"" + displayPath(library) + "\" cannot be opened.");
-}
-
-// The hand-listed depths go into the program's depth table by position, so
-// every step the profile visits must have a depth that is a number.
-void requireStepDepths(const WizState& state, const Vars& vars)
-{
-    if (vars.StepType != 1)
-        return;
-    long long count = sv::integer(state.WIZARDDEFS, "WIZARDDEFS", "stepNum");
-    auto depths = sv::firstPieces(sv::text(state.PROFILERDEFS, "PROFILERDEFS", "depthList"), count,
-                                  "depthList of PROFILERDEFS", "stepNum of WIZARDDEFS");
-    for (std::size_t k = 0; k < depths.size(); ++k)
-        if (!numtext::readDecimal(depths[k]))
-            throw WizardError("Step " + std::to_string(k + 1) + " of depthList of PROFILERDEFS is \"" + depths[k]
-                              + "\", which is not a depth in metres.");
-}
-
-PlannedOutput textOutput(fs::path target, const std::vector<std::string>& lines)
-{
-    PlannedOutput out;
-    out.kind = PlannedOutput::Kind::Text;
-    out.target = std::move(target);
-    out.bytes = textWithSystemLineEnds(lines);
-    return out;
-}
-
-PlannedOutput libraryOutput(fs::path source, fs::path target)
-{
-    requireReadable(source);
-    PlannedOutput out;
-    out.kind = PlannedOutput::Kind::Library;
-    out.source = std::move(source);
-    out.target = std::move(target);
-    return out;
-}
 
 std::string fileList(const std::vector<fs::path>& files)
 {
@@ -102,66 +45,14 @@ void applyFinishWrites(WizState& state)
     state.WIZARDDEFS.set("templateType", "1");
 }
 
-std::vector<PlannedOutput> composeOutputs(const WizState& state, const FinishRequest& request)
-{
-    const Vars& vars = state.vars;
-    if (vars.path.empty() || vars.fileloc.empty())
-        throw WizardError("No station file location has been chosen, so the output files have no names.");
-    const std::string& version = vars.PFLVer;
-    if (!codelibrary::isSafeFolderName(version))
-        throw WizardError("The profile code version \"" + version
-                          + "\" is not a plain folder name under roredidezovo/Profiler.");
-    const std::string& loggertype = loggerExtension(state, "loggertype");
-
-    // Every value the report converts is read once more here, so that an
-    // inconsistent store is refused before anything is written.
-    createoverview(state, vars, [] { return std::string(); });
-    requireStepDepths(state, vars);
-
-    std::vector<PlannedOutput> plan;
-    const fs::path base = vars.path;
-    const TimeSource now = request.now ? request.now : TimeSource(localTimeText);
-
-    plan.push_back(textOutput(profileProgramPath(base, loggertype), createsettingsfile(state, version, vars, now)));
-    plan.push_back(textOutput(vars.fileloc, createhvdfile(state, version)));
-    plan.push_back(libraryOutput(profileLibraryPath(state, version), profileLibraryCopyPath(base, version)));
-
-    if (auto suite = metSuiteName(state)) {
-        const std::string& metloggertype = loggerExtension(state, "metloggertype");
-        MetProgram met = createmetsettingsfile(state, *suite, vars);
-        plan.push_back(textOutput(metProgramPath(base, metloggertype), met.lines));
-        std::string libraryName = metLibraryName(*suite, met.revision);
-        plan.push_back(libraryOutput(firstEntryEndingWith(codelibrary::showmetversion(state, *suite), ".dld"),
-                                     folderOf(base) / libraryName));
-    }
-
-    if (sv::text(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode") != "0" && vars.CreateSCADAMap) {
-        if (!request.writeRegisterMap)
-            throw WizardError("The register map cannot be drawn: no register map writer was given.");
-        auto map = std::make_shared<const SCADAMap>(SCADAMap::createdatatable(state, vars));
-        PlannedOutput pdf;
-        pdf.kind = PlannedOutput::Kind::RegisterMap;
-        pdf.target = map->pdfPath();
-        pdf.map = map;
-        plan.push_back(std::move(pdf));
-        // The same rows as data, written once the document is complete.
-        PlannedOutput csv;
-        csv.kind = PlannedOutput::Kind::Text;
-        csv.target = csvPath(*map);
-        csv.bytes = scadaMapCsv(*map);
-        plan.push_back(std::move(csv));
-    }
-
-    if (request.saveOverview)
-        plan.push_back(textOutput(overviewPath(base), overviewFileLines(request.overviewText)));
-    return plan;
-}
-
-MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter& writeRegisterMap)
+MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter& writeRegisterMap,
+                            const std::string& time)
 {
     switch (output.kind) {
     case PlannedOutput::Kind::Text:
-        writeFileAtomically(output.target, output.bytes);
+        writeFileAtomically(output.target,
+                            withCreationTime(output.bytes, creationTimeMarker(),
+                                             output.fixedTime.empty() ? time : output.fixedTime));
         return {};
     case PlannedOutput::Kind::Library:
         copyFileAtomically(output.source, output.target);
@@ -304,56 +195,111 @@ std::optional<FinishResult> confirmFinish(WizState& state, const FinishRequest& 
     return std::nullopt;
 }
 
-FinishResult writeStationFiles(const WizState& state, const FinishRequest& request)
-{
-    std::vector<PlannedOutput> plan;
-    if (auto refused = composing(state, [&] { plan = composeOutputs(state, request); }))
-        return *refused;
+namespace {
 
+// The first file (or library source) Finish would write that is no longer as
+// the plan saw it.
+std::optional<std::string> changedSincePlan(const FinishPlan& plan, const FinishRequest& request)
+{
+    for (const auto& f : plan.files) {
+        if (!plan.writes(f, request.saveOverview))
+            continue;
+        if (seeFile(f.output.target) != f.seen)
+            return storetext::pathText(f.output.target.filename()) + " was changed on disk after this list was made.";
+        if (f.output.kind == PlannedOutput::Kind::Library && seeFile(f.output.source) != f.sourceSeen)
+            return "The library \"" + displayPath(f.output.source)
+                   + "\" was changed in the code library after this list was made.";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request)
+{
     FinishResult result;
-    result.stationFile = state.vars.fileloc;
+    result.stationFile = plan.stationFile;
+    try {
+        if (std::string refusal = plan.refusal(request.saveOverview); !refusal.empty()) {
+            result.outcome = FinishResult::Outcome::NotComposed;
+            result.message = "No file was written. " + refusal;
+            return result;
+        }
+        if (auto changed = changedSincePlan(plan, request)) {
+            result.outcome = FinishResult::Outcome::ChangedOnDisk;
+            result.message = *changed + " No file was written.";
+            return result;
+        }
+    } catch (const std::exception& e) {
+        result.outcome = FinishResult::Outcome::NotComposed;
+        result.message = std::string("No file was written. ") + e.what();
+        return result;
+    }
+
+    std::vector<const PlannedOutput*> outputs;
+    for (const auto& f : plan.files)
+        if (plan.writes(f, request.saveOverview))
+            outputs.push_back(&f.output);
+    std::string time;
+    try {
+        time = request.now ? request.now() : localTimeText();
+    } catch (...) {
+        time = localTimeText();
+    }
     auto stopAt = [&](std::size_t i) {
-        for (std::size_t j = i; j < plan.size(); ++j)
-            result.notWritten.push_back(plan[j].target);
+        for (std::size_t j = i; j < outputs.size(); ++j)
+            result.notWritten.push_back(outputs[j]->target);
     };
-    for (std::size_t i = 0; i < plan.size(); ++i) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const PlannedOutput& output = *outputs[i];
         if (stopAsked(request)) {
             stopAt(i);
             result.outcome = FinishResult::Outcome::Cancelled;
-            result.message = "Finish was cancelled before \"" + plan[i].target.string()
+            result.message = "Finish was cancelled before \"" + displayPath(output.target)
                              + "\"; it and the files after it were not written.";
             return result;
         }
         MapWriteOutcome outcome;
         try {
-            if (plan[i].kind == PlannedOutput::Kind::Library && request.libraryCopies)
-                request.libraryCopies->copy(plan[i]);
+            if (output.kind == PlannedOutput::Kind::Library && request.libraryCopies)
+                request.libraryCopies->copy(output);
             else
-                outcome = writeOutput(plan[i], request.writeRegisterMap);
+                outcome = writeOutput(output, request.writeRegisterMap, time);
+        } catch (const std::bad_alloc&) {
+            outcome = {MapWriteOutcome::Kind::Failed, "There was not enough memory to write \""
+                                                          + displayPath(output.target) + "\"."};
         } catch (const std::exception& e) {
             outcome = {MapWriteOutcome::Kind::Failed, e.what()};
         } catch (...) {
             outcome = {MapWriteOutcome::Kind::Failed,
-                       "The file \"" + displayPath(plan[i].target) + "\" could not be written."};
+                       "The file \"" + displayPath(output.target) + "\" could not be written."};
         }
         if (outcome.kind == MapWriteOutcome::Kind::Written) {
-            result.written.push_back(plan[i].target);
+            result.written.push_back(output.target);
             continue;
         }
         stopAt(i);
         if (outcome.kind == MapWriteOutcome::Kind::Cancelled) {
             result.outcome = FinishResult::Outcome::MapCancelled;
-            result.message = "The register map \"" + displayPath(plan[i].target)
+            result.message = "The register map \"" + displayPath(output.target)
                              + "\" was cancelled; it and the files after it were not written.";
         } else {
             result.outcome = FinishResult::Outcome::WriteFailed;
             result.message = outcome.message.empty()
-                                 ? "The file \"" + displayPath(plan[i].target) + "\" could not be written."
+                                 ? "The file \"" + displayPath(output.target) + "\" could not be written."
                                  : outcome.message;
         }
         return result;
     }
     return result;
+}
+
+FinishResult writeStationFiles(const WizState& state, const FinishRequest& request)
+{
+    PlanRequest planned;
+    planned.overview = request.saveOverview;
+    planned.overviewText = request.overviewText;
+    return carryOutPlan(prepareFinish(state, planned), request);
 }
 
 FinishResult finishStation(WizState& state, const FinishRequest& request)

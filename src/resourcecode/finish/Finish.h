@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FinishPlan.h"
 #include "ProfileProgram.h"
 #include "ScadaMap.h"
 #include "WizDefs.h"
@@ -28,12 +29,14 @@ namespace halverd {
 //     register map as data   {path}_SCADAMap.csv             (with the PDF)
 //     overview               {path}_Overview.txt             (when ticked)
 //
-// Every output is composed before the first is written, so a missing template
-// or library, a met template without a revision, or a store value that is not
-// what it must be writes nothing at all. Each file is written atomically; only
-// a failure while writing (full disk, no permission, a file held open) can
-// leave the files before it written, and the result says which. Nothing
-// escapes as an exception.
+// Every output is composed, and every file looked at, before the first is
+// written (the plan, FinishPlan.h), so a missing template or library, a met
+// template without a revision, a store value that is not what it must be, or a
+// file that could not be written writes nothing at all; neither does a file
+// changed on disk since the plan was made. Each file is written atomically;
+// only a failure while writing (full disk, a file held open) can leave the
+// files before it written, and the result says which. Nothing escapes as an
+// exception.
 
 // What the register-map writer did with the document.
 struct MapWriteOutcome {
@@ -48,8 +51,6 @@ using RegisterMapWriter = std::function<MapWriteOutcome(const SCADAMap& map, con
 
 // Asks an OK/Cancel question; true for "OK".
 using DurationQuestion = std::function<bool(const std::string& title, const std::string& message)>;
-
-struct PlannedOutput;
 
 // The library copies of one run over several stations (regenerate --jobs).
 // Stations of one folder share copies such as Vantrel_Quarn_V35.0.dld: each is
@@ -95,6 +96,7 @@ struct FinishResult {
         WriteFailed,   // a file could not be written; `written` lists those that were
         MapCancelled,  // the register map was cancelled; `written` lists the files before it
         Cancelled,     // stopped between two files; `written` lists the files before it
+        ChangedOnDisk, // a file was changed on disk after the plan was made; nothing written
     };
     Outcome outcome = Outcome::Finished;
     std::string message;                         // what went wrong, naming the file or key
@@ -118,31 +120,14 @@ std::optional<std::string> durationConflictMessage(const WizState& state, const 
 // is outside the SUITES table.
 std::optional<std::string> metSuiteName(const WizState& state);
 
-// One output file of the station, composed and waiting to be written.
-struct PlannedOutput {
-    enum class Kind {
-        Text,         // `bytes` is the whole file as written
-        Library,      // a byte-for-byte copy of `source` from the code library
-        RegisterMap,  // `map` drawn by the request's RegisterMapWriter
-    };
-    Kind kind = Kind::Text;
-    std::filesystem::path target;
-    std::string bytes;
-    std::filesystem::path source;
-    std::shared_ptr<const SCADAMap> map;
-};
-
 // The store writes "Finish" makes before it composes anything: showSondeIntro,
 // solarAskInit, baroAskInit and templateType of WIZARDDEFS.
 void applyFinishWrites(WizState& state);
 
-// Every output of the sequence in writing order, composed from the store as
-// it stands; writes nothing and changes nothing. Throws WizardError when an
-// output cannot be composed (the message names the file, key or reason).
-std::vector<PlannedOutput> composeOutputs(const WizState& state, const FinishRequest& request);
-
-// Writes one composed output atomically. Throws WizardError naming the file.
-MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter& writeRegisterMap);
+// Writes one composed output atomically, the creation time `time` in place of
+// the marker. Throws WizardError naming the file.
+MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter& writeRegisterMap,
+                            const std::string& time);
 
 // The part of the sequence that talks to the engineer and changes the store:
 // the duration question, then the store writes. Returns the result when the
@@ -150,10 +135,16 @@ MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter
 // read); nothing when the files are to be written.
 std::optional<FinishResult> confirmFinish(WizState& state, const FinishRequest& request);
 
-// The rest of the sequence: composes every output from `state` and writes
-// them in order, asking `request.cancelled` between files. Asks nothing and
-// changes no store, so it may run on a thread of its own with a copy of the
-// store that confirmFinish prepared.
+// The rest of the sequence: writes the files of `plan` in order, asking
+// `request.cancelled` between files. Writes nothing when the plan refuses a
+// file it would write (NotComposed, with the plan's reason) or when a file
+// it would write, or a library it would copy, is no longer as the plan saw it
+// (ChangedOnDisk, naming the file). Asks nothing and changes no store, so it
+// may run on a thread of its own. Never throws.
+FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request);
+
+// Plans the files for `state` as confirmFinish left it and carries the plan
+// out at once (the overview as request.overviewText when it is saved).
 FinishResult writeStationFiles(const WizState& state, const FinishRequest& request);
 
 // Runs the whole sequence on `state` (the store writes change it).

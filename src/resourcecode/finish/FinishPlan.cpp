@@ -3,33 +3,43 @@
 #include "CodeLibrary.h"
 #include "Errors.h"
 #include "FileWriter.h"
+#include "Finish.h"
 #include "MetProgram.h"
+#include "NumText.h"
 #include "Overview.h"
+#include "ProfileProgram.h"
 #include "ScadaMap.h"
 #include "ScadaMapCsv.h"
+#include "StationFile.h"
+#include "StoreValues.h"
+#include "TemplateLine.h"
+#include "TextFile.h"
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <new>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
 namespace halverd {
 
+namespace sv = storevalues;
+
 namespace {
 
 std::optional<std::string> readWhole(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    try {
+        return readWholeFile(file, "file");
+    } catch (const std::exception&) {
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
+    }
 }
 
 bool isTimeText(std::string_view t)
@@ -43,59 +53,174 @@ bool isTimeText(std::string_view t)
     return true;
 }
 
-PlannedChange refused(fs::path target, const std::string& reason, bool overview = false)
+PlannedChange refused(fs::path target, const std::string& reason)
 {
     PlannedChange c;
     c.kind = PlannedChange::Kind::Refused;
     c.target = std::move(target);
     c.reason = reason;
-    c.overview = overview;
     return c;
 }
 
-// The files Finish would write, named as far as the store allows when their
-// contents cannot be composed. The names come from the same pieces as
-// composeOutputs uses; the met library is named only when its template
-// gives the revision.
-std::vector<PlannedChange> refusedFiles(const WizState& state, bool saveOverview, const std::string& reason)
+// The extension of a program file: one of the loggers' extensions, never a
+// text that could lead the file out of the station's folder.
+const std::string& loggerExtension(const WizState& state, const std::string& key)
 {
-    const Vars& vars = state.vars;
-    std::vector<PlannedChange> out;
-    if (vars.path.empty() || vars.fileloc.empty()) {
-        out.push_back(refused({}, reason));
-        return out;
-    }
-    auto text = [&](const OrderedDict& dict, const char* key) {
-        auto v = dict.find(key);
-        return v ? std::string(*v) : std::string();
-    };
-    const fs::path base = vars.path;
-    out.push_back(refused(profileProgramPath(base, text(state.WIZARDDEFS, "loggertype")), reason));
-    out.push_back(refused(vars.fileloc, reason));
-    if (codelibrary::isSafeFolderName(vars.PFLVer))
-        out.push_back(refused(profileLibraryCopyPath(base, vars.PFLVer), reason));
+    const std::string& ext = sv::text(state.WIZARDDEFS, "WIZARDDEFS", key);
+    for (const auto& logger : wizdefs::LOGGERS)
+        if (ext == logger.ext)
+            return ext;
+    throw WizardError("The setting " + key + " of WIZARDDEFS holds \"" + ext
+                      + "\", which is not the extension of a logger (.cr1, .cr1x or .cr6).");
+}
+
+// The hand-listed depths go into the program's depth table by position, so
+// every step the profile visits must have a depth that is a number.
+void requireStepDepths(const WizState& state, const Vars& vars)
+{
+    if (vars.StepType != 1)
+        return;
+    long long count = sv::integer(state.WIZARDDEFS, "WIZARDDEFS", "stepNum");
+    auto depths = sv::firstPieces(sv::text(state.PROFILERDEFS, "PROFILERDEFS", "depthList"), count,
+                                  "depthList of PROFILERDEFS", "stepNum of WIZARDDEFS");
+    for (std::size_t k = 0; k < depths.size(); ++k)
+        if (!numtext::readDecimal(depths[k]))
+            throw WizardError("Step " + std::to_string(k + 1) + " of depthList of PROFILERDEFS is \"" + depths[k]
+                              + "\", which is not a depth in metres.");
+}
+
+// Runs `step`; what it throws is the reason, in its own words.
+template <class Step>
+std::string reasonOf(Step&& step)
+{
     try {
-        if (auto suite = metSuiteName(state)) {
-            out.push_back(refused(metProgramPath(base, text(state.WIZARDDEFS, "metloggertype")), reason));
-            try {
-                MetProgram met = createmetsettingsfile(state, *suite, vars);
-                out.push_back(refused(folderOf(base) / metLibraryName(*suite, met.revision), reason));
-            } catch (const std::exception&) {
-                // No revision, no name: the reason says what is wrong.
-            }
+        step();
+    } catch (const std::bad_alloc&) {
+        return "There was not enough memory to compose the station's files.";
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "The station's files could not be composed.";
+    }
+    return {};
+}
+
+// Builds the plan file by file in writing order. A file that cannot be
+// composed is refused with the reason and the others are still planned, so
+// that the Review page lists every file Finish would write.
+class Planner {
+public:
+
+    // A reason that refuses every file (the store cannot be composed from).
+    void refuseAll(std::string reason) { common_ = std::move(reason); }
+
+    // Plans one output named `target` (empty when its name cannot be made),
+    // composed by `compose`; returns its row.
+    PlannedFile& add(PlannedOutput::Kind kind, fs::path target, const char* what,
+                     const std::function<void(PlannedOutput&)>& compose)
+    {
+        PlannedFile f;
+        f.output.kind = kind;
+        f.output.target = target;
+        std::string why = common_;
+        if (why.empty())
+            why = reasonOf([&] { compose(f.output); });
+        if (why.empty())
+            why = diskRefusal(f.output);
+        if (!why.empty()) {
+            f.change = refused(std::move(target), why);
+        } else {
+            f.change = classifyOutput(f.output, creationTimeMarker());
+            f.seen = seeFile(f.output.target);
+            if (kind == PlannedOutput::Kind::Library)
+                f.sourceSeen = seeFile(f.output.source);
         }
-    } catch (const std::exception&) {
-        // The store names no met suite that can be told; the reason covers it.
+        f.change.what = what;
+        plan.files.push_back(std::move(f));
+        return plan.files.back();
     }
-    if (text(state.PROFILERDEFS, "COM_Mode") != "0" && vars.CreateSCADAMap) {
-        SCADAMap named;
-        named.filename = vars.path;
-        out.push_back(refused(named.pdfPath(), reason));
-        out.push_back(refused(csvPath(named), reason));
+
+    FinishPlan plan;
+
+private:
+    // What Finish would refuse on disk: the library it copies, the target's
+    // folder and what stands in the target's place.
+    std::string diskRefusal(const PlannedOutput& output)
+    {
+        if (output.target.empty())
+            return "The file has no name.";
+        if (output.kind == PlannedOutput::Kind::Library)
+            if (auto why = libraryRefusal(output.source))
+                return *why;
+        // Whether a file can be made in a folder is tried once per folder.
+        // Whether a file can be made in a folder is tried once per folder, and
+        // again for each file while it cannot.
+        const fs::path folder = folderOf(output.target);
+        auto known = probed_.find(folder);
+        const bool probe = known == probed_.end() || !known->second;
+        auto why = writeRefusal(output.target, probe);
+        if (probe)
+            probed_[folder] = !why;
+        return why ? *why : std::string();
     }
-    if (saveOverview)
-        out.push_back(refused(overviewPath(base), reason, true));
-    return out;
+
+    std::string common_;
+    std::map<fs::path, bool> probed_;
+};
+
+// The register map files Finish leaves alone when "Create Register Map" is
+// not ticked: current when the data file is what would be drawn now.
+void planKeptMap(FinishPlan& plan, const WizState& state, const Vars& vars)
+{
+    SCADAMap named;
+    named.filename = vars.path;
+    const fs::path pdf = named.pdfPath();
+    const fs::path csv = csvPath(named);
+    std::error_code ec;
+    const bool pdfThere = fs::exists(pdf, ec);
+    const bool csvThere = fs::exists(csv, ec);
+    if (!pdfThere && !csvThere)
+        return;
+    static const std::string todo = " Tick \"Create Register Map\" on the Specialized Output Communications page "
+                                    "to draw it again.";
+    PlannedChange::Kind kind = PlannedChange::Kind::KeptOutOfDate;
+    std::string reason;
+    if (sv::text(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode") == "0") {
+        reason = "The station no longer reports over Modbus: this register map describes registers that the "
+                 "program Finish writes does not have.";
+    } else if (!csvThere) {
+        reason = "Its data file \"" + displayPath(csv) + "\" is missing, so whether the map is current cannot be "
+                 "told." + todo;
+    } else {
+        std::string now;
+        reason = reasonOf([&] { now = scadaMapCsv(SCADAMap::createdatatable(state, vars)); });
+        if (reason.empty()) {
+            auto disk = readWhole(csv);
+            if (disk && *disk == now)
+                kind = PlannedChange::Kind::KeptCurrent;
+            else if (disk)
+                reason = "The register map describes registers that differ from those of the program Finish "
+                         "writes." + todo;
+            else
+                reason = "Its data file \"" + displayPath(csv) + "\" cannot be read, so whether the map is "
+                         "current cannot be told." + todo;
+        } else {
+            reason = "The register map cannot be made from the station as it stands (" + reason + ")." + todo;
+        }
+    }
+    for (const auto& [file, there, what] : {std::tuple{pdf, pdfThere, "register map"},
+                                             std::tuple{csv, csvThere, "register map data"}}) {
+        if (!there)
+            continue;
+        PlannedFile f;
+        f.change.kind = kind;
+        f.change.target = file;
+        f.change.what = what;
+        if (kind == PlannedChange::Kind::KeptOutOfDate)
+            f.change.reason = reason;
+        f.seen = seeFile(file);
+        plan.files.push_back(std::move(f));
+    }
 }
 
 } // namespace
@@ -137,9 +262,13 @@ const char* changeMark(PlannedChange::Kind kind)
     case PlannedChange::Kind::Unchanged:
         return "unchanged";
     case PlannedChange::Kind::Redrawn:
-        return "drawn again by Finish (its data file shows whether the map changed)";
+        return "drawn again";
     case PlannedChange::Kind::Refused:
         return "will be refused";
+    case PlannedChange::Kind::KeptCurrent:
+        return "kept, still current";
+    case PlannedChange::Kind::KeptOutOfDate:
+        return "kept, out of date";
     }
     return "";
 }
@@ -185,35 +314,182 @@ PlannedChange classifyOutput(const PlannedOutput& output, const std::string& mar
     return c;
 }
 
-std::vector<PlannedChange> planFinish(const WizState& state, bool saveOverview)
+FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
 {
     const std::string& marker = creationTimeMarker();
-    try {
-        // Finish makes its store writes before it composes; they are made on
-        // a copy, so that the store stays as the pages left it.
-        WizState composing = state;
-        applyFinishWrites(composing);
-        FinishRequest request;
-        request.now = [&marker] { return marker; };
-        request.saveOverview = saveOverview;
-        if (saveOverview)
-            request.overviewText = createoverview(composing, composing.vars, request.now);
-        // Composing needs a writer to plan the map; none is called here.
-        request.writeRegisterMap = [](const SCADAMap&, const fs::path&) { return MapWriteOutcome{}; };
-        const std::vector<PlannedOutput> outputs = composeOutputs(composing, request);
-        std::vector<PlannedChange> plan;
-        plan.reserve(outputs.size());
-        for (const auto& o : outputs)
-            plan.push_back(classifyOutput(o, marker));
-        // The overview, when asked for, is the last output (Finish.h).
-        if (saveOverview && !plan.empty())
-            plan.back().overview = true;
+    const TimeSource markerClock = [&marker] { return marker; };
+    // Finish makes its store writes before it composes; they are made on a
+    // copy, so that the store stays as the pages left it.
+    WizState composing = state;
+    applyFinishWrites(composing);
+    const WizState& s = composing;
+    const Vars& vars = s.vars;
+
+    Planner planner;
+    FinishPlan& plan = planner.plan;
+    plan.stationFile = vars.fileloc;
+    if (vars.path.empty() || vars.fileloc.empty()) {
+        PlannedFile f;
+        f.change = refused({}, "No station file location has been chosen, so the output files have no names.");
+        f.change.what = "station's files";
+        plan.files.push_back(std::move(f));
         return plan;
-    } catch (const std::bad_alloc&) {
-        return refusedFiles(state, saveOverview, "There was not enough memory to compose the station's files.");
-    } catch (const std::exception& e) {
-        return refusedFiles(state, saveOverview, e.what());
     }
+    const fs::path base = vars.path;
+    const std::string& version = vars.PFLVer;
+    const bool versionSafe = codelibrary::isSafeFolderName(version);
+
+    // Every value the report converts is read once more here, so that an
+    // inconsistent store is refused before anything is written.
+    planner.refuseAll(reasonOf([&] {
+        if (!versionSafe)
+            throw WizardError("The profile code version \"" + version
+                              + "\" is not a plain folder name under roredidezovo/Profiler.");
+        createoverview(s, vars, markerClock);
+        requireStepDepths(s, vars);
+    }));
+
+    std::optional<std::string> ext;
+    const std::string extWhy = reasonOf([&] { ext = loggerExtension(s, "loggertype"); });
+    planner.add(PlannedOutput::Kind::Text, ext ? profileProgramPath(base, *ext) : fs::path(), "profile program",
+                [&](PlannedOutput& o) {
+                    if (!ext)
+                        throw WizardError(extWhy);
+                    o.bytes = textWithSystemLineEnds(createsettingsfile(s, version, vars, markerClock));
+                });
+    planner.add(PlannedOutput::Kind::Text, vars.fileloc, "station file",
+                [&](PlannedOutput& o) { o.bytes = textWithSystemLineEnds(createhvdfile(s, version)); });
+    planner.add(PlannedOutput::Kind::Library, versionSafe ? profileLibraryCopyPath(base, version) : fs::path(),
+                "profile library", [&](PlannedOutput& o) { o.source = profileLibraryPath(s, version); });
+
+    std::optional<std::string> suite;
+    const std::string suiteWhy = reasonOf([&] { suite = metSuiteName(s); });
+    if (suite || !suiteWhy.empty()) {
+        std::optional<std::string> metExt;
+        std::string metWhy = suiteWhy;
+        if (metWhy.empty())
+            metWhy = reasonOf([&] { metExt = loggerExtension(s, "metloggertype"); });
+        std::optional<MetProgram> met;
+        planner.add(PlannedOutput::Kind::Text, metExt ? metProgramPath(base, *metExt) : fs::path(),
+                    "met and communications program", [&](PlannedOutput& o) {
+                        if (!metWhy.empty())
+                            throw WizardError(metWhy);
+                        met = createmetsettingsfile(s, *suite, vars);
+                        o.bytes = textWithSystemLineEnds(met->lines);
+                    });
+        // The library's name carries the revision the met template gives.
+        planner.add(PlannedOutput::Kind::Library,
+                    met ? folderOf(base) / metLibraryName(*suite, met->revision) : fs::path(),
+                    "met and communications library", [&](PlannedOutput& o) {
+                        if (!met)
+                            throw WizardError(metWhy.empty() ? "The met program cannot be composed." : metWhy);
+                        o.source = firstEntryEndingWith(codelibrary::showmetversion(s, *suite), ".dld");
+                    });
+    }
+
+    const bool mapAsked = sv::text(s.PROFILERDEFS, "PROFILERDEFS", "COM_Mode") != "0" && vars.CreateSCADAMap;
+    if (mapAsked) {
+        SCADAMap named;
+        named.filename = vars.path;
+        std::shared_ptr<const SCADAMap> map;
+        std::string mapWhy;
+        planner.add(PlannedOutput::Kind::RegisterMap, named.pdfPath(), "register map", [&](PlannedOutput& o) {
+            mapWhy = reasonOf([&] { map = std::make_shared<const SCADAMap>(SCADAMap::createdatatable(s, vars)); });
+            if (!map)
+                throw WizardError(mapWhy);
+            o.map = map;
+        });
+        // The same rows as data, written once the document is complete.
+        planner.add(PlannedOutput::Kind::Text, csvPath(named), "register map data", [&](PlannedOutput& o) {
+            if (!map)
+                throw WizardError(mapWhy.empty() ? "The register map cannot be made." : mapWhy);
+            o.bytes = scadaMapCsv(*map);
+        });
+    }
+
+    if (request.overview) {
+        PlannedFile& f = planner.add(PlannedOutput::Kind::Text, overviewPath(base), "overview", [&](PlannedOutput& o) {
+            const std::string text =
+                request.overviewText.empty() ? createoverview(s, vars, markerClock) : request.overviewText;
+            o.bytes = textWithSystemLineEnds(overviewFileLines(text));
+            o.fixedTime = request.overviewTime;
+        });
+        f.output.overview = true;
+        f.change.overview = true;
+    }
+
+    if (!mapAsked) {
+        try {
+            planKeptMap(plan, s, vars);
+        } catch (const std::exception&) {
+            // A map that cannot even be looked at is no file Finish writes.
+        }
+    }
+    return plan;
+}
+
+std::vector<PlannedChange> planFinish(const WizState& state, bool overview)
+{
+    PlanRequest request;
+    request.overview = overview;
+    return prepareFinish(state, request).changes();
+}
+
+std::string FinishPlan::refusal(bool saveOverview) const
+{
+    for (const auto& f : files)
+        if (writes(f, saveOverview) && f.change.kind == PlannedChange::Kind::Refused)
+            return f.change.reason;
+    return {};
+}
+
+std::vector<PlannedChange> FinishPlan::changes() const
+{
+    std::vector<PlannedChange> out;
+    out.reserve(files.size());
+    for (const auto& f : files)
+        out.push_back(f.change);
+    return out;
+}
+
+std::string withCreationTime(std::string bytes, const std::string& marker, const std::string& time)
+{
+    for (std::size_t at = bytes.find(marker); at != std::string::npos; at = bytes.find(marker, at + time.size()))
+        bytes.replace(at, marker.size(), time);
+    return bytes;
+}
+
+FileSeen seeFile(const fs::path& file)
+{
+    FileSeen seen;
+    std::error_code ec;
+    const auto st = fs::status(file, ec);
+    if (ec || !fs::exists(st))
+        return seen;
+    seen.exists = true;
+    if (!fs::is_regular_file(st))
+        return seen;
+    seen.size = fs::file_size(file, ec);
+    seen.modified = fs::last_write_time(file, ec);
+    // FNV-1a over the content: a file rewritten with other bytes of the same
+    // size within the clock's resolution is still told apart.
+#if defined(_WIN32)
+    std::FILE* f = ::_wfopen(file.c_str(), L"rb");
+#else
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+#endif
+    if (!f)
+        return seen;
+    std::uint64_t h = 1469598103934665603ULL;
+    unsigned char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        for (std::size_t i = 0; i < n; ++i)
+            h = (h ^ buffer[i]) * 1099511628211ULL;
+    const bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    seen.digest = bad ? 0 : h;
+    return seen;
 }
 
 std::vector<linediff::DiffLine> changedLines(const PlannedChange& change, std::size_t context)

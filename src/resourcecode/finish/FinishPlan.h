@@ -1,27 +1,65 @@
 #pragma once
 
-#include "Finish.h"
 #include "LineDiff.h"
+#include "ScadaMap.h"
 #include "WizDefs.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 // What "Finish" will do to each of the station's files, worked out before
-// anything is overwritten: the engineer who changes a running station sees
-// which files change, and `regenerate --check` reports the same comparison.
-// Nothing here writes a file or changes the store.
+// anything is overwritten: every output composed, what writing it does to the
+// file of its name, every refusal Finish would make, and what the plan saw on
+// disk. The Review page shows the plan, Finish carries it out (writing exactly
+// the composed bytes, and nothing when a file changed on disk since), and
+// `regenerate` and its `--check` go by the same plan. Making a plan writes no
+// file and changes no store.
 namespace halverd {
 
-// Stands for the creation time while the files are composed for a
-// comparison; it cannot occur in a template or a store value (no station file
-// line holds a control character that the writers keep).
+// One output file of the station, composed and waiting to be written.
+struct PlannedOutput {
+    enum class Kind {
+        Text,         // `bytes` is the whole file as written
+        Library,      // a byte-for-byte copy of `source` from the code library
+        RegisterMap,  // `map` drawn by the request's RegisterMapWriter
+    };
+    Kind kind = Kind::Text;
+    std::filesystem::path target;
+    // Text: the file, with creationTimeMarker() where the creation time goes.
+    std::string bytes;
+    // The time that replaces the marker; empty: the time of Finish. The
+    // overview keeps the time it showed on the Review page.
+    std::string fixedTime;
+    std::filesystem::path source;
+    std::shared_ptr<const SCADAMap> map;
+    bool overview = false;  // written only when "Save Overview file?" is ticked
+};
+
+// Stands for the creation time while the files are composed; it cannot occur
+// in a template or a store value (no station file line holds a control
+// character that the writers keep).
 const std::string& creationTimeMarker();
 
 // True when `disk` is `composed` apart from the creation time: every place
 // where `composed` holds `marker` holds a time "YYYY/MM/DD hh:mm:ss" on disk.
 bool sameApartFromTime(const std::string& composed, const std::string& disk, const std::string& marker);
+
+// `bytes` with every marker replaced by `time`.
+std::string withCreationTime(std::string bytes, const std::string& marker, const std::string& time);
+
+// What a file was on disk when it was looked at: enough to tell that it has
+// been changed, replaced, made or removed since.
+struct FileSeen {
+    bool exists = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified{};
+    std::uint64_t digest = 0;  // of the content; 0 for a file that cannot be read
+    bool operator==(const FileSeen&) const = default;
+};
+FileSeen seeFile(const std::filesystem::path& file);
 
 // What writing one output does to the file of its name.
 struct PlannedChange {
@@ -31,11 +69,14 @@ struct PlannedChange {
         SameApartFromTime,  // written again with only its creation time new
         Unchanged,          // written again byte for byte
         Redrawn,            // the register map document: drawn again; its data file carries the comparison
-        Refused,            // Finish will refuse to write it; `reason` says why
+        Refused,            // Finish will refuse to write it; `reason` says why in Finish's words
+        KeptCurrent,        // a register map Finish leaves alone, describing the program it writes
+        KeptOutOfDate,      // a register map Finish leaves alone that no longer fits; `reason` says what to do
     };
     Kind kind = Kind::New;
-    std::filesystem::path target;
-    std::string reason;      // Refused: why; Changed: why the file on disk could not be compared, if it could not
+    std::filesystem::path target;  // empty when not even the name can be made
+    std::string what;              // what the file is ("profile program"), for a row without a name
+    std::string reason;      // Refused, Kept*: why; Changed: why the file on disk could not be compared, if it could not
     bool overview = false;   // the overview file, written only when "Save Overview file?" is ticked
     bool text = false;       // a text file, so that a change can be shown line by line
     std::string composed;    // Changed text files: what Finish writes, the creation time as the marker
@@ -43,25 +84,67 @@ struct PlannedChange {
 
     // True when the change can be shown line by line (changedLines).
     bool showsLines() const { return kind == Kind::Changed && text && reason.empty(); }
+    // False for a register map that Finish leaves as it is.
+    bool written() const { return kind != Kind::KeptCurrent && kind != Kind::KeptOutOfDate; }
 };
 
 // Short words for each kind, as the Review page lists them.
 const char* changeMark(PlannedChange::Kind kind);
+
+// One file of the plan.
+struct PlannedFile {
+    PlannedOutput output;   // what Finish writes (nothing for a kept register map)
+    PlannedChange change;   // what that does to the file on disk
+    FileSeen seen;          // the target as the plan saw it
+    FileSeen sourceSeen;    // a library: its source in the code library as the plan saw it
+};
+
+// What the plan is asked to include.
+struct PlanRequest {
+    // Plan the overview file as well; Finish writes it only when "Save
+    // Overview file?" is ticked.
+    bool overview = false;
+    // The overview as the Review page shows it, the creation time as the
+    // marker; empty: made from the store here.
+    std::string overviewText;
+    // The time the shown overview carries; empty: the time of Finish.
+    std::string overviewTime;
+};
+
+struct FinishPlan {
+    std::vector<PlannedFile> files;       // in writing order; kept register map files last
+    std::filesystem::path stationFile;    // fileloc, to show in the file manager
+
+    // The files Finish writes, the overview only when `saveOverview`.
+    bool writes(const PlannedFile& file, bool saveOverview) const
+    {
+        return file.change.written() && (saveOverview || !file.output.overview);
+    }
+    // Why Finish will write nothing, in Finish's words: the reason of the
+    // first refused file that it would write; empty when it writes them all.
+    std::string refusal(bool saveOverview) const;
+    std::vector<PlannedChange> changes() const;
+};
+
+// The plan of "Finish" for the store as it stands: composes on a copy of the
+// store after the finish store writes, as Finish composes, with the creation
+// time as the marker, and looks at every target, its folder and every source
+// in the code library. Never throws: an output that cannot be composed is
+// Refused with the composing error's message (and when not even its name can
+// be made, its row has no target); so is a file that Finish would refuse to
+// write. Where "Create Register Map" is not asked for but the station's folder
+// holds its register map, the map's files are listed as kept, current or out
+// of date.
+FinishPlan prepareFinish(const WizState& state, const PlanRequest& request);
+
+// The plan's rows alone, the overview included when `overview`.
+std::vector<PlannedChange> planFinish(const WizState& state, bool overview);
 
 // What writing `output` does to its file: reads the file (and, for a
 // library, the source), never writes. `marker` stands for the creation time
 // in a text output's bytes. A library whose source cannot be read is Refused;
 // a file on disk that cannot be read counts as Changed (with the reason).
 PlannedChange classifyOutput(const PlannedOutput& output, const std::string& marker);
-
-// Every file "Finish" writes for the store as it stands, in writing order,
-// with what writing it does. Composes on a copy of the store after the finish
-// store writes, as Finish composes, with the creation time as the marker; the
-// overview is taken again in the same way; the register map is not drawn.
-// Never throws: when the outputs cannot be composed, Finish writes none, so
-// every file that can be named is Refused with the composing error's message
-// (and when not even a name can be made, one row without a target says why).
-std::vector<PlannedChange> planFinish(const WizState& state, bool saveOverview);
 
 // The changed lines of a Changed text file with `context` unchanged lines
 // around each change. A line that differs only by the creation time counts as

@@ -74,7 +74,8 @@ pagelogic::NextPage pressNext(WizState& state, int page, const PassOptions& opti
 void passPages(WizState& state, const PassOptions& options, const NoticeSink& notice)
 {
     for (int page = Pages::Start; page != Pages::Review;) {
-        PassBoxes boxes(std::string(pageorder::pageName(page)), notice);
+        // Named as the engineer sees the page: by the title it shows.
+        PassBoxes boxes(std::string(pageorder::pageTitle(page)), notice);
         const auto next = pressNext(state, page, options, boxes);
         if (!next || *next == 0)
             boxes.refuseEndedPress();

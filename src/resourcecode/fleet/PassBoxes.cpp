@@ -20,7 +20,7 @@ std::string oneLine(std::string text)
 
 void PassBoxes::error(const std::string& title, const std::string& message)
 {
-    throw WizardError("The " + page_ + " page refuses the stored values: " + title + ": " + oneLine(message));
+    throw WizardError("The page \"" + page_ + "\" refuses the stored values: " + title + ": " + oneLine(message));
 }
 
 void PassBoxes::warning(const std::string& title, const std::string& message)
@@ -51,8 +51,8 @@ std::optional<int> PassBoxes::askChoice(const std::string& title, const std::str
 void PassBoxes::refuseEndedPress() const
 {
     if (lastTitle_.empty())
-        throw WizardError("The " + page_ + " page does not move on with the stored values.");
-    throw WizardError("The " + page_ + " page refuses the stored values: " + lastTitle_ + ": " + oneLine(lastMessage_));
+        throw WizardError("The page \"" + page_ + "\" does not move on with the stored values.");
+    throw WizardError("The page \"" + page_ + "\" refuses the stored values: " + lastTitle_ + ": " + oneLine(lastMessage_));
 }
 
 void PassBoxes::report(const std::string& title, const std::string& message)

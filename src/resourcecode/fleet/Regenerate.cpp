@@ -5,6 +5,7 @@
 #include "FileWriter.h"
 #include "NumText.h"
 #include "Overview.h"
+#include "PageOrder.h"
 #include "PagePass.h"
 #include "StationFile.h"
 
@@ -63,26 +64,30 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
                       + " (versions: " + versionList(versions) + "); choose one with --profile-version.");
 }
 
-std::vector<std::string> compareWithDisk(const std::vector<PlannedOutput>& outputs, const std::string& marker)
+std::vector<std::string> compareWithDisk(const FinishPlan& plan, bool overview)
 {
     std::vector<std::string> out;
-    for (const auto& o : outputs) {
-        // The register map document is drawn, not composed: its CSV stands for it.
-        if (o.kind == PlannedOutput::Kind::RegisterMap)
+    for (const auto& f : plan.files) {
+        if (f.output.overview && !overview)
             continue;
-        const PlannedChange change = classifyOutput(o, marker);
+        const PlannedChange& change = f.change;
         switch (change.kind) {
         case PlannedChange::Kind::New:
-            out.push_back("missing: " + displayPath(o.target));
+            out.push_back("missing: " + displayPath(change.target));
             break;
         case PlannedChange::Kind::Changed:
-            out.push_back("differs: " + displayPath(o.target));
+            out.push_back("differs: " + displayPath(change.target));
+            break;
+        case PlannedChange::Kind::KeptOutOfDate:
+            out.push_back("out of date: " + displayPath(change.target));
             break;
         case PlannedChange::Kind::Refused:
             throw WizardError(change.reason);
         case PlannedChange::Kind::SameApartFromTime:
         case PlannedChange::Kind::Unchanged:
+        // The register map document is drawn, not composed: its CSV stands for it.
         case PlannedChange::Kind::Redrawn:
+        case PlannedChange::Kind::KeptCurrent:
             break;
         }
     }
@@ -126,7 +131,7 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
             conflict = conflict || n.durationConflict;
             std::string text = n.message;
             std::replace(text.begin(), text.end(), '\n', ' ');
-            result.warnings.push_back(displayPath(stationFile) + ": " + n.page + " page, " + n.title + ": " + text);
+            result.warnings.push_back(displayPath(stationFile) + ": the page \"" + n.page + "\", " + n.title + ": " + text);
         });
         if (conflict && options.strict)
             return fail("the profile does not fit into its profiling interval (--strict).");
@@ -139,32 +144,37 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
             if (options.strict)
                 return false;
             if (!conflict)
-                result.warnings.push_back(displayPath(stationFile) + ": Review page, " + title
+                result.warnings.push_back(displayPath(stationFile) + ": the page \""
+                                          + std::string(pageorder::pageTitle(Pages::Review)) + "\", " + title
                                           + ": the profile may take longer than its interval.");
             return true;
         };
 
         if (options.check) {
-            request.now = [] { return creationTimeMarker(); };
-            if (options.overview)
-                request.overviewText = createoverview(state, state.vars, request.now);
-            if (!request.writeRegisterMap)
-                request.writeRegisterMap = [](const SCADAMap&, const fs::path&) { return MapWriteOutcome{}; };
             if (durationConflictMessage(state, state.vars) && options.strict)
                 return fail("the profile does not fit into its profiling interval (--strict).");
-            applyFinishWrites(state);
-            result.differences = compareWithDisk(composeOutputs(state, request), creationTimeMarker());
+            PlanRequest planned;
+            planned.overview = options.overview;
+            result.differences = compareWithDisk(prepareFinish(state, planned), options.overview);
             result.status = result.differences.empty() ? StationResult::Status::Current
                                                        : StationResult::Status::Differs;
             return result;
         }
 
-        if (options.overview)
-            request.overviewText = createoverview(state, state.vars);
-        FinishResult finished = finishStation(state, request);
+        if (auto ended = confirmFinish(state, request)) {
+            if (ended->outcome == FinishResult::Outcome::Declined)
+                return fail("the profile does not fit into its profiling interval (--strict).");
+            return fail(ended->report());
+        }
+        PlanRequest planned;
+        planned.overview = options.overview;
+        const FinishPlan plan = prepareFinish(state, planned);
+        for (const auto& f : plan.files)
+            if (f.change.kind == PlannedChange::Kind::KeptOutOfDate)
+                result.warnings.push_back(displayPath(f.change.target)
+                                          + ": kept, out of date; regenerate with --map to draw it again.");
+        FinishResult finished = carryOutPlan(plan, request);
         result.written = finished.written;
-        if (finished.outcome == FinishResult::Outcome::Declined)
-            return fail("the profile does not fit into its profiling interval (--strict).");
         if (!finished.finished())
             return fail(finished.report());
         result.status = StationResult::Status::Written;

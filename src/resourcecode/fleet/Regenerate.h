@@ -37,7 +37,7 @@ struct StationResult {
     Status status = Status::Written;
     std::string error;
     std::vector<std::string> warnings;
-    std::vector<std::string> differences;  // "missing: {file}" or "differs: {file}"
+    std::vector<std::string> differences;  // "missing: {file}", "differs: {file}" or "out of date: {file}"
     std::vector<std::filesystem::path> written;
 };
 
@@ -50,11 +50,13 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
 // The comparison with the creation time left out is the finish plan's.
 using halverd::sameApartFromTime;
 
-// What the composed outputs are against the files on disk, by the finish
-// plan's classifyOutput: one entry per file missing or different. A register
-// map document is not compared: its CSV, composed from the same rows, stands
-// for it. Throws WizardError when a library's source cannot be read.
-std::vector<std::string> compareWithDisk(const std::vector<PlannedOutput>& outputs, const std::string& marker);
+// What Finish would do by `plan`, as `--check` reports it: one entry per file
+// missing ("missing: {file}"), different ("differs: {file}"), or a register
+// map kept out of date ("out of date: {file}"). The register map document is
+// not compared: its CSV, composed from the same rows, stands for it. The
+// overview counts only with `overview`. Throws WizardError with the reason
+// of a file Finish would refuse.
+std::vector<std::string> compareWithDisk(const FinishPlan& plan, bool overview);
 
 // Regenerates (or checks) one station. Never throws: every failure is in the
 // result, naming the station file.

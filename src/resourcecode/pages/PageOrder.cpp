@@ -10,6 +10,14 @@ std::string_view pageName(int number)
     return {};
 }
 
+std::string_view pageTitle(int number)
+{
+    for (const auto& row : PAGES)
+        if (row.number == number)
+            return row.title;
+    return {};
+}
+
 int pageAfter(const WizState& state, int number)
 {
     switch (number) {

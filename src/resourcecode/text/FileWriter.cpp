@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "StoreText.h"
+#include "TextFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,9 +30,20 @@ std::string errnoText(int err)
     return std::generic_category().message(err);
 }
 
+std::string failure(const fs::path& file, const std::string& reason)
+{
+    return "The file \"" + displayPath(file) + "\" could not be written: " + reason + ".";
+}
+
 [[noreturn]] void fail(const fs::path& file, const std::string& reason)
 {
-    throw WizardError("The file \"" + displayPath(file) + "\" could not be written: " + reason + ".");
+    throw WizardError(failure(file, reason));
+}
+
+std::string folderNotWritable(const fs::path& folder, int err)
+{
+    return "its folder \"" + displayPath(folder) + "\" does not let a file be made in it ("
+           + (err ? errnoText(err) : std::string("no temporary file could be made there")) + ")";
 }
 
 [[maybe_unused]] bool isReadOnly(fs::perms p)
@@ -77,11 +89,11 @@ bool flushToDisk(std::FILE* f)
 }
 
 // Creates a new temporary file beside the target; never opens an existing one.
-std::FILE* openTemporary(const fs::path& folder, const fs::path& target, fs::path& tempOut)
+std::FILE* tryTemporary(const fs::path& folder, fs::path& tempOut, int& lastErr)
 {
     // One generator per thread: stations regenerated in parallel write here at once.
     static thread_local std::mt19937_64 rng{std::random_device{}()};
-    int lastErr = 0;
+    lastErr = 0;
     for (int attempt = 0; attempt < 16; ++attempt) {
         char name[40];
         std::snprintf(name, sizeof name, ".halverd-%016llx.tmp", static_cast<unsigned long long>(rng()));
@@ -96,7 +108,37 @@ std::FILE* openTemporary(const fs::path& folder, const fs::path& target, fs::pat
         if (lastErr != EEXIST)
             break;
     }
-    fail(target, lastErr ? errnoText(lastErr) : std::string("no temporary file could be created in its folder"));
+    return nullptr;
+}
+
+std::FILE* openTemporary(const fs::path& folder, const fs::path& target, fs::path& tempOut)
+{
+    int err = 0;
+    if (std::FILE* f = tryTemporary(folder, tempOut, err))
+        return f;
+    fail(target, folderNotWritable(folder, err));
+}
+
+// The refusals that need no write: what the location is and what stands there.
+std::optional<std::string> locationRefusal(const fs::path& file, fs::file_status& existing, bool& replacing)
+{
+    if (file.filename().empty())
+        return failure(file, "the location names a folder, not a file");
+    fs::path folder = folderOf(file);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        return failure(file, "its folder \"" + displayPath(folder) + "\" does not exist or is not a folder");
+    existing = fs::status(file, ec);
+    replacing = !ec && fs::exists(existing);
+    if (replacing && fs::is_directory(existing))
+        return failure(file, "a folder of that name is in the way");
+#if defined(_WIN32)
+    // Windows does not replace a read-only file; say so before writing
+    // anything rather than leave the engineer with a bare "access denied".
+    if (replacing && isReadOnly(existing.permissions()))
+        return failure(file, "the existing file is read-only; clear its read-only attribute or choose another location");
+#endif
+    return std::nullopt;
 }
 
 void appendLine(std::string& text, std::string_view line)
@@ -140,24 +182,34 @@ fs::path folderOf(const fs::path& basePath)
     return folder.empty() ? fs::path(".") : folder;
 }
 
+std::optional<std::string> writeRefusal(const fs::path& file, bool probeFolder)
+{
+    fs::file_status existing;
+    bool replacing = false;
+    if (auto refused = locationRefusal(file, existing, replacing))
+        return refused;
+    if (!probeFolder)
+        return std::nullopt;
+    const fs::path folder = folderOf(file);
+    fs::path temp;
+    int err = 0;
+    std::FILE* f = tryTemporary(folder, temp, err);
+    if (!f)
+        return failure(file, folderNotWritable(folder, err));
+    std::fclose(f);
+    std::error_code ec;
+    fs::remove(temp, ec);
+    return std::nullopt;
+}
+
 void writeFileAtomically(const fs::path& file, std::string_view bytes)
 {
-    if (file.filename().empty())
-        fail(file, "the location names a folder, not a file");
-    fs::path folder = folderOf(file);
+    fs::file_status existing;
+    bool replacing = false;
+    if (auto refused = locationRefusal(file, existing, replacing))
+        throw WizardError(*refused);
+    const fs::path folder = folderOf(file);
     std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        fail(file, "its folder \"" + displayPath(folder) + "\" does not exist or is not a folder");
-    auto existing = fs::status(file, ec);
-    const bool replacing = !ec && fs::exists(existing);
-    if (replacing && fs::is_directory(existing))
-        fail(file, "a folder of that name is in the way");
-#if defined(_WIN32)
-    // Windows does not replace a read-only file; say so before writing
-    // anything rather than leave the engineer with a bare "access denied".
-    if (replacing && isReadOnly(existing.permissions()))
-        fail(file, "the existing file is read-only; clear its read-only attribute or choose another location");
-#endif
 
     fs::path temp;
     std::FILE* f = openTemporary(folder, file, temp);
@@ -212,18 +264,21 @@ void writeTextFile(const fs::path& file, const std::vector<std::string>& lines)
     writeFileAtomically(file, textWithSystemLineEnds(lines));
 }
 
+std::optional<std::string> libraryRefusal(const fs::path& library)
+{
+    auto reason = unreadableReason(library);
+    if (!reason)
+        return std::nullopt;
+    if (isMissingReason(*reason))
+        return "The library \"" + displayPath(library) + "\" is missing from the code library.";
+    return "The library \"" + displayPath(library) + "\" cannot be opened: " + *reason + ".";
+}
+
 void copyFileAtomically(const fs::path& from, const fs::path& to)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec))
-        throw WizardError("The library \"" + displayPath(from) + "\" is missing from the code library.");
-    std::ifstream in(from, std::ios::binary);
-    if (!in)
-        throw WizardError("The library \"" + displayPath(from) + "\" cannot be opened.");
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw WizardError("The library \"" + displayPath(from) + "\" cannot be read.");
-    writeFileAtomically(to, bytes);
+    if (auto refused = libraryRefusal(from))
+        throw WizardError(*refused);
+    writeFileAtomically(to, readWholeFile(from, "library"));
 }
 
 } // namespace halverd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,23 @@ std::string textWithSystemLineEnds(const std::vector<std::string>& lines);
 // stays as it was. Throws WizardError naming the file and the reason.
 void writeFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Why writeFileAtomically (or copyFileAtomically) would refuse `file`
+// before writing a byte, as the message it would throw, or nothing: the
+// location names a folder; its folder is missing or no folder; a folder
+// stands in the file's place; on Windows, the existing file is read-only;
+// and, with `probeFolder`, the folder does not let a new file be made in it
+// (found by making an empty temporary file there and removing it at once).
+std::optional<std::string> writeRefusal(const std::filesystem::path& file, bool probeFolder);
+
 // Copies a file byte for byte, replacing the target atomically. Throws
 // WizardError naming the source when it cannot be read, or the target and
 // the reason when it cannot be written.
 void copyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Why a library of the code library cannot be copied, as the message the
+// copy would throw ("is missing from the code library", or "cannot be
+// opened: {the system's reason}"), or nothing.
+std::optional<std::string> libraryRefusal(const std::filesystem::path& library);
 
 // A location as the system shows it to the user (backslashes on Windows),
 // the form every message of the writers uses.

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "NumText.h"
+#include "FileWriter.h"
 #include "TextFile.h"
 
 #include <algorithm>
@@ -99,9 +100,10 @@ TemplateText splitTemplate(std::string_view text)
 
 TemplateText readTemplate(const fs::path& file)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        throw WizardError("The template \"" + file.string() + "\" is missing from the code library.");
+    // Missing is said in the code library's words; any other reason (a
+    // folder in its place, no permission) in the system's.
+    if (auto reason = unreadableReason(file); reason && isMissingReason(*reason))
+        throw WizardError("The template \"" + displayPath(file) + "\" is missing from the code library.");
     return splitTemplate(readWholeFile(file, "template"));
 }
 
@@ -110,7 +112,7 @@ fs::path firstEntryEndingWith(const fs::path& folder, std::string_view suffix)
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec)
-        throw WizardError("The folder \"" + folder.string() + "\" cannot be read: " + ec.message() + ".");
+        throw WizardError("The folder \"" + displayPath(folder) + "\" cannot be read: " + ec.message() + ".");
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             break;
@@ -119,8 +121,8 @@ fs::path firstEntryEndingWith(const fs::path& folder, std::string_view suffix)
             return it->path();
     }
     if (ec)
-        throw WizardError("The folder \"" + folder.string() + "\" cannot be read: " + ec.message() + ".");
-    throw WizardError("The folder \"" + folder.string() + "\" holds no file ending in \"" + std::string(suffix)
+        throw WizardError("The folder \"" + displayPath(folder) + "\" cannot be read: " + ec.message() + ".");
+    throw WizardError("The folder \"" + displayPath(folder) + "\" holds no file ending in \"" + std::string(suffix)
                       + "\".");
 }
 

@@ -1,3 +1,4 @@
+#include "AccessRefused.h"
 #include "CoreFixture.h"
 #include "Errors.h"
 #include "FileWriter.h"
@@ -10,6 +11,9 @@
 
 #include <functional>
 #include <map>
+#include <fstream>
+#include <iterator>
+#include <set>
 
 namespace fs = std::filesystem;
 using namespace halverd;
@@ -22,7 +26,7 @@ namespace {
 
 // The Review page's station in the fixture's "out" folder, before and after
 // a Finish; the plan must tell what the next Finish does to each file.
-class FinishPlan : public LibraryFixture {
+class PlanOfFinish : public LibraryFixture {
 protected:
     void SetUp() override
     {
@@ -69,7 +73,7 @@ protected:
     std::vector<fs::path> written;
 };
 
-TEST_F(FinishPlan, NewStationEveryFileIsNewAndNothingIsWrittenOrStored)
+TEST_F(PlanOfFinish, NewStationEveryFileIsNewAndNothingIsWrittenOrStored)
 {
     withModbusMap(state);
     state.WIZARDDEFS.set("showSondeIntro", "1");
@@ -87,7 +91,7 @@ TEST_F(FinishPlan, NewStationEveryFileIsNewAndNothingIsWrittenOrStored)
     EXPECT_EQ(planFinish(state, false).size(), plan.size() - 1);
 }
 
-TEST_F(FinishPlan, ReopenedStationIsUnchangedApartFromTheCreationTimes)
+TEST_F(PlanOfFinish, ReopenedStationIsUnchangedApartFromTheCreationTimes)
 {
     withModbusMap(state);
     finishOnDisk();
@@ -110,7 +114,7 @@ struct AnswerChange {
     std::vector<std::string> changed;  // the files that change; every other is as before
 };
 
-class FinishPlanAnswer : public FinishPlan, public ::testing::WithParamInterface<AnswerChange> {};
+class FinishPlanAnswer : public PlanOfFinish, public ::testing::WithParamInterface<AnswerChange> {};
 
 TEST_P(FinishPlanAnswer, ExactlyTheFilesItAffectsAreChanged)
 {
@@ -136,36 +140,43 @@ INSTANTIATE_TEST_SUITE_P(
                      {"lake1.hvd", "lake1_MET.cr6", "lake1_Overview.txt"}}),
     halverd::testing::CaseName{});
 
-TEST_F(FinishPlan, UnreadableTemplateRefusesEveryFileWithTheComposingError)
+TEST_F(PlanOfFinish, MissingTemplateRefusesTheFilesMadeFromItAndFinishWritesNothing)
 {
     withModbusMap(state);
     const auto composed = targets(planFinish(state, true));
     const fs::path tpl = lib() / "Profiler" / "V35.0" / "Flt1000.dlt";
     fs::remove(tpl);
-    WizState copy = state;
-    applyFinishWrites(copy);
+
+    const halverd::FinishPlan plan = prepareFinish(state, PlanRequest{true, {}, {}});
+    // Every file is still listed under the name Finish would give it.
+    EXPECT_EQ(targets(plan.changes()), composed);
+    std::string reason;
+    for (const auto& f : plan.files) {
+        // The program and the station file are made from the template.
+        const std::string name = f.change.target.filename().string();
+        if (name == "lake1.cr6" || name == "lake1.hvd") {
+            EXPECT_EQ(f.change.kind, Kind::Refused) << name;
+            EXPECT_NE(f.change.reason.find("Flt1000.dlt"), std::string::npos) << f.change.reason;
+            EXPECT_NE(f.change.reason.find("is missing from the code library"), std::string::npos) << f.change.reason;
+            reason = f.change.reason;
+        } else {
+            EXPECT_EQ(f.change.kind, Kind::New) << name;
+        }
+    }
+    EXPECT_EQ(plan.refusal(true), reason);
+
+    // Finish gives the same reason and writes nothing.
     FinishRequest r;
     r.saveOverview = true;
     r.writeRegisterMap = [](const SCADAMap&, const fs::path&) { return MapWriteOutcome{}; };
-    std::string error;
-    try {
-        composeOutputs(copy, r);
-    } catch (const WizardError& e) {
-        error = e.what();
-    }
-    ASSERT_NE(error.find("Flt1000.dlt"), std::string::npos) << error;
-
-    const auto plan = planFinish(state, true);
-    // Named as Finish would name them, each refused for the same reason.
-    EXPECT_EQ(targets(plan), composed);
-    for (const auto& c : plan) {
-        EXPECT_EQ(c.kind, Kind::Refused) << c.target;
-        EXPECT_EQ(c.reason, error);
-    }
-    EXPECT_TRUE(plan.back().overview);
+    const FinishResult done = carryOutPlan(plan, r);
+    EXPECT_EQ(done.outcome, FinishResult::Outcome::NotComposed);
+    EXPECT_EQ(done.message, "No file was written. " + reason);
+    EXPECT_FALSE(fs::exists(out / "lake1.cr6"));
+    EXPECT_FALSE(fs::exists(out / "Vantrel_Quarn_V35.0.dld"));
 }
 
-TEST_F(FinishPlan, StationWithoutALocationIsOneRefusal)
+TEST_F(PlanOfFinish, StationWithoutALocationIsOneRefusal)
 {
     state.vars.path.clear();
     const auto plan = planFinish(state, false);
@@ -175,7 +186,7 @@ TEST_F(FinishPlan, StationWithoutALocationIsOneRefusal)
     EXPECT_NE(plan[0].reason.find("No station file location"), std::string::npos) << plan[0].reason;
 }
 
-TEST_F(FinishPlan, ChangedLinesShowTheChangeWithContextAndNotTheCreationTime)
+TEST_F(PlanOfFinish, ChangedLinesShowTheChangeWithContextAndNotTheCreationTime)
 {
     finishOnDisk();
     state.PROFILERDEFS.set("PFL_INTVL_Time", "120");
@@ -204,7 +215,7 @@ TEST_F(FinishPlan, ChangedLinesShowTheChangeWithContextAndNotTheCreationTime)
     EXPECT_TRUE(changedLines(plan[2]).empty());
 }
 
-TEST_F(FinishPlan, ExactlyIdenticalTextIsUnchangedAndATimeOnlyDifferenceIsNamedSo)
+TEST_F(PlanOfFinish, ExactlyIdenticalTextIsUnchangedAndATimeOnlyDifferenceIsNamedSo)
 {
     PlannedOutput o;
     o.target = out / "f.txt";
@@ -220,6 +231,268 @@ TEST_F(FinishPlan, ExactlyIdenticalTextIsUnchangedAndATimeOnlyDifferenceIsNamedS
     EXPECT_EQ(classifyOutput(o, creationTimeMarker()).kind, Kind::Unchanged);
     fs::remove(o.target);
     EXPECT_EQ(classifyOutput(o, creationTimeMarker()).kind, Kind::New);
+}
+
+// Everything that makes Finish refuse is found by the plan, on the row of the
+// file it concerns, in the words Finish then uses; and Finish writes nothing.
+struct Refusal {
+    const char* name;
+    // Makes the fault; returns the name of the file refused first.
+    std::function<std::string(WizState&, const fs::path& lib, const fs::path& out)> make;
+    std::string reason;          // part of the reason, the system's own words where it has them
+    bool needsAccessControl = false;
+    bool windowsOnly = false;
+    bool posixOnly = false;
+};
+
+class FinishRefusal : public PlanOfFinish, public ::testing::WithParamInterface<Refusal> {};
+
+std::set<std::string> namesUnder(const fs::path& dir)
+{
+    std::set<std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        out.insert(e.path().lexically_relative(dir).generic_string());
+    return out;
+}
+
+#ifdef _WIN32
+constexpr bool kWindows = true;
+#else
+constexpr bool kWindows = false;
+#endif
+
+TEST_P(FinishRefusal, PlanShowsTheReasonFinishGivesAndNothingIsWritten)
+{
+    const Refusal& c = GetParam();
+    if ((c.windowsOnly && !kWindows) || (c.posixOnly && kWindows))
+        GTEST_SKIP() << "a refusal of another system";
+    if (c.needsAccessControl && !halverd::testing::AccessRefused::works(root))
+        GTEST_SKIP() << "this system cannot refuse access by permission bits here";
+    withModbusMap(state);
+    const std::string file = c.make(state, lib(), out);
+    const auto before = namesUnder(root);
+
+    halverd::testing::AccessRefused refuse;
+    const halverd::FinishPlan plan = prepareFinish(state, PlanRequest{true, {}, {}});
+    const PlannedChange* row = nullptr;
+    for (const auto& f : plan.files)
+        if (f.change.kind == Kind::Refused && !row)
+            row = &f.change;
+    ASSERT_NE(row, nullptr) << "no file refused";
+    EXPECT_EQ(row->target.filename().string(), file);
+    EXPECT_NE(row->reason.find(c.reason), std::string::npos) << row->reason;
+    EXPECT_EQ(plan.refusal(true), row->reason);
+    EXPECT_EQ(std::string(changeMark(row->kind)), "will be refused");
+
+    FinishRequest r;
+    r.saveOverview = true;
+    r.askDuration = [](const std::string&, const std::string&) { return true; };
+    r.writeRegisterMap = [](const SCADAMap&, const fs::path& f) {
+        writeFileAtomically(f, "%PDF-fake");
+        return MapWriteOutcome{};
+    };
+    const FinishResult done = finishStation(state, r);
+    EXPECT_EQ(done.outcome, FinishResult::Outcome::NotComposed);
+    EXPECT_EQ(done.message, "No file was written. " + row->reason);
+    EXPECT_TRUE(done.written.empty());
+    EXPECT_EQ(namesUnder(root), before);
+}
+
+void stationIn(WizState& s, const fs::path& folder, const std::string& name)
+{
+    s.vars.fileloc = folder / (name + ".hvd");
+    s.vars.path = folder / name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FinishRefusal,
+    ::testing::Values(
+        Refusal{"FolderThatDoesNotExist",
+                [](WizState& s, const fs::path&, const fs::path& out) {
+                    stationIn(s, out / "lake-a", "lake-a");
+                    return std::string("lake-a.cr6");
+                },
+                "does not exist or is not a folder"},
+        Refusal{"FolderThatIsAFile",
+                [](WizState& s, const fs::path&, const fs::path& out) {
+                    std::ofstream(out / "lake-a") << "a file";
+                    stationIn(s, out / "lake-a", "lake-a");
+                    return std::string("lake-a.cr6");
+                },
+                "does not exist or is not a folder"},
+        Refusal{"FolderNotWritable",
+                [](WizState&, const fs::path&, const fs::path& out) {
+                    fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
+                    return std::string("lake1.cr6");
+                },
+                "does not let a file be made in it (Permission denied)", true},
+        Refusal{"FolderInPlaceOfAFile",
+                [](WizState&, const fs::path&, const fs::path& out) {
+                    fs::create_directories(out / "lake1_MET.cr6");
+                    return std::string("lake1_MET.cr6");
+                },
+                "a folder of that name is in the way"},
+        Refusal{"ReadOnlyFile",
+                [](WizState&, const fs::path&, const fs::path& out) {
+                    std::ofstream(out / "lake1.hvd") << "[wizard]\n";
+                    fs::permissions(out / "lake1.hvd", fs::perms::owner_read);
+                    return std::string("lake1.hvd");
+                },
+                "read-only", false, true},
+        Refusal{"TemplateIsAFolder",
+                [](WizState&, const fs::path& lib, const fs::path&) {
+                    fs::remove(lib / "Profiler" / "V35.0" / "Flt1000.dlt");
+                    fs::create_directories(lib / "Profiler" / "V35.0" / "Flt1000.dlt");
+                    return std::string("lake1.cr6");
+                },
+                "Flt1000.dlt\" cannot be opened: it is a folder, not a file."},
+        Refusal{"TemplateWithoutReadPermission",
+                [](WizState&, const fs::path& lib, const fs::path&) {
+                    fs::permissions(lib / "Profiler" / "V35.0" / "Flt1000.dlt", fs::perms::none);
+                    return std::string("lake1.cr6");
+                },
+                "Flt1000.dlt\" cannot be opened: Permission denied.", true},
+        Refusal{"TemplateThatIsALinkToItself",
+                [](WizState&, const fs::path& lib, const fs::path&) {
+                    const fs::path tpl = lib / "Profiler" / "V35.0" / "Flt1000.dlt";
+                    fs::remove(tpl);
+                    fs::create_symlink(tpl, tpl);
+                    return std::string("lake1.cr6");
+                },
+                "Flt1000.dlt\" cannot be opened: Too many levels of symbolic links.", false, false, true},
+        Refusal{"LibraryMissing",
+                [](WizState&, const fs::path& lib, const fs::path&) {
+                    fs::remove(lib / "Profiler" / "V35.0" / "Fltbin.dld");
+                    return std::string("Vantrel_Quarn_V35.0.dld");
+                },
+                "Fltbin.dld\" is missing from the code library."},
+        Refusal{"LibraryIsAFolder",
+                [](WizState&, const fs::path& lib, const fs::path&) {
+                    fs::remove(lib / "Profiler" / "V35.0" / "Fltbin.dld");
+                    fs::create_directories(lib / "Profiler" / "V35.0" / "Fltbin.dld");
+                    return std::string("Vantrel_Quarn_V35.0.dld");
+                },
+                "Fltbin.dld\" cannot be opened: it is a folder, not a file."},
+        Refusal{"LibraryWithoutReadPermission",
+                [](WizState&, const fs::path& lib, const fs::path&) {
+                    fs::permissions(lib / "Profiler" / "V35.0" / "Fltbin.dld", fs::perms::none);
+                    return std::string("Vantrel_Quarn_V35.0.dld");
+                },
+                "Fltbin.dld\" cannot be opened: Permission denied.", true}),
+    halverd::testing::CaseName{});
+
+// Finish writes only what the plan saw: a file changed, made or removed on
+// disk since, or a library changed in the code library, stops it before it
+// writes anything, naming the file.
+struct DiskChange {
+    const char* name;
+    std::function<void(const fs::path& lib, const fs::path& out)> change;
+    std::string message;
+};
+
+class FinishAfterDiskChange : public PlanOfFinish, public ::testing::WithParamInterface<DiskChange> {};
+
+TEST_P(FinishAfterDiskChange, WritesNothingAndNamesTheFile)
+{
+    finishOnDisk();
+    const halverd::FinishPlan plan = prepareFinish(state, PlanRequest{true, {}, {}});
+    GetParam().change(lib(), out);
+    std::map<std::string, std::string> before;
+    for (const auto& e : fs::directory_iterator(out))
+        before[e.path().filename().string()] = read(e.path());
+
+    FinishRequest r;
+    r.saveOverview = true;
+    const FinishResult done = carryOutPlan(plan, r);
+    EXPECT_EQ(done.outcome, FinishResult::Outcome::ChangedOnDisk);
+    const std::string expected =
+        GetParam().message.empty()
+            ? "The library \"" + displayPath(lib() / "Profiler" / "V35.0" / "Fltbin.dld")
+                  + "\" was changed in the code library after this list was made."
+            : GetParam().message;
+    EXPECT_EQ(done.message, expected + " No file was written.");
+    EXPECT_TRUE(done.written.empty());
+    std::map<std::string, std::string> after;
+    for (const auto& e : fs::directory_iterator(out))
+        after[e.path().filename().string()] = read(e.path());
+    EXPECT_EQ(after, before);
+
+    // A plan made again sees the files as they are now and is carried out.
+    const FinishResult again = carryOutPlan(prepareFinish(state, PlanRequest{true, {}, {}}), r);
+    EXPECT_TRUE(again.finished()) << again.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FinishAfterDiskChange,
+    ::testing::Values(
+        DiskChange{"StationFileEdited",
+                   [](const fs::path&, const fs::path& out) {
+                       std::ofstream(out / "lake1.hvd", std::ios::app) << "; edited by a colleague\n";
+                   },
+                   "lake1.hvd was changed on disk after this list was made."},
+        DiskChange{"SameSizeOtherBytes",
+                   [](const fs::path&, const fs::path& out) {
+                       std::ifstream in(out / "lake1.cr6", std::ios::binary);
+                       std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                       in.close();
+                       text[text.size() / 2] = text[text.size() / 2] == 'x' ? 'y' : 'x';
+                       const auto when = fs::last_write_time(out / "lake1.cr6");
+                       std::ofstream(out / "lake1.cr6", std::ios::binary | std::ios::trunc) << text;
+                       fs::last_write_time(out / "lake1.cr6", when);
+                   },
+                   "lake1.cr6 was changed on disk after this list was made."},
+        DiskChange{"OverviewRemoved",
+                   [](const fs::path&, const fs::path& out) { fs::remove(out / "lake1_Overview.txt"); },
+                   "lake1_Overview.txt was changed on disk after this list was made."},
+        DiskChange{"LibraryUpdatedInTheCodeLibrary",
+                   [](const fs::path& lib, const fs::path&) {
+                       std::ofstream(lib / "Profiler" / "V35.0" / "Fltbin.dld", std::ios::app) << "new build";
+                   },
+                   ""}),
+    halverd::testing::CaseName{});
+
+// A register map left in the folder while "Create Register Map" is clear is
+// listed, current or out of date, and never touched.
+TEST_F(PlanOfFinish, RegisterMapNotAskedForIsKeptAndToldCurrentOrOutOfDate)
+{
+    withModbusMap(state);
+    finishOnDisk();
+    const std::string pdf = read(out / "lake1_SCADAMap.pdf");
+    state.vars.CreateSCADAMap = false;  // a reopened station: the box is clear
+
+    auto keptRows = [&] {
+        std::map<std::string, PlannedChange> rows;
+        for (const auto& c : planFinish(state, false))
+            if (!c.written())
+                rows[c.target.filename().string()] = c;
+        return rows;
+    };
+    auto rows = keptRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows["lake1_SCADAMap.pdf"].kind, Kind::KeptCurrent);
+    EXPECT_EQ(rows["lake1_SCADAMap.csv"].kind, Kind::KeptCurrent);
+    EXPECT_EQ(std::string(changeMark(Kind::KeptCurrent)), "kept, still current");
+
+    // The steps changed: the registers of the program are others now.
+    state.PROFILERDEFS.set("depthList", "1.5,3,6,9");
+    state.WIZARDDEFS.set("stepNum", "4");
+    state.PROFILERDEFS.set("PFL_MaxStepNum", "4");
+    rows = keptRows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& [name, c] : rows) {
+        EXPECT_EQ(c.kind, Kind::KeptOutOfDate) << name;
+        EXPECT_NE(c.reason.find("Tick \"Create Register Map\""), std::string::npos) << c.reason;
+    }
+    EXPECT_EQ(std::string(changeMark(Kind::KeptOutOfDate)), "kept, out of date");
+
+    // Finish leaves the map alone; it is no refusal.
+    FinishRequest r;
+    r.askDuration = [](const std::string&, const std::string&) { return true; };
+    const FinishResult done = finishStation(state, r);
+    ASSERT_TRUE(done.finished()) << done.report();
+    EXPECT_EQ(read(out / "lake1_SCADAMap.pdf"), pdf);
+    for (const auto& f : done.written)
+        EXPECT_EQ(f.filename().string().find("SCADAMap"), std::string::npos) << f;
 }
 
 } // namespace

@@ -233,21 +233,18 @@ INSTANTIATE_TEST_SUITE_P(
                        [](WizState& s, const fs::path&) { s.SONDEPARAMS.clear(); }, "Temp_C"}),
     halverd::testing::CaseName{});
 
-TEST_F(Finish, WriteFailureHalfWayListsWrittenAndUnwrittenFiles)
+TEST_F(Finish, FolderInPlaceOfAFileIsRefusedBeforeAnythingIsWritten)
 {
     withModbusMap(state);
-    // The station file's location is taken by a folder: the rename fails.
+    // The station file's location is taken by a folder: the plan sees it, so
+    // no file is written rather than the program alone.
     fs::create_directories(out / "lake1.hvd" / "inside");
     FinishResult r = finishStation(state, request(true));
-    ASSERT_EQ(r.outcome, Outcome::WriteFailed);
-    EXPECT_EQ(r.written, std::vector<fs::path>{out / "lake1.cr6"});
-    ASSERT_EQ(r.notWritten.size(), 7u);
-    EXPECT_EQ(r.notWritten.front(), out / "lake1.hvd");
-    EXPECT_EQ(r.notWritten.back(), out / "lake1_Overview.txt");
-    EXPECT_NE(r.message.find("lake1.hvd"), std::string::npos);
-    const std::string box = r.report();
-    EXPECT_NE(box.find("Written:\n  " + (out / "lake1.cr6").string()), std::string::npos) << box;
-    EXPECT_NE(box.find("Not written:\n  " + (out / "lake1.hvd").string()), std::string::npos) << box;
+    ASSERT_EQ(r.outcome, Outcome::NotComposed);
+    EXPECT_TRUE(r.written.empty());
+    EXPECT_NE(r.message.find(displayPath(out / "lake1.hvd")), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("a folder of that name is in the way"), std::string::npos) << r.message;
+    EXPECT_FALSE(fs::exists(out / "lake1.cr6"));
     EXPECT_FALSE(fs::exists(out / "lake1_SCADAMap.pdf"));
     EXPECT_EQ(mapRows, 0u);
 }

@@ -14,13 +14,13 @@ namespace {
 // names the question that ended it.
 TEST(PassBoxes, ErrorRefusesWithThePagesBox)
 {
-    pagepass::PassBoxes boxes("Movement", {});
+    pagepass::PassBoxes boxes("Profiling Movement Setup", {});
     try {
         boxes.error("Invalid Entry", "Entered Value for Max Depth\nis not a valid Number");
         FAIL() << "no refusal";
     } catch (const WizardError& e) {
-        EXPECT_STREQ(e.what(), "The Movement page refuses the stored values: Invalid Entry: Entered Value for Max "
-                               "Depth is not a valid Number");
+        EXPECT_STREQ(e.what(), "The page \"Profiling Movement Setup\" refuses the stored values: Invalid Entry: "
+                               "Entered Value for Max Depth is not a valid Number");
     }
 }
 
@@ -41,15 +41,15 @@ TEST(PassBoxes, QuestionsAreAnsweredAndReported)
 
 TEST(PassBoxes, ChoiceIsClosedAndEndsThePressWithItsQuestion)
 {
-    pagepass::PassBoxes boxes("User-defined steps", {});
+    pagepass::PassBoxes boxes("Study Information", {});
     EXPECT_FALSE(boxes.askChoice("Profile Direction Setup Mismatch", "steps out of order", {"Reorder", "Cancel"}));
     EXPECT_THROW(
         {
             try {
                 boxes.refuseEndedPress();
             } catch (const WizardError& e) {
-                EXPECT_STREQ(e.what(), "The User-defined steps page refuses the stored values: Profile Direction "
-                                       "Setup Mismatch: steps out of order");
+                EXPECT_STREQ(e.what(), "The page \"Study Information\" refuses the stored values: Profile "
+                                       "Direction Setup Mismatch: steps out of order");
                 throw;
             }
         },

@@ -200,6 +200,10 @@ TEST_F(Regenerate, BrokenStationFailsNamingItsFile)
         EXPECT_EQ(r.status, rg::StationResult::Status::Failed) << name;
         EXPECT_EQ(r.error.rfind(displayPath(dir / name) + ": ", 0), 0u) << r.error;
         EXPECT_TRUE(r.written.empty());
+        // The page is named by the title the engineer sees on it.
+        if (std::string(name) == "cable.hvd")
+            EXPECT_NE(r.error.find("The page \"Profiler General Information\" refuses"), std::string::npos)
+                << r.error;
     }
     EXPECT_EQ(filesIn(dir).size(), 2u);
 }
@@ -221,6 +225,45 @@ TEST_F(Regenerate, ProfileThatDoesNotFitWarnsOrWithStrictFails)
     EXPECT_EQ(warned.status, rg::StationResult::Status::Written) << warned.error;
     ASSERT_FALSE(warned.warnings.empty());
     EXPECT_NE(warned.warnings.front().find("Profile Duration Conflict"), std::string::npos) << warned.warnings.front();
+    EXPECT_NE(warned.warnings.front().find("the page \"Additional Information\""), std::string::npos)
+        << warned.warnings.front();
+}
+
+// A register map drawn by an earlier Finish and not asked for now: --check
+// reports it when the program's registers are no longer the map's, even
+// without --map; regenerating leaves it and warns.
+TEST_F(Regenerate, RegisterMapLeftOutOfDateIsReportedWithoutMap)
+{
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew(modbusStation, dir, true).finished());
+    EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf()).status,
+              rg::StationResult::Status::Current);
+
+    // The station reopened and its steps changed, the map box clear.
+    auto fourSteps = [](WizState& s) {
+        modbusStation(s);
+        s.PROFILERDEFS.set("depthList", "1.5,3,6,9");
+    };
+    ASSERT_TRUE(finishNew(fourSteps, dir, false).finished());
+    const std::string pdf = read(dir / "lake_SCADAMap.pdf");
+    rg::StationResult r = rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf());
+    EXPECT_EQ(r.status, rg::StationResult::Status::Differs) << r.error;
+    EXPECT_EQ(r.differences, (std::vector<std::string>{"out of date: " + displayPath(dir / "lake_SCADAMap.pdf"),
+                                                        "out of date: " + displayPath(dir / "lake_SCADAMap.csv")}));
+
+    rg::StationResult written = rg::regenerateStation(dir / "lake.hvd", options(), fakePdf());
+    EXPECT_EQ(written.status, rg::StationResult::Status::Written) << written.error;
+    EXPECT_EQ(read(dir / "lake_SCADAMap.pdf"), pdf);
+    ASSERT_EQ(written.warnings.size(), 2u);
+    EXPECT_NE(written.warnings[0].find("kept, out of date"), std::string::npos) << written.warnings[0];
+
+    // With --map the map is drawn again and current.
+    rg::Options withMap = options();
+    withMap.map = true;
+    EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", withMap, fakePdf()).status,
+              rg::StationResult::Status::Written);
+    EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf()).status,
+              rg::StationResult::Status::Current);
 }
 
 TEST_F(Regenerate, ProfileVersionChoice)

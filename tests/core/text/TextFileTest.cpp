@@ -1,4 +1,5 @@
 #include "Errors.h"
+#include "FileWriter.h"
 #include "TextFile.h"
 
 #include <gtest/gtest.h>
@@ -47,10 +48,11 @@ TEST_F(TextFile, ReadsEveryByteAsItIs)
 
 TEST_F(TextFile, MissingFileOrFolderIsNamedInTheMessage)
 {
-    const std::string missing = (root / "missing.hvd").string();
-    EXPECT_EQ(failure(root / "missing.hvd"), "The station file \"" + missing + "\" cannot be opened.");
+    const std::string missing = displayPath(root / "missing.hvd");
+    EXPECT_EQ(failure(root / "missing.hvd"), "The station file \"" + missing + "\" cannot be opened: it does not exist.");
     fs::create_directories(root / "folder.hvd");
-    EXPECT_EQ(failure(root / "folder.hvd"), "The station file \"" + (root / "folder.hvd").string() + "\" cannot be opened.");
+    EXPECT_EQ(failure(root / "folder.hvd"),
+              "The station file \"" + displayPath(root / "folder.hvd") + "\" cannot be opened: it is a folder, not a file.");
 }
 
 } // namespace
