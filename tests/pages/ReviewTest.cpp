@@ -1,3 +1,4 @@
+#include "AccessRefused.h"
 #include "ChangesDialog.h"
 #include "FileManager.h"
 #include "FileWriter.h"
@@ -32,6 +33,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -296,51 +299,156 @@ private slots:
         }
     }
 
-    // A station that cannot be composed: the list says every file will be
-    // refused and why; "Finish" writes nothing, says why and stays.
-    void missingTemplateWritesNothing()
+    // Whatever would make Finish refuse is on the list before it is pressed:
+    // the file's row says "will be refused" and why, the box under the list
+    // says why Finish writes nothing, and Finish's box gives the same reason.
+    // Nothing is written; once the cause is gone, Finish writes the files.
+    void refusalShownAndGiven_data()
     {
-        fs::remove(libraryfolder::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("template missing") << u"template missing"_s << u"lake1.cr6"_s
+                                          << u"Flt1000.dlt\" is missing from the code library."_s;
+        QTest::newRow("template is a folder") << u"template is a folder"_s << u"lake1.cr6"_s
+                                              << u"Flt1000.dlt\" cannot be opened: it is a folder, not a file."_s;
+        QTest::newRow("folder in the place of a file") << u"folder in place"_s << u"lake1.hvd"_s
+                                                       << u"a folder of that name is in the way"_s;
+        QTest::newRow("folder missing") << u"folder missing"_s << u"lake1.cr6"_s
+                                        << u"does not exist or is not a folder"_s;
+        QTest::newRow("folder not writable") << u"folder not writable"_s << u"lake1.cr6"_s
+                                             << u"does not let a file be made in it (Permission denied)"_s;
+        QTest::newRow("library not readable") << u"library not readable"_s << u"Vantrel_Quarn_V35.0.dld"_s
+                                              << u"Fltbin.dld\" cannot be opened: Permission denied."_s;
+    }
+    void refusalShownAndGiven()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        const fs::path version = libraryfolder::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0";
+        const bool accessControl = fault == u"folder not writable"_s || fault == u"library not readable"_s;
+        if (accessControl && !halverd::testing::AccessRefused::works(out()))
+            QSKIP("this system cannot refuse access by permission bits here");
+        std::function<void()> undo;
+        if (fault == u"template missing"_s) {
+            const std::string text = readFile(version / "Flt1000.dlt");
+            fs::remove(version / "Flt1000.dlt");
+            undo = [=] { halverd::writeFileAtomically(version / "Flt1000.dlt", text); };
+        } else if (fault == u"template is a folder"_s) {
+            const std::string text = readFile(version / "Flt1000.dlt");
+            fs::remove(version / "Flt1000.dlt");
+            fs::create_directories(version / "Flt1000.dlt");
+            undo = [=] {
+                fs::remove(version / "Flt1000.dlt");
+                halverd::writeFileAtomically(version / "Flt1000.dlt", text);
+            };
+        } else if (fault == u"folder in place"_s) {
+            fs::create_directories(out() / "lake1.hvd");
+            undo = [this] { fs::remove(out() / "lake1.hvd"); };
+        } else if (fault == u"folder missing"_s) {
+            fs::remove_all(out());
+            undo = [this] { fs::create_directories(out()); };
+        } else if (fault == u"folder not writable"_s) {
+            fs::permissions(out(), fs::perms::owner_read | fs::perms::owner_exec);
+            undo = [this] { fs::permissions(out(), fs::perms::owner_all); };
+        } else {
+            fs::permissions(version / "Fltbin.dld", fs::perms::none);
+            undo = [=] { fs::permissions(version / "Fltbin.dld", fs::perms::owner_read | fs::perms::owner_write); };
+        }
+        std::optional<halverd::testing::AccessRefused> refuse;
+        if (accessControl)
+            refuse.emplace();
+
         Review* page = show();
-        const auto rows = fileRows(page);
-        QCOMPARE(rows.size(), std::size_t(3));
-        for (const auto& [name, mark] : rows)
-            QVERIFY2(mark == u"will be refused"_s, qPrintable(name + u": "_s + mark));
+        QCOMPARE(fileRows(page)[file], u"will be refused"_s);
+        const QListWidgetItem* item = page->files->item(rowOf(page, file));
+        QVERIFY2(item->toolTip().contains(reason), qPrintable(item->toolTip()));
+        QVERIFY2(item->data(Qt::AccessibleDescriptionRole).toString().contains(reason),
+                 qPrintable(item->data(Qt::AccessibleDescriptionRole).toString()));
         QVERIFY(page->refusal->isVisibleTo(page));
-        QVERIFY2(page->refusal->text().contains(u"Flt1000.dlt"_s), qPrintable(page->refusal->text()));
-        QVERIFY(page->files->item(0)->data(Qt::AccessibleTextRole).toString().contains(u"Flt1000.dlt"_s));
+        QVERIFY2(page->refusal->text().contains(reason), qPrintable(page->refusal->text()));
+
         QVERIFY(fx->finish());
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes[0].startsWith(u"Finish Failed: No file was written."_s), qPrintable(boxes[0]));
-        QVERIFY2(boxes[0].contains(u"Flt1000.dlt"_s), qPrintable(boxes[0]));
-        QVERIFY(written().empty());
+        QVERIFY2(boxes[0].startsWith(u"Finish Failed: No file was written. "_s), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].contains(reason), qPrintable(boxes[0]));
+        // The box's reason is the row's, word for word.
+        QVERIFY2(boxes[0].endsWith(uitext::fromLocal(page->plan().refusal(false))), qPrintable(boxes[0]));
+        if (fs::exists(out())) {
+            refuse.reset();
+            std::set<std::string> expected;
+            if (fault == u"folder in place"_s)
+                expected.insert("lake1.hvd");
+            QCOMPARE(written(), expected);
+        }
         QVERIFY(!ended());
         QCOMPARE(fx->page(), page);
         QVERIFY(files.shown.isEmpty());
+
+        // The cause removed, the page shown again lists the files as new and
+        // Finish writes them.
+        refuse.reset();
+        undo();
+        page = show();
+        QCOMPARE(fileRows(page)[file], u"new"_s);
+        QVERIFY(fx->finish());
+        QVERIFY(written().count(file.toStdString()));
+        QVERIFY(ended());
     }
 
-    // A write that fails half way names what was written and what was not,
-    // and the engineer can fix the cause and press "Finish" again.
-    void writeFailureHalfWayIsReported()
+    // A file changed on disk between the list and "Finish" (a colleague on a
+    // shared folder, a regenerate run): Finish writes nothing, names the
+    // file, and the list is made again from the files as they are now.
+    void fileChangedAfterTheList()
     {
-        fs::create_directories(out() / "lake1.hvd");  // the station file cannot be written over a folder
-        show();
+        finishOnDisk(false);
+        Review* page = show();
+        QCOMPARE(fileRows(page)[u"lake1.hvd"_s], u"unchanged"_s);
+        const std::string edited = readFile(out() / "lake1.hvd") + "; a colleague's note\n";
+        halverd::writeFileAtomically(out() / "lake1.hvd", edited);
+        const std::string program = readFile(out() / "lake1.cr6");
+
         QVERIFY(fx->finish());
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes[0].startsWith(u"Finish Failed: "_s), qPrintable(boxes[0]));
-        QVERIFY2(boxes[0].contains(u"Written:\n  "_s + uitext::fromLocal(halverd::displayPath(out() / "lake1.cr6"))),
-                 qPrintable(boxes[0]));
-        QVERIFY2(boxes[0].contains(u"Not written:\n  "_s + uitext::fromLocal(halverd::displayPath(out() / "lake1.hvd"))),
-                 qPrintable(boxes[0]));
+        QCOMPARE(boxes[0], u"Files Changed on Disk: lake1.hvd was changed on disk after this list was made. "
+                           "No file was written. The list of files has been made again."_s);
+        QCOMPARE(readFile(out() / "lake1.hvd"), edited);
+        QCOMPARE(readFile(out() / "lake1.cr6"), program);
         QVERIFY(!ended());
-        QVERIFY(files.shown.isEmpty());
+        QCOMPARE(fileRows(page)[u"lake1.hvd"_s], u"changed"_s);
 
-        fs::remove(out() / "lake1.hvd");
+        // Pressed again, Finish writes what the new list says.
         QVERIFY(fx->finish());
-        QVERIFY(written().count("lake1.hvd"));
         QVERIFY(ended());
+        QVERIFY(readFile(out() / "lake1.hvd") != edited);
+    }
+
+    // A Modbus station reopened with the map box clear: its register map
+    // from the first Finish is listed as kept, and whether it still fits the
+    // program; Finish leaves it alone.
+    void registerMapKept()
+    {
+        halverd::testing::withModbusMap(fx->state());
+        finishOnDisk(false);
+        fx->state().vars.CreateSCADAMap = false;
+        Review* page = show();
+        QCOMPARE(fileRows(page)[u"lake1_SCADAMap.pdf"_s], u"kept, still current"_s);
+        QCOMPARE(fileRows(page)[u"lake1_SCADAMap.csv"_s], u"kept, still current"_s);
+
+        fx->state().PROFILERDEFS.set("depthList", "1.5,3,6,9");
+        fx->state().WIZARDDEFS.set("stepNum", "4");
+        fx->state().PROFILERDEFS.set("PFL_MaxStepNum", "4");
+        page = show();
+        QCOMPARE(fileRows(page)[u"lake1_SCADAMap.pdf"_s], u"kept, out of date"_s);
+        page->files->setCurrentRow(rowOf(page, u"lake1_SCADAMap.pdf"_s));
+        QVERIFY2(page->refusal->text().contains(u"Tick \"Create Register Map\""_s), qPrintable(page->refusal->text()));
+        const std::string pdf = readFile(out() / "lake1_SCADAMap.pdf");
+        QVERIFY(fx->finish());
+        QVERIFY(ended());
+        QCOMPARE(readFile(out() / "lake1_SCADAMap.pdf"), pdf);
     }
 
     // A store the report cannot read is explained in the box; "Finish"
