@@ -209,14 +209,54 @@ void Start::setfileloc()
     }
     // A new station, or a loaded one saved under another name. A cancelled
     // dialog changes nothing.
-    auto file = prompter().saveFile(this, QStringLiteral("Save Station File"), kStationFilters,
-                                    QStringLiteral("hvd"));
+    auto file = chooseNewLocation();
     if (!file)
         return;
-    pagelogic::storeLocation(state(), libraryfolder::toPath(*file));
+    pagelogic::storeLocation(state(), *file);
     if (wizop_ == 0)
         state().WIZARDDEFS.set("loggertype", std::string(wizdefs::LOGGERS[2].ext));
     afterFileChoice();
+}
+
+std::optional<std::filesystem::path> Start::chooseNewLocation()
+{
+    // The folder is checked at once, not at "Finish" ten pages later: a
+    // folder that does not exist yet can be made here, and one that cannot
+    // be written is said before anything is typed for it.
+    while (true) {
+        auto file = prompter().saveFile(this, QStringLiteral("Save Station File"), kStationFilters,
+                                        QStringLiteral("hvd"));
+        if (!file)
+            return std::nullopt;
+        const std::filesystem::path location = libraryfolder::toPath(*file);
+        auto check = pagelogic::checkNewLocation(location);
+        if (check.kind == pagelogic::LocationCheck::Kind::FolderMissing) {
+            const QString folder = QDir::toNativeSeparators(toQString(check.folder));
+            const auto choice = prompter().askChoice(
+                this, QStringLiteral("Folder Not Found"),
+                QStringLiteral("The folder \"%1\" does not exist yet. Create it for the station, or choose another "
+                               "location.")
+                    .arg(folder),
+                {QStringLiteral("Create Folder"), QStringLiteral("Choose Another..."), QStringLiteral("Cancel")});
+            if (choice == 1)
+                continue;
+            if (choice != 0)
+                return std::nullopt;
+            try {
+                pagelogic::createStationFolder(check.folder);
+            } catch (const WizardError& e) {
+                errorwindow(QStringLiteral("Folder Not Created"), uitext::fromLocal(e.what()));
+                continue;
+            }
+            check = pagelogic::checkNewLocation(location);
+        }
+        if (check.kind == pagelogic::LocationCheck::Kind::Refused) {
+            errorwindow(QStringLiteral("Location Cannot Be Written"),
+                        uitext::fromLocal(check.message) + QStringLiteral(" Choose another location."));
+            continue;
+        }
+        return location;
+    }
 }
 
 void Start::openStation()

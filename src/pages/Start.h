@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "PageFrm.h"
 
 class QButtonGroup;
@@ -46,6 +49,10 @@ private:
     void fillVersionMenu(const QStringList& versions);
     void newLocation(bool setLogger);
     void openStation();
+    // The save dialog for a new station's file, until a location whose
+    // folder exists (or was made) and takes files is chosen; nothing when
+    // the engineer cancels.
+    std::optional<std::filesystem::path> chooseNewLocation();
     void afterFileChoice();
 
     int wizop_ = 0;

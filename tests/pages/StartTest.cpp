@@ -1,3 +1,4 @@
+#include "AccessRefused.h"
 #include "PageFixture.h"
 #include "PageTestMain.h"
 
@@ -8,10 +9,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 
 #include <fstream>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -87,42 +91,107 @@ private slots:
     void newStationLocationSetsBasePathAndCr6()
     {
         start->loggerGroup->button(0)->click();
-        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("D:/x/site.hvd"));
+        QVERIFY(QDir(fx->dir.path()).mkpath(u"x"_s));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"x/site.hvd"_s));
         start->fileButton->click();
         const auto& box = fx->prompter.boxes.last();
         QCOMPARE(box.kind, ScriptedPrompter::Kind::SaveFile);
         QCOMPARE(box.filters, QStringList({"Halverd (*.hvd)", "All Files (*.*)"}));
         QCOMPARE(box.suffix, QStringLiteral("hvd"));
-        QCOMPARE(fx->state().vars.fileloc, std::filesystem::path("D:/x/site.hvd"));
-        QCOMPARE(fx->state().vars.path, std::filesystem::path("D:/x/site"));
+        QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(fx->path(u"x/site.hvd"_s)));
+        QCOMPARE(fx->state().vars.path, libraryfolder::toPath(fx->path(u"x/site"_s)));
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr6"));
         QCOMPARE(start->loggerGroup->checkedId(), 2);  // the earlier CR1000 choice is reset
         QVERIFY(start->btn_next->isEnabled());
-        QCOMPARE(start->locationLabel->text(), QStringLiteral("D:/x/site.hvd"));
+        QCOMPARE(start->locationLabel->text(), QDir::toNativeSeparators(fx->path(u"x/site.hvd"_s)));
 
         // Choosing the logger after the location keeps it.
         start->loggerGroup->button(1)->click();
         fx->next();
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr1x"));
         QCOMPARE(fx->wiz("metloggertype"), std::string(".cr1x"));
-        QCOMPARE(fx->prof("file"), std::string("D:/x/site.cr1x"));
+        QCOMPARE(fx->prof("file"), fx->path(u"x/site.cr1x"_s).toStdString());
         QCOMPARE(fx->state().vars.PFLVer, start->versionMenu->itemText(2).toStdString());
         QCOMPARE(fx->state().pages.currpage, 3);
         QCOMPARE(fx->state().pages.prevpage, std::vector<int>{1});
         QVERIFY(!start->loadDefaults->isEnabled());
     }
 
+    // A new station's folder is checked as soon as it is chosen: a folder
+    // that does not exist yet is made on request, or another location is
+    // chosen; a location that cannot be written is said at once and the
+    // dialog opens again.
+    void newStationFolderCheckedAtOnce()
+    {
+        const QString missing = fx->path(u"stations/lake-a/lake-a.hvd"_s);
+        const QString folder = QDir::toNativeSeparators(fx->path(u"stations/lake-a"_s));
+        // "Choose Another...": the dialog again; then "Create Folder".
+        fx->prompter.answerFile(u"Save Station File"_s, missing);
+        fx->prompter.answerChoice(u"Folder Not Found"_s, 1);
+        fx->prompter.answerFile(u"Save Station File"_s, missing);
+        fx->prompter.answerChoice(u"Folder Not Found"_s, 0);
+        start->fileButton->click();
+        QCOMPARE(fx->prompter.take(),
+                 QStringList(2, u"Folder Not Found: The folder \""_s + folder
+                                    + u"\" does not exist yet. Create it for the station, or choose another location."_s));
+        QVERIFY(QFileInfo(fx->path(u"stations/lake-a"_s)).isDir());
+        QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(missing));
+        QVERIFY(start->btn_next->isEnabled());
+
+        // "Cancel" keeps the location chosen before and makes nothing.
+        fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"elsewhere/b.hvd"_s));
+        fx->prompter.answerChoice(u"Folder Not Found"_s, 2);
+        start->fileButton->click();
+        fx->prompter.take();
+        QVERIFY(!QFileInfo::exists(fx->path(u"elsewhere"_s)));
+        QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(missing));
+
+        // A file where the folder should be: said at once, the dialog again.
+        QFile blocker(fx->path(u"plain"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"plain/c.hvd"_s));
+        fx->prompter.answerCancel(u"Save Station File"_s);
+        start->fileButton->click();
+        const QStringList boxes = fx->prompter.take();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith(u"Location Cannot Be Written: The file \""_s), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].endsWith(u"does not exist or is not a folder. Choose another location."_s), qPrintable(boxes[0]));
+        QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(missing));
+    }
+
+    void newStationFolderThatCannotBeWritten()
+    {
+        if (!halverd::testing::AccessRefused::works(libraryfolder::toPath(fx->dir.path())))
+            QSKIP("this system cannot refuse access by permission bits here");
+        QVERIFY(QDir(fx->dir.path()).mkpath(u"locked"_s));
+        std::filesystem::permissions(libraryfolder::toPath(fx->path(u"locked"_s)),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"locked/d.hvd"_s));
+        fx->prompter.answerCancel(u"Save Station File"_s);
+        {
+            halverd::testing::AccessRefused refuse;
+            start->fileButton->click();
+        }
+        std::filesystem::permissions(libraryfolder::toPath(fx->path(u"locked"_s)), std::filesystem::perms::owner_all);
+        const QStringList boxes = fx->prompter.take();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains(u"does not let a file be made in it (Permission denied)"_s), qPrintable(boxes[0]));
+        QVERIFY(fx->state().vars.fileloc.empty());
+        QVERIFY(!start->btn_next->isEnabled());
+    }
+
     void locationWithoutHvdIsItsOwnBasePath()
     {
-        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/data/lake1"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"lake1"_s));
         start->fileButton->click();
         fx->next();
-        QCOMPARE(fx->prof("file"), std::string("/data/lake1.cr6"));
+        QCOMPARE(fx->prof("file"), fx->path(u"lake1.cr6"_s).toStdString());
     }
 
     void nextWithImportSelectedStillStoresTheLogger()
     {
-        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/data/site.hvd"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"site.hvd"_s));
         start->fileButton->click();
         start->versionMenu->setCurrentIndex(0);
         fx->state().PROFILERDEFS.set("PFL_SondeType", "0");
@@ -130,7 +199,7 @@ private slots:
         QCOMPARE(fx->prompter.take(), QStringList{"Invalid Entry: Invalid Choice for Profile Version"});
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr6"));
         QCOMPARE(fx->wiz("metloggertype"), std::string(".cr6"));
-        QCOMPARE(fx->prof("file"), std::string("/data/site.cr6"));
+        QCOMPARE(fx->prof("file"), fx->path(u"site.cr6"_s).toStdString());
         QCOMPARE(fx->prof("PFL_SondeType"), std::string("1"));
         QCOMPARE(fx->state().pages.currpage, 1);
         QVERIFY(fx->state().vars.PFLVer.empty());
@@ -164,9 +233,10 @@ private slots:
         fx->prompter.answerCancel(QStringLiteral("Save Station File"));
         start->fileButton->click();
         QCOMPARE(fx->state().vars.path, libraryfolder::toPath(fx->path("lake")));
-        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/new/copy.hvd"));
+        QVERIFY(QDir(fx->dir.path()).mkpath(u"new"_s));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"new/copy.hvd"_s));
         start->fileButton->click();
-        QCOMPARE(fx->state().vars.path, std::filesystem::path("/new/copy"));
+        QCOMPARE(fx->state().vars.path, libraryfolder::toPath(fx->path(u"new/copy"_s)));
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr1"));
     }
 
@@ -209,7 +279,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QFETCH(bool, refused);
-        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/data/site.hvd"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"site.hvd"_s));
         start->fileButton->click();
         start->loggerGroup->button(1)->click();
         if (!content.isNull()) {
@@ -252,7 +322,7 @@ private slots:
 
     void defaultsLoadedOnceOnly()
     {
-        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/data/site.hvd"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"site.hvd"_s));
         start->fileButton->click();
         start->versionMenu->setCurrentText(QStringLiteral("V34.2"));
         start->loadDefaults->setChecked(true);
@@ -270,7 +340,7 @@ private slots:
     {
         std::ofstream(fx->state().workdir / "roredidezovo/Profiler/V34.2/Flt1000.dlt", std::ios::app)
             << "Const PFL_Broken '#PFL_Broken#\n";
-        fx->prompter.answerFile(QStringLiteral("Save Station File"), QStringLiteral("/data/site.hvd"));
+        fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"site.hvd"_s));
         start->fileButton->click();
         start->versionMenu->setCurrentText(QStringLiteral("V34.2"));
         start->loadDefaults->setChecked(true);

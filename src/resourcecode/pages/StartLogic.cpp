@@ -1,6 +1,7 @@
 #include "StartLogic.h"
 
 #include "Errors.h"
+#include "FileWriter.h"
 #include "PageOrder.h"
 #include "ProfileProgram.h"
 #include "StoreText.h"
@@ -86,6 +87,32 @@ NextPage startNext(WizState& state, StartShown& shown, Boxes& boxes)
         shown.defaultsLoaded = true;
     }
     return pageorder::pageAfter(state, Pages::Start);
+}
+
+LocationCheck checkNewLocation(const std::filesystem::path& location)
+{
+    namespace fs = std::filesystem;
+    LocationCheck check;
+    check.folder = folderOf(location);
+    std::error_code ec;
+    const auto st = fs::status(check.folder, ec);
+    if (!fs::exists(st)) {
+        check.kind = LocationCheck::Kind::FolderMissing;
+        return check;
+    }
+    if (auto refused = writeRefusal(location, true)) {
+        check.kind = LocationCheck::Kind::Refused;
+        check.message = *refused;
+    }
+    return check;
+}
+
+void createStationFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        throw WizardError("The folder \"" + displayPath(folder) + "\" could not be made: " + ec.message() + ".");
 }
 
 } // namespace halverd::pagelogic

@@ -22,6 +22,22 @@ int loggerRowOf(const std::string& loggertype);
 // A station file location was chosen: fileloc and the base path of Vars.
 void storeLocation(WizState& state, const std::filesystem::path& location);
 
+// Whether a new station can be saved at `location`, checked as soon as it is
+// chosen: its folder missing (the engineer may have it made), or a refusal
+// in the words Finish would use (the folder is no folder or does not let a
+// file be made in it, a folder stands in the file's place).
+struct LocationCheck {
+    enum class Kind { Fine, FolderMissing, Refused };
+    Kind kind = Kind::Fine;
+    std::filesystem::path folder;  // the station's folder
+    std::string message;           // Refused: why
+};
+LocationCheck checkNewLocation(const std::filesystem::path& location);
+
+// Makes the folder of a new station with the folders above it. Throws
+// WizardError naming the folder and the system's reason.
+void createStationFolder(const std::filesystem::path& folder);
+
 // The program file as the station file keeps it (file=): the base path and
 // the logger's extension, as text with "/" as the separator.
 std::string programFileText(const Vars& vars, const std::string& ext);
