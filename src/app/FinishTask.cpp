@@ -39,7 +39,14 @@ private:
 };
 
 FinishTask::FinishTask(halverd::FinishPlan plan, FinishRequest request, Progress& progress, QObject* parent)
-    : QObject(parent), plan_(std::move(plan)), request_(std::move(request)), progress_(progress)
+    : FinishTask(std::move(plan), std::move(request), progress, scadaMapWriter, parent)
+{
+}
+
+FinishTask::FinishTask(halverd::FinishPlan plan, FinishRequest request, Progress& progress,
+                       MapWriterMaker makeMapWriter, QObject* parent)
+    : QObject(parent), plan_(std::move(plan)), request_(std::move(request)), progress_(progress),
+      makeMapWriter_(std::move(makeMapWriter))
 {
 }
 
@@ -51,8 +58,10 @@ FinishTask::~FinishTask()
         stopping_ = true;
     }
     shownCondition_.notify_all();
-    if (thread_)
+    if (thread_) {
         thread_->wait();
+        awaitWorkDone();
+    }
 }
 
 void FinishTask::start()
@@ -65,6 +74,7 @@ void FinishTask::start()
     // object's thread, after the progress reports posted before it.
     connect(thread_.get(), &QThread::finished, this, [this] {
         thread_->wait();
+        awaitWorkDone();
         emit done();
     });
     thread_->start();
@@ -87,13 +97,28 @@ void FinishTask::run()
         Relay relay(*this);
         FinishRequest request = request_;
         request.cancelled = [this] { return cancel_.load(); };
-        request.writeRegisterMap = scadaMapWriter(relay);
+        request.writeRegisterMap = makeMapWriter_(relay);
         result_ = halverd::carryOutPlan(plan_, request);
     } catch (const std::exception& e) {
         result_ = failedRun(e.what());
     } catch (...) {
         result_ = failedRun("An unexpected error stopped the writing of the files.");
     }
+    // Told under the lock: once the GUI thread sees workDone_, it may destroy
+    // the task, and the condition with it, before a notify outside the lock
+    // had returned.
+    std::lock_guard lock(mutex_);
+    workDone_ = true;
+    shownCondition_.notify_all();
+}
+
+void FinishTask::awaitWorkDone()
+{
+    // The thread has ended when this is called; taking the task's own lock
+    // after the worker's last write makes everything it wrote (the result
+    // above all) visible here, whatever the thread's end is built on.
+    std::unique_lock lock(mutex_);
+    shownCondition_.wait(lock, [&] { return workDone_; });
 }
 
 FinishResult FinishTask::failedRun(const std::string& why) const

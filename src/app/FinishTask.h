@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -31,8 +32,14 @@ class QThread;
 class FinishTask final : public QObject {
     Q_OBJECT
 public:
+    // Makes the register-map writer for the worker from the Progress it
+    // reports to; the PDF painter unless a test gives another.
+    using MapWriterMaker = std::function<halverd::RegisterMapWriter(Progress&)>;
+
     FinishTask(halverd::FinishPlan plan, halverd::FinishRequest request, Progress& progress,
                QObject* parent = nullptr);
+    FinishTask(halverd::FinishPlan plan, halverd::FinishRequest request, Progress& progress,
+               MapWriterMaker makeMapWriter, QObject* parent = nullptr);
     ~FinishTask() override;
 
     void start();
@@ -58,6 +65,8 @@ private:
     };
 
     void run();
+    // GUI side, once the thread has ended: waits for the worker's last word.
+    void awaitWorkDone();
     // The result of a worker that threw: what it said, and which files are
     // no longer as the plan saw them (written) and which are.
     halverd::FinishResult failedRun(const std::string& why) const;
@@ -72,6 +81,7 @@ private:
     halverd::FinishPlan plan_;
     halverd::FinishRequest request_;
     Progress& progress_;
+    MapWriterMaker makeMapWriter_;
     halverd::FinishResult result_;
     std::unique_ptr<QThread> thread_;
     std::atomic<bool> cancel_{false};
@@ -83,5 +93,6 @@ private:
     std::uint64_t shown_ = 0;
     bool showPending_ = false;
     bool stopping_ = false;
+    bool workDone_ = false;  // the worker has set result_ and touches nothing more
     bool showing_ = false;  // GUI thread only
 };
