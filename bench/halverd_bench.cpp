@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #if defined(Q_OS_WIN)
@@ -203,24 +204,27 @@ public:
     int last = 0;
 };
 
-// "Finish" of the largest station with a 59,000-row map, run as the window
-// runs it: the files on the task's thread, the event loop here. A 1 ms timer
-// measures the longest gap of the loop. With `cancelAfterPages`, the task is
-// cancelled once the display has shown that many pages and the time until
-// the task has ended is printed.
-void benchFinishStall(const QString& folder, int cancelAfterPages)
+// "Finish" of the largest user-defined station, run as the window runs it,
+// from the press: the list of files is planned first, as the Review page plans
+// it when it is shown; then, inside the event loop, the press does what the
+// page's "Finish" does (the duration check and the store writes, the task made
+// from the plan and started) and the files are written on the task's thread.
+// A 1 ms timer measures the longest gap of the loop from just before the press
+// until the task has ended. `mapSteps` sets the register map's size (50 steps:
+// about 3,000 rows; 1,000 steps: about 59,000). With `cancelAfterPages`, the
+// task is cancelled once the display has shown that many pages and the time
+// until the task has ended is printed.
+void benchFinishStall(const QString& folder, int mapSteps, int cancelAfterPages)
 {
-    const fs::path root = fs::path(folder.toStdString()) / (cancelAfterPages ? "cancel" : "stall");
-    WizState s = largestStation(root, 1000);
-    FinishRequest request;
-    request.saveOverview = true;
-    request.overviewText = createoverview(s, s.vars);
-    if (auto ended = confirmFinish(s, request)) {
-        std::printf("finish stall: %s\n", ended->report().c_str());
-        return;
-    }
+    const fs::path root =
+        fs::path(folder.toStdString()) / ((cancelAfterPages ? "cancel" : "stall") + std::to_string(mapSteps));
+    WizState s = largestStation(root, mapSteps);
+    PlanRequest planned;
+    planned.overview = true;
+    const FinishPlan plan = prepareFinish(s, planned);
+
     QuietProgress progress;
-    FinishTask task(s, request, progress);
+    std::unique_ptr<FinishTask> task;
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
@@ -233,30 +237,46 @@ void benchFinishStall(const QString& folder, int cancelAfterPages)
         const qint64 now = clock.nsecsElapsed();
         worst = std::max(worst, now - last);
         last = now;
-        if (cancelAfterPages && cancelledAt < 0 && progress.last >= cancelAfterPages) {
+        if (task && cancelAfterPages && cancelledAt < 0 && progress.last >= cancelAfterPages) {
             cancelledAt = now;
-            task.cancel();
+            task->cancel();
         }
     });
     QEventLoop loop;
-    QObject::connect(&task, &FinishTask::done, &loop, &QEventLoop::quit);
+    std::string declined;
     const double cpu0 = cpuSeconds();
+    QTimer::singleShot(0, [&] {
+        FinishRequest request;
+        request.saveOverview = true;
+        if (auto ended = confirmFinish(s, request)) {
+            declined = ended->report();
+            loop.quit();
+            return;
+        }
+        task = std::make_unique<FinishTask>(plan, std::move(request), progress);
+        QObject::connect(task.get(), &FinishTask::done, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        task->start();
+    });
     tick.start();
     last = clock.nsecsElapsed();
-    task.start();
     loop.exec();
     const qint64 end = clock.nsecsElapsed();
-    const FinishResult& r = task.result();
+    if (!task) {
+        std::printf("finish stall: %s\n", declined.c_str());
+        return;
+    }
+    const FinishResult& r = task->result();
     if (cancelAfterPages)
         std::printf("finish cancelled after %d pages: ended %.1f ms after the cancel, longest event-loop stall "
                     "%.1f ms, %zu files kept  %s\n",
                     progress.last, static_cast<double>(end - cancelledAt) / 1e6, static_cast<double>(worst) / 1e6,
                     r.written.size(), r.outcome == FinishResult::Outcome::MapCancelled ? "ok" : r.report().c_str());
     else
-        std::printf("finish with a 59,000-row map on its thread: %zu files  %7.3f s (cpu %6.3f s), longest "
-                    "event-loop stall %.1f ms  peak %6.1f MB  %s\n",
-                    r.written.size(), static_cast<double>(end) / 1e9, cpuSeconds() - cpu0,
-                    static_cast<double>(worst) / 1e6, peakMegabytes(), r.finished() ? "ok" : r.report().c_str());
+        std::printf("finish from the press, map of %d steps (%zu rows) on its thread: %zu files  %7.3f s (cpu %6.3f "
+                    "s), longest event-loop stall %.1f ms  peak %6.1f MB  %s\n",
+                    mapSteps, SCADAMap::createdatatable(s, s.vars).rowCount(), r.written.size(),
+                    static_cast<double>(end) / 1e9, cpuSeconds() - cpu0, static_cast<double>(worst) / 1e6,
+                    peakMegabytes(), r.finished() ? "ok" : r.report().c_str());
 }
 
 } // namespace
@@ -279,7 +299,8 @@ int main(int argc, char** argv)
     benchMap("245", 10, 20, folder);
     benchMap("~3,000", 59, 50, folder);
     benchMap("~59,000", 59, 1000, folder);
-    benchFinishStall(temp.path(), 0);
-    benchFinishStall(temp.path(), 100);
+    benchFinishStall(temp.path(), 50, 0);
+    benchFinishStall(temp.path(), 1000, 0);
+    benchFinishStall(temp.path(), 1000, 100);
     return 0;
 }

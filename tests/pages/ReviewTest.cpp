@@ -656,6 +656,11 @@ private slots:
         checkInputsNamed(page);
         // Nothing lost: the box may scroll, but it is not squeezed shut.
         QVERIFY(page->summary->viewport()->height() > 5 * page->summary->fontMetrics().lineSpacing());
+        // Six files at least in view, with their marks, never a sideways
+        // scroll bar taking a row away.
+        QVERIFY(!page->files->horizontalScrollBar()->isVisible());
+        QVERIFY2(page->files->viewport()->height() >= 6 * page->files->sizeHintForRow(0),
+                 qPrintable(QString::number(page->files->viewport()->height())));
         if (points == 9 && !refused)
             QCOMPARE(fx->app->size(), HalverdApp::kMinimumSize);
         fx.reset();
