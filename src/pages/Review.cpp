@@ -108,8 +108,6 @@ class FileRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // The width of the name column, set by the list from its rows.
-    int nameWidth = 0;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -123,7 +121,20 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
         const int gap = opt.fontMetrics.horizontalAdvance(u' ') * 2;
-        const int nameColumn = std::min(nameWidth, text.width() * 3 / 5);
+        // Measured in the font the row is drawn in, over every row (a few).
+        int nameWidth = 0;
+        int markWidth = 0;
+        const QAbstractItemModel* model = index.model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex other = model->index(row, 0);
+            // One pixel more than the whole-pixel advance: the text's own
+            // width has a fraction, and the eliding counts it.
+            nameWidth = std::max(nameWidth, opt.fontMetrics.horizontalAdvance(other.data(kNameRole).toString()) + 1);
+            markWidth = std::max(markWidth, opt.fontMetrics.horizontalAdvance(other.data(kMarkRole).toString()));
+        }
+        // The name gets what the marks leave, and at least three fifths
+        // when the marks are long.
+        const int nameColumn = std::min(nameWidth, std::max(text.width() * 3 / 5, text.width() - markWidth - gap));
         QRect nameRect(text.left(), text.top(), nameColumn, text.height());
         QRect markRect(text.left() + nameColumn + gap, text.top(), std::max(0, text.width() - nameColumn - gap),
                        text.height());
@@ -145,24 +156,14 @@ public:
 // lines and goes no further: from this list it must never press "Finish".
 class FileList final : public QListWidget {
 public:
-    explicit FileList(QWidget* parent) : QListWidget(parent), delegate_(new FileRowDelegate(this))
+    explicit FileList(QWidget* parent) : QListWidget(parent)
     {
         setObjectName(QStringLiteral("files"));
         setSelectionMode(QAbstractItemView::SingleSelection);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setUniformItemSizes(true);
-        setItemDelegate(delegate_);
-    }
-
-    // The name column as wide as the widest name, for the rows now listed.
-    void measureNames()
-    {
-        int widest = 0;
-        for (int k = 0; k < count(); ++k)
-            widest = std::max(widest, fontMetrics().horizontalAdvance(item(k)->data(kNameRole).toString()));
-        delegate_->nameWidth = widest;
-        viewport()->update();
+        setItemDelegate(new FileRowDelegate(this));
     }
 
     // Room for six rows, and for every file up to eight; more files scroll.
@@ -181,12 +182,6 @@ protected:
         }
         QListWidget::keyPressEvent(event);
     }
-    void changeEvent(QEvent* event) override
-    {
-        QListWidget::changeEvent(event);
-        if (event->type() == QEvent::FontChange)
-            measureNames();
-    }
 
 private:
     int heightFor(int rows) const
@@ -195,8 +190,6 @@ private:
                                     : fontMetrics().height() + 4;
         return rows * row + 2 * frameWidth() + 2;
     }
-
-    FileRowDelegate* delegate_;
 };
 
 QString fileName(const halverd::PlannedChange& change)
@@ -331,7 +324,6 @@ void Review::viewplan()
         item->setData(Qt::AccessibleTextRole, item->text() + (why.isEmpty() ? QString() : QStringLiteral(". ") + why));
         item->setData(Qt::AccessibleDescriptionRole, why.isEmpty() ? path : why);
     }
-    static_cast<FileList*>(files)->measureNames();
     showOverviewRow();
     files->setCurrentRow(0);
     showReason();

@@ -1,4 +1,6 @@
 #include "AccessRefused.h"
+#include "PageChecks.h"
+#include "Prompter.h"
 #include "PageFixture.h"
 #include "PageTestMain.h"
 
@@ -9,6 +11,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
@@ -158,6 +164,48 @@ private slots:
         QVERIFY2(boxes[0].startsWith(u"Location Cannot Be Written: The file \""_s), qPrintable(boxes[0]));
         QVERIFY2(boxes[0].endsWith(u"does not exist or is not a folder. Choose another location."_s), qPrintable(boxes[0]));
         QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(missing));
+    }
+
+    // The box as the desktop shows it (the desktop Prompter's own box), at 9
+    // and 11 point: its buttons, and Escape answering "Cancel".
+    void folderNotFoundBoxAsShown_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+        for (const auto& f : desktopFonts())
+            QTest::newRow(f.name().constData()) << f.family << f.points;
+    }
+    void folderNotFoundBoxAsShown()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        fx.reset();
+        DesktopFont font(family, points);
+        init();
+        fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"stations/lake-a/lake-a.hvd"_s));
+        fx->prompter.answerChoice(u"Folder Not Found"_s, 2);
+        start->fileButton->click();
+        const auto asked = fx->prompter.boxes.last();
+        fx->prompter.take();
+        QCOMPARE(asked.filters, (QStringList{u"Create Folder"_s, u"Choose Another..."_s, u"Cancel"_s}));
+
+        QtPrompter desktop;
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QStringList texts;
+            for (QAbstractButton* b : box->buttons())
+                texts << b->text();
+            QCOMPARE(texts.size(), 3);
+            QTRY_VERIFY(box->isVisible() && box->width() >= box->minimumSizeHint().width());
+            saveScreenshot(box, u"start-folder-not-found"_s, family, points);
+            seen = true;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        const auto answer = desktop.askChoice(fx->app.get(), asked.title, asked.message, asked.filters);
+        QVERIFY(seen);
+        QCOMPARE(answer, std::optional<int>(2));
     }
 
     void newStationFolderThatCannotBeWritten()
