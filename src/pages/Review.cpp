@@ -429,6 +429,11 @@ void Review::NextPage()
             ownProgress_ = std::make_unique<DialogProgress>(this);
         progress = ownProgress_.get();
     }
+    // The worker calls nothing of this page or the window: the creation time
+    // is read here, once, and the question is not handed over.
+    const std::string time = controller.clock()();
+    request.now = [time] { return time; };
+    request.askDuration = {};
     task_ = std::make_unique<FinishTask>(plan_, std::move(request), *progress);
     // Queued, so that the task is not inside its own signal when it goes.
     connect(task_.get(), &FinishTask::done, this, &Review::finishDone, Qt::QueuedConnection);
