@@ -92,6 +92,26 @@ run --check --map --overview --out mapped fleet/south.hvd
 expect_rc $? 1 "check with the CSV missing"
 grep -qx "missing: .*mapped/south_SCADAMap.csv" out.txt || fail "missing CSV not named: $(cat out.txt)"
 
+# A register map left in the station's folder and not asked for: current while
+# the registers are the map's; once they differ (here the map's data file is
+# made to differ; the core tests change the steps), --check names it out of
+# date without --map (exit 1), and regenerating without --map leaves it and
+# warns.
+run --map mapped/south.hvd
+expect_rc $? 0 "register map beside the station"
+run --check mapped/south.hvd
+expect_rc $? 0 "check with the map kept and current"
+printf '99,40999,Float,Left over,1,1,32 bit,1\r\n' >>mapped/south_SCADAMap.csv
+run --check mapped/south.hvd
+expect_rc $? 1 "check with the map kept and out of date"
+grep -qx "out of date: .*mapped/south_SCADAMap.pdf" out.txt || fail "stale map not named: $(cat out.txt)"
+grep -qx "out of date: .*mapped/south_SCADAMap.csv" out.txt || fail "stale map data not named: $(cat out.txt)"
+map_before=$(md5sum <mapped/south_SCADAMap.pdf)
+run mapped/south.hvd
+expect_rc $? 0 "regenerate with the map kept"
+grep -q "south_SCADAMap.pdf: kept, out of date; regenerate with --map" err.txt || fail "no warning: $(cat err.txt)"
+[[ $(md5sum <mapped/south_SCADAMap.pdf) == "$map_before" ]] || fail "the kept map was changed"
+
 # No version named and two in the library: a clear error listing them.
 "$halverd" regenerate --library lib fleet/north.hvd >out.txt 2>err.txt
 expect_rc $? 2 "ambiguous version"
