@@ -296,6 +296,15 @@ TEST_P(FinishRefusal, PlanShowsTheReasonFinishGivesAndNothingIsWritten)
     EXPECT_EQ(done.message, "No file was written. " + row->reason);
     EXPECT_TRUE(done.written.empty());
     EXPECT_EQ(namesUnder(root), before);
+
+    // Everything made writable and readable again, so that the fixture can
+    // remove it on every system.
+    std::error_code ec;
+    fs::permissions(root / "out", fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (!it->is_symlink(ec))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
 }
 
 void stationIn(WizState& s, const fs::path& folder, const std::string& name)
