@@ -143,9 +143,18 @@ int main(int argc, char** argv)
     QtPrompter prompter;
     // The store exists with its defaults, and the code library is chosen,
     // before the window is built.
-    HalverdApp window(prompter, libraryfolder::wizardState(prompter, libraryfolder::standardPlaces()));
+    const libraryfolder::Places places = libraryfolder::standardPlaces();
+    HalverdApp window(prompter, libraryfolder::wizardState(prompter, places));
+    window.setDataFolder(places.userData);
     window.setPageMaker(makePage);
     window.showPage(halverd::Pages::Start);
     window.show();
+    // "halverd STATION.hvd" (the file manager's "Open With"): the station is
+    // opened once the window is on screen, so that any box stands over it.
+    // The arguments come as wide text on Windows, so any file name works.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!stationArgument(arguments).isEmpty())
+        QMetaObject::invokeMethod(&window, [&window, arguments] { openFromCommandLine(window, arguments); },
+                                  Qt::QueuedConnection);
     return QApplication::exec();
 }

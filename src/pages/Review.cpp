@@ -14,6 +14,7 @@
 #include "UiText.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -211,7 +212,7 @@ void Review::viewsummary()
     // the text "Finish" saves.
     try {
         overview_ = createoverview(state(), state().vars, controller.clock());
-        summary->setPlainText(uitext::fromLocal(overview_));
+        summary->setPlainText(uitext::nativePathsIn(uitext::fromLocal(overview_), toQString(state().vars.path.parent_path())));
     } catch (const std::exception& e) {
         // A store the report cannot read: say so in the box instead of showing
         // half a report. "Finish" refuses the same store with its own message.
@@ -240,7 +241,7 @@ void Review::viewplan()
         const QString mark = QString::fromLatin1(halverd::changeMark(change.kind));
         auto* item = new QListWidgetItem(fileName(change) + QStringLiteral(": ") + mark, files);
         item->setData(Qt::UserRole, int(k));
-        QString detail = change.target.empty() ? QString() : toQString(change.target);
+        QString detail = change.target.empty() ? QString() : QDir::toNativeSeparators(toQString(change.target));
         if (!change.reason.empty()) {
             const QString why = uitext::fromLocal(change.reason);
             detail += (detail.isEmpty() ? QString() : QStringLiteral("\n")) + why;
@@ -385,8 +386,7 @@ void Review::showFinishResult(const FinishResult& result)
 {
     switch (result.outcome) {
     case FinishResult::Outcome::Finished:
-        controller.fileManager().showFile(toQString(result.stationFile));
-        controller.cancel();
+        controller.stationFinished(result);
         return;
     case FinishResult::Outcome::Declined:
         // "Cancel" to the duration question: back to the settings.

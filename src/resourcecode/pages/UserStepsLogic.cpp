@@ -102,7 +102,8 @@ Check UserStepsPress::checkdelta()
     // Not-a-number would pass both comparisons below and reach the program.
     auto delta = numtext::readFinite(text);
     if (!delta) {
-        boxes_.error("Invalid Delta Value", "Sonde Reference Delta " + text + " is not valid");
+        entryError(boxes_, "refSondeDelta", "Invalid Delta Value",
+                   numtext::notANumberMessage("Sonde Reference Delta " + text + " is not valid", text));
         return Check::Failed;
     }
     auto F = steps::storedLength(state_, "PFL_FixedRefDistFromBottom");
