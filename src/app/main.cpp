@@ -70,7 +70,8 @@ int answerTopLevel(int argc, char** argv)
     parser.setApplicationDescription(
         QStringLiteral(
             "Configures an automated vertical water-quality profiling station and writes its logger programs.\n\n"
-            "Without arguments the wizard opens in a window. Its code library is the folder roredidezovo in the "
+            "Without arguments the wizard opens in a window; 'halverd STATION.hvd' opens that station in it, as "
+            "\"Modify existing station\" does. Its code library is the folder roredidezovo in the "
             "working folder when there is one, else the user's library %1, made from the installed copy %2 the "
             "first time it is needed.\n\nCommands:\n"
             "  regenerate STATION.hvd...  write the stations' files again without a window\n"

@@ -6,7 +6,6 @@
 #include "NumText.h"
 #include "Overview.h"
 #include "PagePass.h"
-#include "StartLogic.h"
 #include "StationFile.h"
 
 #include <algorithm>
@@ -51,12 +50,11 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
                               + versionList(versions) + ").");
         return *requested;
     }
-    // The version the station was last finished with, then a ProgVersion
-    // key that an older file may carry.
-    const std::string finishedWith = pagelogic::storedVersion(loaded);
-    if (!finishedWith.empty() && inLibrary(finishedWith))
-        return finishedWith;
-    if (auto held = loaded.PROFILERDEFS.find("ProgVersion")) {
+    // The version the station was last finished with (codeid), then a
+    // ProgVersion key that an older file may carry.
+    for (const auto& held : {loaded.WIZARDDEFS.find("codeid"), loaded.PROFILERDEFS.find("ProgVersion")}) {
+        if (!held)
+            continue;
         std::string v(numtext::trimBlanks(*held));
         v.erase(std::remove(v.begin(), v.end(), '"'), v.end());
         if (inLibrary(v))

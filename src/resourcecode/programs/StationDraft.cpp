@@ -64,8 +64,11 @@ fs::path textPath(const std::string& s)
 std::string numberList(const std::vector<int>& numbers)
 {
     std::string out;
-    for (int n : numbers)
-        out += (out.empty() ? "" : ",") + std::to_string(n);
+    for (int n : numbers) {
+        if (!out.empty())
+            out += ',';
+        out += std::to_string(n);
+    }
     return out;
 }
 
@@ -249,7 +252,8 @@ std::vector<std::string> draftLines(const WizState& state, Kind kind)
     addSection(out, "[wizard]", state.WIZARDDEFS, nullptr);
     out.emplace_back("[profiler]");
     const std::size_t profilerStart = out.size();
-    for (const auto* d : {&WizState::PROFILERDEFS, &WizState::METDEFS, &WizState::MODBUSDEFS, &WizState::GOESDEFS}) {
+    using Member = OrderedDict WizState::*;
+    for (Member d : {&WizState::PROFILERDEFS, &WizState::METDEFS, &WizState::MODBUSDEFS, &WizState::GOESDEFS}) {
         std::vector<std::string> lines;
         addSection(lines, "", state.*d, d);
         out.insert(out.end(), lines.begin() + 1, lines.end());

@@ -1,0 +1,97 @@
+#include "PageTestMain.h"
+#include "WizardRun.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+// After an error box about one entry, that entry has the focus with its text
+// selected, so that the engineer types the value again at once; a decimal
+// comma is refused with a sentence that says a point is expected.
+class EntryFaultTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PageFixture> fx;
+
+    void toMovement()
+    {
+        fx->app->showPage(halverd::Pages::Start);
+        auto* start = qobject_cast<Start*>(fx->page());
+        fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
+        start->fileButton->click();
+        e2e::nextTo(*fx, halverd::Pages::Depth);
+        auto* depth = qobject_cast<Depth*>(fx->page());
+        depth->bottype->button(0)->click();
+        depth->steptype->button(0)->click();
+        depth->length->button(2)->click();
+        e2e::nextTo(*fx, halverd::Pages::Movement);
+    }
+    QLineEdit* entry(const char* name) { return fx->page()->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    void expectFocusOn(const char* name, const QString& text)
+    {
+        QLineEdit* e = entry(name);
+        QVERIFY(e);
+        QTRY_VERIFY_WITH_TIMEOUT(e->hasFocus(), kWindowTimeout);
+        QCOMPARE(e->text(), text);
+        QCOMPARE(e->selectedText(), text);
+    }
+
+private slots:
+    void init()
+    {
+        fx = std::make_unique<PageFixture>();
+        fx->app->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
+    }
+    void cleanup()
+    {
+        QVERIFY2(fx->prompter.unexpected.isEmpty(), qPrintable(fx->prompter.unexpected.join("; ")));
+        fx.reset();
+    }
+
+    void decimalCommaIsRefusedWithAHintAndFocused()
+    {
+        toMovement();
+        if (QTest::currentTestFailed())
+            return;
+        PageFixture::type(entry("wMaxDepth"), u"12,5"_s);
+        PageFixture::type(entry("parkDepth"), u"1"_s);
+        fx->next();
+        QCOMPARE(fx->prompter.take(),
+                 QStringList{u"Invalid Entry: Entered Value for Max Depth is not a valid Number. Use a point as the "
+                             "decimal separator, for example 0.5."_s});
+        QCOMPARE(fx->state().pages.currpage, halverd::Pages::Movement);
+        QCOMPARE(fx->prof("DF_MaxWaterDepth"), std::string("1.000000"));  // never taken silently
+        expectFocusOn("wMaxDepth", u"12,5"_s);
+
+        // Two refused entries: the first box's entry has the focus. A text
+        // that is no number with a point either gets no hint.
+        PageFixture::type(entry("wMaxDepth"), u"12"_s);
+        PageFixture::type(entry("parkDepth"), u"x"_s);
+        PageFixture::type(entry("safetyDistance"), u"0,5"_s);
+        fx->next();
+        const QStringList boxes = fx->prompter.take();
+        QVERIFY2(boxes.contains(u"Invalid Entry: Entered Value for Park Depth is not a valid Number"_s),
+                 qPrintable(boxes.join(u" | ")));
+        QVERIFY2(boxes.contains(u"Invalid Entry: Entered Value for Safety Distance is not a valid Number. Use a "
+                                "point as the decimal separator, for example 0.5."_s),
+                 qPrintable(boxes.join(u" | ")));
+        expectFocusOn("parkDepth", u"x"_s);
+
+        PageFixture::type(entry("parkDepth"), u"1"_s);
+        PageFixture::type(entry("safetyDistance"), u"0.5"_s);
+        e2e::nextTo(*fx, halverd::Pages::ConstSteps);
+        if (QTest::currentTestFailed())
+            return;
+        // The example of a step distance typed with a comma.
+        PageFixture::type(entry("startDepth"), u"10"_s);
+        PageFixture::type(entry("endDepth"), u"2"_s);
+        PageFixture::type(entry("stepDistance"), u"0,5"_s);
+        fx->next();
+        QCOMPARE(fx->prompter.take(),
+                 QStringList{u"Invalid Entry: Entered Value for Step Distance is not a valid Number. Use a point as "
+                             "the decimal separator, for example 0.5."_s});
+        expectFocusOn("stepDistance", u"0,5"_s);
+    }
+};
+
+HALVERD_PAGE_TEST(EntryFaultTest)
+#include "EntryFaultTest.moc"
