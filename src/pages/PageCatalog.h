@@ -9,8 +9,8 @@ class QWidget;
 // through this, in the order the page-order table gives.
 PageFrm* makePage(int number, QWidget* parent, HalverdApp& controller);
 
-class QString;
-class QStringList;
+#include <QString>
+#include <QStringList>
 
 // The station file named on the wizard's command line ("halverd
 // STATION.hvd", as the file manager starts it): the first argument after

@@ -92,10 +92,18 @@ run --check --map --overview --out mapped fleet/south.hvd
 expect_rc $? 1 "check with the CSV missing"
 grep -qx "missing: .*mapped/south_SCADAMap.csv" out.txt || fail "missing CSV not named: $(cat out.txt)"
 
-# No version named and two in the library: a clear error listing them.
-"$halverd" regenerate --library lib fleet/north.hvd >out.txt 2>err.txt
+# No version named, none in the station file and two in the library: a clear
+# error listing them.
+cp "$src/tests/cli/stations/north.hvd" fleet/unnamed.hvd
+"$halverd" regenerate --library lib fleet/unnamed.hvd >out.txt 2>err.txt
 expect_rc $? 2 "ambiguous version"
 grep -q "V34.2, V35.0" err.txt || fail "the versions are not listed: $(cat err.txt)"
+
+# A station written with a version records it (codeid), and is regenerated
+# with it when none is named.
+grep -qx "codeid=V35.0" fleet/north.hvd || fail "the station file does not record its version"
+"$halverd" regenerate --library lib fleet/north.hvd >out.txt 2>err.txt
+expect_rc $? 0 "the station's own version"
 
 if ((failures)); then
   echo "$failures failure(s)" >&2

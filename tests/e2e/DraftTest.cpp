@@ -25,7 +25,7 @@ Station lake()
     s.steps = {{u"startDepth"_s, u"10"_s}, {u"endDepth"_s, u"2"_s}, {u"stepDistance"_s, u"0.5"_s},
                {u"profilesPerDay"_s, u"12"_s}, {u"intervalOffset"_s, u"5"_s}};
     s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
-    s.times = {{u"wSampleIntvl"_s, u"30"_s}};
+    s.times = {{u"wSampleIntvl"_s, u"30"_s}, {u"wSampleOffset"_s, u"5"_s}};
     s.durationAnswers = 0;
     return s;
 }
@@ -316,13 +316,15 @@ private slots:
         Station s = lake();
         s.file = folder + u"/lake-a.hvd"_s;
         e2e::driveToReview(*fx, s);
+        if (QTest::currentTestFailed())
+            return;
         fx->back();
         fx->back();
         fx->back();
         std::printf("on page %d\n", fx->state().pages.currpage);
         std::fflush(stdout);
         // Killed here; nothing else ends the wait.
-        QTest::qWaitFor([] { return false; }, INT_MAX);
+        (void)QTest::qWaitFor([] { return false; }, INT_MAX);
     }
 
     // A run killed (SIGKILL) in the middle of the wizard is offered at the

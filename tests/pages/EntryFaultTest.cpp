@@ -19,10 +19,18 @@ private:
         start->fileButton->click();
         e2e::nextTo(*fx, halverd::Pages::Depth);
         auto* depth = qobject_cast<Depth*>(fx->page());
-        depth->bottype->button(0)->click();
+        depth->bottype->button(1)->click();  // a depth sounder: a safety distance
         depth->steptype->button(0)->click();
         depth->length->button(2)->click();
         e2e::nextTo(*fx, halverd::Pages::Movement);
+    }
+    // "Next >" pressed as with the mouse: the button takes the focus first,
+    // so that a focused entry afterwards is the box's doing.
+    void pressNext()
+    {
+        fx->page()->btn_next->setFocus(Qt::MouseFocusReason);
+        QVERIFY(fx->page()->btn_next->hasFocus());
+        fx->next();
     }
     QLineEdit* entry(const char* name) { return fx->page()->findChild<QLineEdit*>(QString::fromLatin1(name)); }
     void expectFocusOn(const char* name, const QString& text)
@@ -53,8 +61,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         PageFixture::type(entry("wMaxDepth"), u"12,5"_s);
-        PageFixture::type(entry("parkDepth"), u"1"_s);
-        fx->next();
+        PageFixture::type(entry("parkDepth"), u"2"_s);
+        PageFixture::type(entry("safetyDistance"), u"1"_s);
+        pressNext();
         QCOMPARE(fx->prompter.take(),
                  QStringList{u"Invalid Entry: Entered Value for Max Depth is not a valid Number. Use a point as the "
                              "decimal separator, for example 0.5."_s});
@@ -64,28 +73,26 @@ private slots:
 
         // Two refused entries: the first box's entry has the focus. A text
         // that is no number with a point either gets no hint.
-        PageFixture::type(entry("wMaxDepth"), u"12"_s);
-        PageFixture::type(entry("parkDepth"), u"x"_s);
-        PageFixture::type(entry("safetyDistance"), u"0,5"_s);
-        fx->next();
-        const QStringList boxes = fx->prompter.take();
-        QVERIFY2(boxes.contains(u"Invalid Entry: Entered Value for Park Depth is not a valid Number"_s),
-                 qPrintable(boxes.join(u" | ")));
-        QVERIFY2(boxes.contains(u"Invalid Entry: Entered Value for Safety Distance is not a valid Number. Use a "
-                                "point as the decimal separator, for example 0.5."_s),
-                 qPrintable(boxes.join(u" | ")));
-        expectFocusOn("parkDepth", u"x"_s);
+        PageFixture::type(entry("wMaxDepth"), u"x"_s);
+        PageFixture::type(entry("parkDepth"), u"1,5"_s);
+        pressNext();
+        QCOMPARE(fx->prompter.take(),
+                 (QStringList{u"Invalid Entry: Entered Value for Max Depth is not a valid Number"_s,
+                              u"Invalid Entry: Entered Value for Park Depth is not a valid Number. Use a point as the "
+                              "decimal separator, for example 0.5."_s}));
+        expectFocusOn("wMaxDepth", u"x"_s);
 
-        PageFixture::type(entry("parkDepth"), u"1"_s);
-        PageFixture::type(entry("safetyDistance"), u"0.5"_s);
+        PageFixture::type(entry("wMaxDepth"), u"15"_s);
+        PageFixture::type(entry("parkDepth"), u"2"_s);
+        PageFixture::type(entry("safetyDistance"), u"1"_s);
         e2e::nextTo(*fx, halverd::Pages::ConstSteps);
         if (QTest::currentTestFailed())
             return;
         // The example of a step distance typed with a comma.
-        PageFixture::type(entry("startDepth"), u"10"_s);
-        PageFixture::type(entry("endDepth"), u"2"_s);
+        PageFixture::type(entry("startDepth"), u"2"_s);
+        PageFixture::type(entry("endDepth"), u"1"_s);
         PageFixture::type(entry("stepDistance"), u"0,5"_s);
-        fx->next();
+        pressNext();
         QCOMPARE(fx->prompter.take(),
                  QStringList{u"Invalid Entry: Entered Value for Step Distance is not a valid Number. Use a point as "
                              "the decimal separator, for example 0.5."_s});
