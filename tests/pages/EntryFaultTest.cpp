@@ -98,6 +98,42 @@ private slots:
                              "the decimal separator, for example 0.5."_s});
         expectFocusOn("stepDistance", u"0,5"_s);
     }
+
+    // The sampling times and the met schedule: whole-number entries.
+    void laterPagesFocusTheirEntries()
+    {
+        e2e::Station s;
+        s.file = u"lake.hvd"_s;
+        s.movement = {{u"wMaxDepth"_s, u"12"_s}, {u"parkDepth"_s, u"1"_s}};
+        s.steps = {{u"startDepth"_s, u"10"_s}, {u"endDepth"_s, u"2"_s}, {u"stepDistance"_s, u"2"_s},
+                   {u"profilesPerDay"_s, u"24"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
+        s.metSuite = 2;
+        s.met = {{u"wMetIntvl"_s, u"15"_s}, {u"wMetOffset"_s, u"0"_s}, {u"wMetDur"_s, u"2"_s}};
+        fx->app->showPage(halverd::Pages::Start);
+        e2e::driveToReview(*fx, s);
+        if (QTest::currentTestFailed())
+            return;
+        fx->back();
+        fx->back();
+        fx->back();
+        QCOMPARE(fx->state().pages.currpage, halverd::Pages::Times);
+        PageFixture::type(entry("wSampleOffset"), u"1,5"_s);
+        pressNext();
+        QCOMPARE(fx->prompter.take(),
+                 QStringList{u"Invalid Entry: Entered Value for Sample Offset is not a valid Number. Use a point as "
+                             "the decimal separator, for example 0.5."_s});
+        expectFocusOn("wSampleOffset", u"1,5"_s);
+        PageFixture::type(entry("wSampleOffset"), u"0"_s);
+        e2e::nextTo(*fx, halverd::Pages::MET);
+        if (QTest::currentTestFailed())
+            return;
+        PageFixture::type(entry("wMetIntvl"), u"90"_s);
+        pressNext();
+        QCOMPARE(fx->prompter.take(),
+                 QStringList{u"Invalid Interval: Entered Value for Sample Interval should be between 1 and 60"_s});
+        expectFocusOn("wMetIntvl", u"90"_s);
+    }
 };
 
 HALVERD_PAGE_TEST(EntryFaultTest)

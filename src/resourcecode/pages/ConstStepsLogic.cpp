@@ -243,11 +243,13 @@ Check ConstStepsPress::checkbtmdpth()
 {
     auto v = numtext::readWhole(shown_.percent);
     if (!v) {
-        boxes_.error("Invalid Entry", "Please Enter a Number Between 1 and 99 for Percent Value Check");
+        entryError(boxes_, "percentCheckDepth", "Invalid Entry",
+                   numtext::notANumberMessage("Please Enter a Number Between 1 and 99 for Percent Value Check",
+                                              shown_.percent));
         return Check::Failed;
     }
     if (*v > 99 || *v < 1) {
-        boxes_.error("Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99");
+        entryError(boxes_, "percentCheckDepth", "Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99");
         return Check::Failed;
     }
     state_.PROFILERDEFS.set("PFL_PercentCheckDepth", numtext::whole(*v));

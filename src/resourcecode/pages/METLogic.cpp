@@ -48,7 +48,7 @@ Check checksampleintvl(WizState& state, const METShown& shown, Boxes& boxes)
         return Check::Failed;
     }
     if (*v < 1 || *v > 60) {
-        boxes.error("Invalid Interval", "Entered Value for Sample Interval should be between 1 and 60");
+        entryError(boxes, "wMetIntvl", "Invalid Interval", "Entered Value for Sample Interval should be between 1 and 60");
         return Check::Failed;
     }
     state.METDEFS.set("MET_INTVL_Time", numtext::whole(*v));
@@ -77,7 +77,8 @@ Check checksampleduration(WizState& state, const METShown& shown, Boxes& boxes)
         return Check::Failed;
     }
     if (*d >= *i) {
-        invalid(boxes, "Entered Value for Sample Duration should not be greater than Sample Interval");
+        entryError(boxes, "wMetDur", "Invalid Entry",
+                   "Entered Value for Sample Duration should not be greater than Sample Interval");
         return Check::Failed;
     }
     state.METDEFS.set("MET_Duration", numtext::whole(*d));
@@ -89,7 +90,7 @@ Check checksampleperiod(const METShown& shown, Boxes& boxes)
     auto o = numtext::readWhole(shown.offset);
     auto i = numtext::readWhole(shown.interval);
     if (!o || !i || *o >= *i) {
-        invalid(boxes, "Entered Value for Sample Offset should be less than Sample Interval");
+        entryError(boxes, "wMetOffset", "Invalid Entry", "Entered Value for Sample Offset should be less than Sample Interval");
         return Check::Failed;
     }
     return Check::Passed;
@@ -106,7 +107,7 @@ Check checkcal(WizState& state, const METShown& shown, Boxes& boxes)
         return Check::Failed;
     }
     if (*c == 0.0) {
-        invalid(boxes, "Entered Value for Cal Mult/Const must not be equal to 0");
+        entryError(boxes, "wSolarConst", "Invalid Entry", "Entered Value for Cal Mult/Const must not be equal to 0");
         return Check::Failed;
     }
     state.WIZARDDEFS.set("solarConstMult", numtext::shortest(*c));
@@ -172,7 +173,7 @@ Check checkbarooffset(WizState& state, const METShown& shown, Boxes& boxes)
         return Check::Failed;
     }
     if (*v < 0) {
-        invalid(boxes, "Entered Value for Barometer Offset should not be negative");
+        entryError(boxes, "wBaroOffset", "Invalid Entry", "Entered Value for Barometer Offset should not be negative");
         return Check::Failed;
     }
     state.METDEFS.set("MET_BarometerOffset", numtext::shortest(*v));

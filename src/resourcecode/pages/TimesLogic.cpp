@@ -55,7 +55,8 @@ Check checkprofdur(WizState& state, const TimesShown& shown, Boxes& boxes)
 
 // An offset below its interval; a value that is no number ends the press
 // (its own check has shown the box).
-Check periodCheck(Boxes& boxes, const std::string& offset, const std::string& interval, const std::string& message)
+Check periodCheck(Boxes& boxes, const std::string& offset, const std::string& interval, const std::string& message,
+                  const char* field)
 {
     const auto o = numtext::readWhole(offset);
     const auto i = numtext::readWhole(interval);
@@ -63,7 +64,7 @@ Check periodCheck(Boxes& boxes, const std::string& offset, const std::string& in
         return Check::Ended;
     if (*o < *i)
         return Check::Passed;
-    boxes.error(kInvalid, message);
+    entryError(boxes, field, kInvalid, message);
     return Check::Failed;
 }
 
@@ -111,12 +112,13 @@ NextPage timesNext(WizState& state, const TimesShown& shown, Boxes& boxes)
     periods
         .run([&] {
             return periodCheck(boxes, shown.sampleOffset, shown.sampleIntvl,
-                               "Entered Value for Sample Offset should be less than Sample Interval");
+                               "Entered Value for Sample Offset should be less than Sample Interval", "wSampleOffset");
         })
         .run([&] {
             return periodCheck(boxes, shown.resetOffset, shown.resetIntvl,
                                "Entered Value for Telemetry Reset Offset should be less than Telemetry Reset "
-                               "Interval");
+                               "Interval",
+                               "wResetOffset");
         });
     if (!periods.ok())
         return std::nullopt;

@@ -50,7 +50,7 @@ Check UserStepsPress::checkbtmdpth()
 {
     auto v = numtext::readWhole(shown_.percent);
     if (!v || *v < 1 || *v > 99) {
-        boxes_.error("Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99");
+        entryError(boxes_, "percentCheckDepth", "Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99");
         return Check::Failed;
     }
     state_.PROFILERDEFS.set("PFL_PercentCheckDepth", numtext::whole(*v));
