@@ -315,12 +315,10 @@ void Start::draftResumed()
     newStation->setEnabled(!reopened);
     modifyStation->setEnabled(!reopened);
     setwizop(reopened ? 2 : 0);
-    // The run had passed this page: the defaults were loaded then or not at
-    // all, as after a first "Next >".
-    if (!state().pages.prevpage.empty() || state().pages.currpage != Pages::Start) {
-        loadDefaults->setEnabled(false);
-        defaultsLoaded_ = true;
-    }
+    // A draft is first written when this page is left with "Next >": the
+    // defaults were loaded then or not at all, and never again.
+    loadDefaults->setEnabled(false);
+    defaultsLoaded_ = true;
     if (!vars.PFLVer.empty()) {
         const int row = versionMenu->findText(uitext::fromLocal(vars.PFLVer));
         if (row >= 0)

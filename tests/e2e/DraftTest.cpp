@@ -1,4 +1,8 @@
+#include "FileWriter.h"
+#include "PageChecks.h"
+#include "PageLayoutCheck.h"
 #include "PageTestMain.h"
+#include "StationDraft.h"
 #include "UiText.h"
 #include "WizardRun.h"
 
@@ -296,6 +300,32 @@ private slots:
         QCOMPARE(start->fileButton->text(), u" Save As "_s);
         QVERIFY(start->modifyStation->isChecked());
         QVERIFY(!start->newStation->isEnabled());
+    }
+
+    // The offer of two drafts, one of a station with a long name, fits on
+    // the Start page at every desktop font, and is reached with Tab.
+    void offerFitsAtDesktopFonts_data() { addDesktopFontRows(); }
+    void offerFitsAtDesktopFonts()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        DesktopFont font(family, points);
+        QDir().mkpath(draftsFolder());
+        for (const QString& name : {u"lake-a"_s, u"Reservoir Nordhang Staumauer Messstelle Ost 2"_s}) {
+            halverd::WizState st;
+            st.vars.fileloc = libraryfolder::toPath(fx->path(name + u".hvd"_s));
+            st.pages.currpage = halverd::Pages::Depth;
+            st.pages.prevpage = {halverd::Pages::Start};
+            const auto kind = name == u"lake-a"_s ? halverd::draft::Kind::New : halverd::draft::Kind::Reopened;
+            halverd::writeTextFile(libraryfolder::toPath(draftsFolder())
+                                       / halverd::draft::fileName(kind, st.vars.fileloc),
+                                   halverd::draft::draftLines(st, kind));
+        }
+        startAgain();
+        QTRY_COMPARE_WITH_TIMEOUT(offered().size(), 2, kWindowTimeout);
+        checkFitsOnPage(fx->page());
+        auto* start = qobject_cast<Start*>(fx->page());
+        QCOMPARE(start->loadDefaults->nextInFocusChain(), buttons("resumeDraft").first());
     }
 
     // The child of crashKeepsTheDraft: a run that stops on the sampling
