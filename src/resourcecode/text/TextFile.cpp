@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include "Errors.h"
+#include "FileWriter.h"
 
 #include <fstream>
 #include <iterator>
@@ -13,7 +14,7 @@ namespace halverd {
 std::string readWholeFile(const fs::path& file, std::string_view what)
 {
     auto fail = [&](const char* why) {
-        throw WizardError("The " + std::string(what) + " \"" + file.string() + "\" " + why + ".");
+        throw WizardError("The " + std::string(what) + " \"" + displayPath(file) + "\" " + why + ".");
     };
     // A folder opens as a stream on some systems and then reads as nothing;
     // it is no file to read.
