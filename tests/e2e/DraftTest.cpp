@@ -324,6 +324,10 @@ private slots:
         startAgain();
         QTRY_COMPARE_WITH_TIMEOUT(offered().size(), 2, kWindowTimeout);
         checkFitsOnPage(fx->page());
+        if (const QString shots = qEnvironmentVariable("HALVERD_SCREENSHOTS"); !shots.isEmpty() && family == u"DejaVu Sans"_s) {
+            QDir().mkpath(shots);
+            fx->app->grab().save(QDir(shots).filePath(u"start-drafts-%1pt.png"_s.arg(points)));
+        }
         auto* start = qobject_cast<Start*>(fx->page());
         QCOMPARE(start->loadDefaults->nextInFocusChain(), buttons("resumeDraft").first());
     }
