@@ -64,6 +64,10 @@ set(HALVERD_APP_ID org.halverd.Halverd)
 install(TARGETS halverd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${HALVERD_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The station file type (".hvd"), so that the file manager opens a station
+# with the wizard; the system's mime database is updated by its trigger.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${HALVERD_APP_ID}.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${HALVERD_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${HALVERD_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)

@@ -22,7 +22,7 @@ packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine6
 # The Windows installer (packaging/halverd.wxs) is built with wixl and its
 # tables read back with msiinfo; the package test asks xdg-mime for the type
 # of a station file.
-packages+=(wixl msitools xdg-utils shared-mime-info)
+packages+=(wixl msitools xdg-utils shared-mime-info libglib2.0-bin)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -56,15 +56,15 @@ DesktopFileManager::DesktopFileManager()
 
 DesktopFileManager::DesktopFileManager(ProcessRunner runner) : run_(std::move(runner)) {}
 
-void DesktopFileManager::showFile(const QString& file)
+bool DesktopFileManager::showFile(const QString& file)
 {
 #ifdef Q_OS_WIN
-    run_(QStringLiteral("explorer"), explorerSelectArguments(file));
+    return run_(QStringLiteral("explorer"), explorerSelectArguments(file));
 #else
 #ifdef HALVERD_HAVE_QTDBUS
     if (showOverDBus(file))
-        return;
+        return true;
 #endif
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(absoluteClean(file)).absolutePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(absoluteClean(file)).absolutePath()));
 #endif
 }

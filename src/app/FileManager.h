@@ -7,12 +7,14 @@
 
 // Shows the station file in the system's file manager once the wizard has
 // written it. The Review page calls it through this interface, so tests can
-// check the call without starting a file manager. Every failure is ignored:
-// the files are written by then, and not being shown them loses nothing.
+// check the call without starting a file manager. A failure loses nothing
+// (the files are written by then), but the wizard then names the folder and
+// the files itself.
 class FileManager {
 public:
     virtual ~FileManager() = default;
-    virtual void showFile(const QString& file) = 0;
+    // True when a file manager was started to show the file.
+    virtual bool showFile(const QString& file) = 0;
 };
 
 // The desktop's file manager: on Windows Explorer with the file selected; on
@@ -26,7 +28,7 @@ public:
 
     DesktopFileManager();
     explicit DesktopFileManager(ProcessRunner runner);
-    void showFile(const QString& file) override;
+    bool showFile(const QString& file) override;
 
 private:
     ProcessRunner run_;

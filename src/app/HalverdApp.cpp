@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "FileManager.h"
+#include "Finish.h"
 #include "PageFrm.h"
+#include "Prompter.h"
 #include "Resources.h"
+#include "ScadaMapPdf.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QIcon>
+#include <QSettings>
 #include <QStackedLayout>
 
 HalverdApp::HalverdApp(Prompter& prompter, halverd::WizState state, QWidget* parent)
@@ -57,6 +63,7 @@ void HalverdApp::showPage(int number)
         return;
     state_.pages.nextpage = number;
     showFrame([this, number](QWidget* parent, HalverdApp& controller) { return pageMaker_(number, parent, controller); });
+    saveDraft();
 }
 
 void HalverdApp::show_frame_back(int page)
@@ -77,6 +84,7 @@ void HalverdApp::show_frame_back(int page)
     state_.pages.currpage = page;
     if (!history.empty())
         history.pop_back();
+    saveDraft();
 }
 
 void HalverdApp::setFileManager(FileManager* fileManager)
@@ -100,6 +108,112 @@ void HalverdApp::cancel()
 {
     close();
     QApplication::quit();
+}
+
+void HalverdApp::setDataFolder(const QString& folder)
+{
+    dataFolder_ = folder;
+    drafts_.setFolder(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("drafts")));
+}
+
+void HalverdApp::saveDraft()
+{
+    if (resuming_ || !drafts_.enabled())
+        return;
+    const QString file = drafts_.save(state_, draftKind_);
+    if (file.isEmpty())
+        return;
+    // A run that moved to another location or kind leaves one draft only.
+    if (!draftFile_.isEmpty() && draftFile_ != file)
+        DraftStore::remove(draftFile_);
+    draftFile_ = file;
+}
+
+bool HalverdApp::resumeDraft(const QString& file)
+{
+    halverd::WizState base;
+    base.workdir = state_.workdir;
+    base.library = state_.library;
+    QString why;
+    auto draft = drafts_.read(file, base, &why);
+    if (!draft) {
+        prompter_.error(this, QStringLiteral("Unfinished Station"), why);
+        return false;
+    }
+    // Pages built from the answers before are dropped; the Start page stays.
+    for (auto it = frames.begin(); it != frames.end();) {
+        if (it->first == halverd::Pages::Start) {
+            ++it;
+            continue;
+        }
+        stack_->removeWidget(it->second);
+        it->second->hide();
+        it->second->deleteLater();
+        it = frames.erase(it);
+    }
+    const std::vector<int> history = draft->state.pages.prevpage;
+    const int page = draft->state.pages.currpage;
+    state_ = std::move(draft->state);
+    draftKind_ = draft->kind;
+    draftFile_ = file;
+    resuming_ = true;
+    if (PageFrm* start = frame(halverd::Pages::Start))
+        start->draftResumed();
+    // The pages of the history are built in order, each from the answers,
+    // then the page where the engineer left off.
+    std::vector<int> pages;
+    for (int n : history)
+        if (n != halverd::Pages::Start)
+            pages.push_back(n);
+    pages.push_back(page);
+    for (int n : pages) {
+        if (n == halverd::Pages::Start) {
+            if (PageFrm* start = frame(n))
+                raise(start);
+        } else {
+            showPage(n);
+        }
+    }
+    state_.pages.prevpage = history;
+    state_.pages.currpage = page;
+    state_.pages.nextpage = page;
+    resuming_ = false;
+    return true;
+}
+
+void HalverdApp::stationFinished(const halverd::FinishResult& result)
+{
+    DraftStore::remove(draftFile_);
+    draftFile_.clear();
+    if (!fileManager().showFile(toQString(result.stationFile))) {
+        // Nothing on screen would say where the files went.
+        const QDir folder = QFileInfo(toQString(result.stationFile)).absoluteDir();
+        QStringList names;
+        for (const auto& file : result.written)
+            names << QDir::toNativeSeparators(folder.relativeFilePath(toQString(file)));
+        prompter_.information(this, QStringLiteral("Station Files Written"),
+                              QStringLiteral("The station's files were written to the folder\n%1\n\n%2")
+                                  .arg(QDir::toNativeSeparators(folder.absolutePath()), names.join(QStringLiteral("\n"))));
+    }
+    cancel();
+}
+
+QString HalverdApp::stationFolder() const
+{
+    if (dataFolder_.isEmpty())
+        return {};
+    QSettings settings(QDir(dataFolder_).filePath(QStringLiteral("halverd.ini")), QSettings::IniFormat);
+    const QString folder = settings.value(QStringLiteral("stations/lastFolder")).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void HalverdApp::rememberStationFolder(const QString& stationFile)
+{
+    if (dataFolder_.isEmpty() || stationFile.isEmpty())
+        return;
+    QDir().mkpath(dataFolder_);
+    QSettings settings(QDir(dataFolder_).filePath(QStringLiteral("halverd.ini")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("stations/lastFolder"), QFileInfo(stationFile).absolutePath());
 }
 
 PageFrm* HalverdApp::frame(int page) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DraftStore.h"
 #include "ProfileProgram.h"
 #include "WizDefs.h"
 
@@ -13,6 +14,9 @@ class PageFrm;
 class Progress;
 class Prompter;
 class QStackedLayout;
+namespace halverd {
+struct FinishResult;
+}
 
 // The main window: it owns the run's state, keeps one page per page number
 // in a shared cell (the page shown last covers the others) and moves between
@@ -62,6 +66,35 @@ public:
     // Ends the run at once, writing nothing.
     void cancel();
 
+    // The user's data folder, where the drafts and the remembered station
+    // folder are kept; "" (the default) keeps neither, so that a test that
+    // does not look at them leaves nothing behind. main() sets the user's.
+    void setDataFolder(const QString& folder);
+    QString dataFolder() const { return dataFolder_; }
+    DraftStore& drafts() { return drafts_; }
+
+    // Whether the run modifies a station opened from its file (its draft is
+    // kept apart from that of a new station at the same location).
+    void setStationReopened(bool reopened) { draftKind_ = reopened ? halverd::draft::Kind::Reopened : halverd::draft::Kind::New; }
+    bool stationReopened() const { return draftKind_ == halverd::draft::Kind::Reopened; }
+    // Writes the run's draft; the window calls it whenever a page is left.
+    void saveDraft();
+    QString draftFile() const { return draftFile_; }
+    // Brings back a draft's answers and opens the page where it was left,
+    // with the pages before it built from the answers, so that "< Back"
+    // walks them. False, after an error box, when it cannot be read.
+    bool resumeDraft(const QString& file);
+
+    // "Finish" wrote every file: the draft goes, the file manager shows the
+    // station file (or, when it cannot be opened, a box names the folder and
+    // the files written) and the program ends.
+    void stationFinished(const halverd::FinishResult& result);
+
+    // The folder of the station created or opened last, in this run or an
+    // earlier one ("" when none is known): "New" and "Open" start there.
+    QString stationFolder() const;
+    void rememberStationFolder(const QString& stationFile);
+
     PageFrm* frame(int page) const;
     PageFrm* currentFrame() const;
 
@@ -89,4 +122,9 @@ private:
     FileManager* fileManager_ = nullptr;
     Progress* progress_ = nullptr;
     halverd::TimeSource clock_ = halverd::localTimeText;
+    QString dataFolder_;
+    DraftStore drafts_;
+    QString draftFile_;
+    halverd::draft::Kind draftKind_ = halverd::draft::Kind::New;
+    bool resuming_ = false;
 };

@@ -33,6 +33,8 @@ public:
     virtual void nav();
     // Called every time the page is shown, built or raised.
     virtual void updatevars() {}
+    // A draft's answers replaced the store: a page built before shows them.
+    virtual void draftResumed() {}
     // "Next >": validates, stores and asks the shell for the next page.
     virtual void NextPage() {}
 

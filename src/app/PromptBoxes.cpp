@@ -3,7 +3,10 @@
 #include "Prompter.h"
 #include "UiText.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QStringList>
+#include <QWidget>
 
 namespace {
 
@@ -48,4 +51,21 @@ std::optional<int> PromptBoxes::askChoice(const std::string& title, const std::s
     for (const auto& b : buttons)
         labels << shown(b);
     return prompter_.askChoice(parent_, shown(title), shown(message), labels);
+}
+
+void PromptBoxes::fault(const std::string& field)
+{
+    if (focused_ || !parent_)
+        return;
+    auto* entry = parent_->findChild<QWidget*>(QString::fromStdString(field));
+    if (!entry || !entry->isEnabled() || !entry->isVisibleTo(parent_))
+        return;
+    focused_ = true;
+    // The engineer types the value again at once: the old text is selected,
+    // so that the first key replaces it.
+    entry->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(entry))
+        line->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(entry))
+        spin->selectAll();
 }

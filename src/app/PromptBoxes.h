@@ -17,8 +17,12 @@ public:
     bool askOkCancelDefaultCancel(const std::string& title, const std::string& message) override;
     std::optional<int> askChoice(const std::string& title, const std::string& message,
                                  const std::vector<std::string>& buttons) override;
+    // Focuses the entry of the page named `field` and selects its text, for
+    // the first refused entry of the press.
+    void fault(const std::string& field) override;
 
 private:
     Prompter& prompter_;
     QWidget* parent_;
+    bool focused_ = false;
 };

@@ -7,14 +7,16 @@
 #include <QMessageBox>
 
 std::optional<QString> Prompter::saveFile(QWidget* parent, const QString& title, const QStringList& filters,
-                                          const QString& defaultSuffix)
+                                          const QString& defaultSuffix, const QString& folder)
 {
-    return remember(askSaveFile(parent, title, startFolder(), filters, defaultSuffix), false);
+    return remember(askSaveFile(parent, title, folder.isEmpty() ? startFolder() : folder, filters, defaultSuffix),
+                    false);
 }
 
-std::optional<QString> Prompter::openFile(QWidget* parent, const QString& title, const QStringList& filters)
+std::optional<QString> Prompter::openFile(QWidget* parent, const QString& title, const QStringList& filters,
+                                          const QString& folder)
 {
-    return remember(askOpenFile(parent, title, startFolder(), filters), false);
+    return remember(askOpenFile(parent, title, folder.isEmpty() ? startFolder() : folder, filters), false);
 }
 
 std::optional<QString> Prompter::chooseFolder(QWidget* parent, const QString& title)
@@ -46,6 +48,11 @@ void QtPrompter::error(QWidget* parent, const QString& title, const QString& mes
 void QtPrompter::warning(QWidget* parent, const QString& title, const QString& message)
 {
     QMessageBox::warning(parent, title, message);
+}
+
+void QtPrompter::information(QWidget* parent, const QString& title, const QString& message)
+{
+    QMessageBox::information(parent, title, message);
 }
 
 bool QtPrompter::askOkCancel(QWidget* parent, const QString& title, const QString& message, Default defaultButton)

@@ -20,6 +20,8 @@ public:
 
     virtual void error(QWidget* parent, const QString& title, const QString& message) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& message) = 0;
+    // A box that tells something and asks nothing.
+    virtual void information(QWidget* parent, const QString& title, const QString& message) = 0;
     // True for "OK" / "Yes". An OK/Cancel question's Return presses "OK"
     // unless `defaultButton` says "Cancel".
     bool askOkCancel(QWidget* parent, const QString& title, const QString& message)
@@ -35,11 +37,14 @@ public:
                                          const QStringList& buttons) = 0;
 
     // A file or folder the user chose, or nothing when the dialog was
-    // cancelled. Dialogs open in the folder last used in this run, or in the
-    // user's home folder at first. A save dialog asks before it overwrites.
+    // cancelled. Dialogs open in `folder` when it is given (the station
+    // dialogs give the folder of the last station), else in the folder last
+    // used in this run, or in the user's home folder at first. A save dialog
+    // asks before it overwrites.
     std::optional<QString> saveFile(QWidget* parent, const QString& title, const QStringList& filters,
-                                    const QString& defaultSuffix);
-    std::optional<QString> openFile(QWidget* parent, const QString& title, const QStringList& filters);
+                                    const QString& defaultSuffix, const QString& folder = {});
+    std::optional<QString> openFile(QWidget* parent, const QString& title, const QStringList& filters,
+                                    const QString& folder = {});
     std::optional<QString> chooseFolder(QWidget* parent, const QString& title);
 
     QString startFolder() const;
@@ -61,6 +66,7 @@ class QtPrompter final : public Prompter {
 public:
     void error(QWidget* parent, const QString& title, const QString& message) override;
     void warning(QWidget* parent, const QString& title, const QString& message) override;
+    void information(QWidget* parent, const QString& title, const QString& message) override;
     using Prompter::askOkCancel;
     bool askOkCancel(QWidget* parent, const QString& title, const QString& message, Default defaultButton) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& message) override;

@@ -2,6 +2,7 @@
 
 #include "NumText.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -36,6 +37,16 @@ int entryWidth(const QWidget* entry, int chars)
 {
     // Room for the digits plus the frame and margins of a line edit.
     return entry->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 14;
+}
+
+QString nativePathsIn(const QString& text, const QString& folder)
+{
+    const QString generic = QDir::fromNativeSeparators(folder);
+    if (generic.isEmpty() || QDir::separator() == u'/')
+        return text;
+    QString shown = text;
+    const QString prefix = generic.endsWith(u'/') ? generic : generic + u'/';
+    return shown.replace(prefix, QDir::toNativeSeparators(prefix), Qt::CaseInsensitive);
 }
 
 } // namespace uitext

@@ -23,6 +23,10 @@ QString number(double value);
 // "50.0"), or the stored text itself when it is no number, so that the user
 // sees what has to be fixed.
 QString decimalEntry(const std::string& stored);
+// A text that names files in `folder` (the overview) as the window shows
+// it: on Windows each "folder/" written with "/" shows with backslashes; the
+// text itself (and the file written from it) keeps what it holds.
+QString nativePathsIn(const QString& text, const QString& folder);
 // The width of an entry that shows `chars` digits.
 int entryWidth(const QWidget* entry, int chars);
 

@@ -70,7 +70,8 @@ int answerTopLevel(int argc, char** argv)
     parser.setApplicationDescription(
         QStringLiteral(
             "Configures an automated vertical water-quality profiling station and writes its logger programs.\n\n"
-            "Without arguments the wizard opens in a window. Its code library is the folder roredidezovo in the "
+            "Without arguments the wizard opens in a window; 'halverd STATION.hvd' opens that station in it, as "
+            "\"Modify existing station\" does. Its code library is the folder roredidezovo in the "
             "working folder when there is one, else the user's library %1, made from the installed copy %2 the "
             "first time it is needed.\n\nCommands:\n"
             "  regenerate STATION.hvd...  write the stations' files again without a window\n"
@@ -143,9 +144,18 @@ int main(int argc, char** argv)
     QtPrompter prompter;
     // The store exists with its defaults, and the code library is chosen,
     // before the window is built.
-    HalverdApp window(prompter, libraryfolder::wizardState(prompter, libraryfolder::standardPlaces()));
+    const libraryfolder::Places places = libraryfolder::standardPlaces();
+    HalverdApp window(prompter, libraryfolder::wizardState(prompter, places));
+    window.setDataFolder(places.userData);
     window.setPageMaker(makePage);
     window.showPage(halverd::Pages::Start);
     window.show();
+    // "halverd STATION.hvd" (the file manager's "Open With"): the station is
+    // opened once the window is on screen, so that any box stands over it.
+    // The arguments come as wide text on Windows, so any file name works.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (!stationArgument(arguments).isEmpty())
+        QMetaObject::invokeMethod(&window, [&window, arguments] { openFromCommandLine(window, arguments); },
+                                  Qt::QueuedConnection);
     return QApplication::exec();
 }

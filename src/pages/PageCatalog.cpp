@@ -13,6 +13,11 @@
 #include "UserSteps.h"
 #include "WizDefs.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
 PageFrm* makePage(int number, QWidget* parent, HalverdApp& controller)
 {
     using halverd::Pages;
@@ -42,4 +47,30 @@ PageFrm* makePage(int number, QWidget* parent, HalverdApp& controller)
     default:
         return nullptr;
     }
+}
+
+QString stationArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QStringLiteral("--")) {
+            return i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        }
+        if (!a.isEmpty() && !a.startsWith(u'-'))
+            return a;
+    }
+    return {};
+}
+
+bool openFromCommandLine(HalverdApp& window, const QStringList& arguments)
+{
+    const QString file = stationArgument(arguments);
+    if (file.isEmpty())
+        return false;
+    auto* start = qobject_cast<Start*>(window.frame(halverd::Pages::Start));
+    if (!start)
+        return false;
+    // A name relative to the folder the program was started in, as a
+    // terminal gives it, is made absolute like the file dialog's answer.
+    return start->openStationFile(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
 }

@@ -280,7 +280,9 @@ void Review::viewsummary()
         overviewTime_ = controller.clock()();
         overviewMarked_ = createoverview(state(), state().vars, [] { return halverd::creationTimeMarker(); });
         overview_ = halverd::withCreationTime(overviewMarked_, halverd::creationTimeMarker(), overviewTime_);
-        summary->setPlainText(uitext::fromLocal(overview_));
+        // Paths on screen in the system's form; the saved overview keeps the file's.
+        summary->setPlainText(
+            uitext::nativePathsIn(uitext::fromLocal(overview_), toQString(state().vars.path.parent_path())));
     } catch (const std::exception& e) {
         // A store the report cannot read: say so in the box instead of showing
         // half a report. "Finish" refuses the same store with its own message.
@@ -504,8 +506,7 @@ void Review::showFinishResult(const FinishResult& result)
 {
     switch (result.outcome) {
     case FinishResult::Outcome::Finished:
-        controller.fileManager().showFile(toQString(result.stationFile));
-        controller.cancel();
+        controller.stationFinished(result);
         return;
     case FinishResult::Outcome::Declined:
         // "Cancel" to the duration question: back to the settings.

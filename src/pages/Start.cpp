@@ -16,7 +16,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -70,6 +72,11 @@ Start::Start(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, control
     locationLabel->setMaximumWidth(520);
     locationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(locationLabel);
+    draftsBox = new QGroupBox(QStringLiteral("Unfinished Stations"), pg_frm);
+    draftsBox->setObjectName(QStringLiteral("draftsBox"));
+    new QGridLayout(draftsBox);
+    draftsBox->hide();
+    layout->addWidget(draftsBox);
     layout->addStretch(1);
 
     QList<QWidget*> fields{newStation, modifyStation, fileButton};
@@ -78,6 +85,9 @@ Start::Start(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, control
     fields << versionMenu << loadDefaults;
     setFieldOrder(fields);
     nav();
+    // The drafts are read once the page is on screen, so that the first
+    // paint waits for no file of theirs.
+    afterShown([this] { offerDrafts(); });
 }
 
 void Start::setfile()
@@ -213,8 +223,11 @@ void Start::setfileloc()
     if (!file)
         return;
     pagelogic::storeLocation(state(), *file);
-    if (wizop_ == 0)
+    controller.rememberStationFolder(toQString(*file));
+    if (wizop_ == 0) {
         state().WIZARDDEFS.set("loggertype", std::string(wizdefs::LOGGERS[2].ext));
+        controller.setStationReopened(false);
+    }
     afterFileChoice();
 }
 
@@ -225,7 +238,7 @@ std::optional<std::filesystem::path> Start::chooseNewLocation()
     // be written is said before anything is typed for it.
     while (true) {
         auto file = prompter().saveFile(this, QStringLiteral("Save Station File"), kStationFilters,
-                                        QStringLiteral("hvd"));
+                                        QStringLiteral("hvd"), controller.stationFolder());
         if (!file)
             return std::nullopt;
         const std::filesystem::path location = libraryfolder::toPath(*file);
@@ -261,17 +274,22 @@ std::optional<std::filesystem::path> Start::chooseNewLocation()
 
 void Start::openStation()
 {
-    auto file = prompter().openFile(this, QStringLiteral("Select File"), kStationFilters);
+    auto file = prompter().openFile(this, QStringLiteral("Select File"), kStationFilters, controller.stationFolder());
     if (!file)
         return;
+    openStationFile(*file);
+}
+
+bool Start::openStationFile(const QString& file)
+{
     Status status;
     try {
-        status = loadfile(state(), libraryfolder::toPath(*file));
+        status = loadfile(state(), libraryfolder::toPath(file));
     } catch (const WizardError& e) {
         // A file that does not follow the station file layout loads nothing;
         // the page and the store stay as they were.
         errorwindow(QStringLiteral("File loading error"), uitext::fromLocal(e.what()));
-        return;
+        return false;
     }
     if (status.legacy)
         prompter().warning(
@@ -290,14 +308,126 @@ void Start::openStation()
         state().vars.fileloc.clear();
         locationLabel->clear();
         btn_next->setEnabled(false);
-        return;
+        return false;
     }
-    pagelogic::storeLocation(state(), libraryfolder::toPath(*file));
+    pagelogic::storeLocation(state(), libraryfolder::toPath(file));
+    controller.rememberStationFolder(file);
+    controller.setStationReopened(true);
+    modifyStation->setChecked(true);
     newStation->setEnabled(false);
     modifyStation->setEnabled(false);
     loadDefaults->setEnabled(false);
     setwizop(2);
     afterFileChoice();
+    chooseStoredVersion();
+    return true;
+}
+
+void Start::chooseStoredVersion()
+{
+    const QString stored = uitext::fromLocal(pagelogic::storedVersion(state()));
+    if (stored.isEmpty())
+        return;
+    const int row = versionMenu->findText(stored);
+    if (row >= 0 && stored != QStringLiteral("Import")) {
+        versionMenu->setCurrentIndex(row);
+        return;
+    }
+    prompter().warning(this, QStringLiteral("Profile Code Version"),
+                       QStringLiteral("The station was last finished with profile code version \"%1\", which the "
+                                      "code library does not hold. Version \"%2\" is chosen; choose another under "
+                                      "Profile Code Version if the station needs it.")
+                           .arg(stored, versionMenu->currentText()));
+}
+
+void Start::showLocation()
+{
+    // The location as the system writes it; the store keeps it as chosen.
+    locationLabel->setText(QDir::toNativeSeparators(toQString(state().vars.fileloc)));
+}
+
+void Start::draftResumed()
+{
+    const auto& vars = state().vars;
+    const bool reopened = controller.stationReopened();
+    newStation->setChecked(!reopened);
+    modifyStation->setChecked(reopened);
+    newStation->setEnabled(!reopened);
+    modifyStation->setEnabled(!reopened);
+    setwizop(reopened ? 2 : 0);
+    // A draft is first written when this page is left with "Next >": the
+    // defaults were loaded then or not at all, and never again.
+    loadDefaults->setEnabled(false);
+    defaultsLoaded_ = true;
+    if (!vars.PFLVer.empty()) {
+        const int row = versionMenu->findText(uitext::fromLocal(vars.PFLVer));
+        if (row >= 0)
+            versionMenu->setCurrentIndex(row);
+    }
+    afterFileChoice();
+    draftsBox->hide();
+}
+
+void Start::offerDrafts()
+{
+    const DraftStore::Scan scan = controller.drafts().scan();
+    for (const QString& message : scan.damaged)
+        prompter().warning(this, QStringLiteral("Unfinished Station"), message);
+    for (const auto& entry : scan.drafts)
+        addDraftRow(entry);
+}
+
+void Start::addDraftRow(const DraftStore::Entry& entry)
+{
+    auto* grid = static_cast<QGridLayout*>(draftsBox->layout());
+    const int row = grid->rowCount();
+    const QString location = toQString(entry.summary.location);
+    const QString station = QFileInfo(location).completeBaseName();
+    const QDateTime changed = entry.changed;
+    const QString when = changed.date() == QDate::currentDate() ? changed.toString(QStringLiteral("HH:mm"))
+                                                                : changed.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString text = entry.summary.kind == draft::Kind::Reopened
+                             ? QStringLiteral("Resume the unfinished changes to station %1 (last changed %2)")
+                             : QStringLiteral("Resume the unfinished station %1 (last changed %2)");
+    auto* label = new QLabel(text.arg(station, when), draftsBox);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setToolTip(QDir::toNativeSeparators(location));
+    auto* resume = new QPushButton(QStringLiteral("Resume"), draftsBox);
+    auto* discard = new QPushButton(QStringLiteral("Discard"), draftsBox);
+    resume->setObjectName(QStringLiteral("resumeDraft"));
+    discard->setObjectName(QStringLiteral("discardDraft"));
+    resume->setAccessibleName(QStringLiteral("Resume: ") + label->text());
+    discard->setAccessibleName(QStringLiteral("Discard: ") + label->text());
+    resume->setAutoDefault(true);
+    discard->setAutoDefault(true);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(resume, row, 1);
+    grid->addWidget(discard, row, 2);
+    grid->setColumnStretch(0, 1);
+    const QString file = entry.file;
+    auto removeRow = [this, label, resume, discard] {
+        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(resume), static_cast<QWidget*>(discard)}) {
+            w->hide();
+            w->deleteLater();
+        }
+        if (--draftRows_ == 0)
+            draftsBox->hide();
+        focusFirstField();
+    };
+    connect(resume, &QPushButton::clicked, this, [this, file] { controller.resumeDraft(file); });
+    connect(discard, &QPushButton::clicked, this, [file, removeRow] {
+        DraftStore::remove(file);
+        removeRow();
+    });
+    ++draftRows_;
+    draftsBox->show();
+    // The rows follow the page's fields in the Tab order, before the
+    // navigation buttons.
+    QWidget::setTabOrder(lastDraftButton_ ? lastDraftButton_ : static_cast<QWidget*>(loadDefaults), resume);
+    QWidget::setTabOrder(resume, discard);
+    QWidget::setTabOrder(discard, btn_back);
+    lastDraftButton_ = discard;
 }
 
 void Start::afterFileChoice()
@@ -306,7 +436,7 @@ void Start::afterFileChoice()
     if (vars.fileloc.empty())
         return;
     btn_next->setEnabled(true);
-    locationLabel->setText(toQString(vars.fileloc));
+    showLocation();
     loggerGroup->button(pagelogic::loggerRowOf(state().WIZARDDEFS.at("loggertype")))->setChecked(true);
 }
 

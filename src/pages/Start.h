@@ -1,12 +1,14 @@
 #pragma once
 
+#include "DraftStore.h"
+#include "PageFrm.h"
+
 #include <filesystem>
 #include <optional>
 
-#include "PageFrm.h"
-
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 #include "PickMenu.h"
 class QLabel;
 class QRadioButton;
@@ -22,6 +24,12 @@ public:
     void nav() override;
     void updatevars() override;
     void NextPage() override;
+    void draftResumed() override;
+
+    // Opens a station file as "Open" of "Modify existing station" does, with
+    // the same boxes; the command line opens the file it names through it.
+    // False when the file was refused.
+    bool openStationFile(const QString& file);
 
     // The file button, by the current wizard operation.
     void setfileloc();
@@ -40,6 +48,9 @@ public:
     // The code library folder in use, shown so that an engineer with several
     // knows which one the station is built from.
     QLabel* libraryLabel = nullptr;
+    // The unfinished stations found at start, one row each with "Resume" and
+    // "Discard"; built once the page is on screen.
+    QGroupBox* draftsBox = nullptr;
 
 private:
     void setfile();
@@ -54,7 +65,13 @@ private:
     // the engineer cancels.
     std::optional<std::filesystem::path> chooseNewLocation();
     void afterFileChoice();
+    void chooseStoredVersion();
+    void offerDrafts();
+    void addDraftRow(const DraftStore::Entry& entry);
+    void showLocation();
 
     int wizop_ = 0;
+    int draftRows_ = 0;
+    QWidget* lastDraftButton_ = nullptr;
     bool defaultsLoaded_ = false;
 };

@@ -16,7 +16,7 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 id=org.halverd.Halverd
 
-for tool in cpack lintian appstreamcli desktop-file-validate dpkg-deb; do
+for tool in cpack lintian appstreamcli desktop-file-validate dpkg-deb xdg-mime update-mime-database gio; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
@@ -41,6 +41,20 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >"$wo
   || fail "appstreamcli validate:"$'\n'"$(cat "$work/appstream.txt")"
 desktop=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1)
 [[ $? -ne 0 || -n $desktop ]] && fail "desktop-file-validate: $desktop"
+
+# The station file type: the desktop entry opens a station file it is given,
+# and with the package's MIME definition (in a private data folder, so that
+# nothing is installed) xdg-mime names Halverd's type for a .hvd file.
+grep -qx 'Exec=halverd %f' "$root/usr/share/applications/$id.desktop" || fail "the desktop entry takes no file argument"
+grep -qx 'MimeType=application/x-halverd-station;' "$root/usr/share/applications/$id.desktop" \
+  || fail "the desktop entry names no station file type"
+mkdir -p "$work/xdg/mime/packages"
+cp "$root/usr/share/mime/packages/$id.xml" "$work/xdg/mime/packages/" 2>/dev/null || fail "the package has no MIME type"
+update-mime-database "$work/xdg/mime" >/dev/null 2>&1 || fail "update-mime-database refused the MIME type"
+cp "$src/tests/cli/stations/north.hvd" "$work/lake-a.hvd"
+filetype=$(XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME="$work/xdg" XDG_DATA_DIRS="$work/xdg:/usr/share" \
+  xdg-mime query filetype "$work/lake-a.hvd" 2>&1)
+[[ $filetype == application/x-halverd-station ]] || fail "xdg-mime query filetype of a .hvd: $filetype"
 
 # One version everywhere: the package, its changelog's last entry, the
 # metainfo's newest release and the program.

@@ -112,10 +112,18 @@ expect_rc $? 0 "regenerate with the map kept"
 grep -q "south_SCADAMap.pdf: kept, out of date; regenerate with --map" err.txt || fail "no warning: $(cat err.txt)"
 [[ $(md5sum <mapped/south_SCADAMap.pdf) == "$map_before" ]] || fail "the kept map was changed"
 
-# No version named and two in the library: a clear error listing them.
-"$halverd" regenerate --library lib fleet/north.hvd >out.txt 2>err.txt
+# No version named, none in the station file and two in the library: a clear
+# error listing them.
+cp "$src/tests/cli/stations/north.hvd" fleet/unnamed.hvd
+"$halverd" regenerate --library lib fleet/unnamed.hvd >out.txt 2>err.txt
 expect_rc $? 2 "ambiguous version"
 grep -q "V34.2, V35.0" err.txt || fail "the versions are not listed: $(cat err.txt)"
+
+# A station written with a version records it (codeid), and is regenerated
+# with it when none is named.
+grep -qx "codeid=V35.0" fleet/north.hvd || fail "the station file does not record its version"
+"$halverd" regenerate --library lib fleet/north.hvd >out.txt 2>err.txt
+expect_rc $? 0 "the station's own version"
 
 if ((failures)); then
   echo "$failures failure(s)" >&2

@@ -23,6 +23,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -36,7 +37,7 @@ namespace e2e {
 // The answers of one station, page by page. Entries are named by the
 // objectName of their field; a field not named keeps what the page shows.
 struct Station {
-    QString file;                 // the station file's name in the run's folder
+    QString file;                 // the station file: a name in the run's folder, or an absolute path
     int logger = 2;               // Start: 0 CR1000, 1 CR1000X, 2 CR6
     QString version = QStringLiteral("V35.0");
     int bottom = 0;               // General information: detection type 0..3
@@ -68,8 +69,13 @@ struct Station {
 // Remembers which files the wizard asked to show.
 class RecordingFileManager final : public FileManager {
 public:
-    void showFile(const QString& file) override { shown << file; }
+    bool showFile(const QString& file) override
+    {
+        shown << file;
+        return opens;
+    }
     QStringList shown;
+    bool opens = true;  // false: as a desktop without a file manager
 };
 
 // Draws without a dialog.
@@ -115,7 +121,8 @@ inline void driveToReview(PageFixture& fx, const Station& s)
     auto* start = qobject_cast<Start*>(fx.page());
     QVERIFY(start);
     start->newStation->click();
-    fx.prompter.answerFile(QStringLiteral("Save Station File"), fx.path(s.file));
+    fx.prompter.answerFile(QStringLiteral("Save Station File"),
+                           QFileInfo(s.file).isAbsolute() ? s.file : fx.path(s.file));
     start->fileButton->click();
     start->loggerGroup->button(s.logger)->click();
     selectText(start->versionMenu, s.version);

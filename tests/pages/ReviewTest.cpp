@@ -49,8 +49,13 @@ namespace {
 // Remembers which files the wizard asked to show.
 class RecordingFileManager final : public FileManager {
 public:
-    void showFile(const QString& file) override { shown << file; }
+    bool showFile(const QString& file) override
+    {
+        shown << file;
+        return opens;
+    }
     QStringList shown;
+    bool opens = true;  // false: as a desktop without a file manager
 };
 
 // Records the progress of the register map and cancels when told to.

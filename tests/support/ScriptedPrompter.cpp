@@ -6,7 +6,7 @@ QStringList ScriptedPrompter::messages() const
 {
     QStringList out;
     for (const auto& b : boxes)
-        if (b.kind == Kind::Error || b.kind == Kind::Warning || b.kind == Kind::OkCancel || b.kind == Kind::YesNo
+        if (b.kind == Kind::Error || b.kind == Kind::Warning || b.kind == Kind::Information || b.kind == Kind::OkCancel || b.kind == Kind::YesNo
             || b.kind == Kind::Choice)
             out << b.title + QStringLiteral(": ") + b.message;
     return out;
@@ -23,7 +23,7 @@ QStringList ScriptedPrompter::problems() const
 {
     QStringList out;
     for (const auto& b : boxes)
-        if (b.kind == Kind::Error || b.kind == Kind::Warning)
+        if (b.kind == Kind::Error || b.kind == Kind::Warning || b.kind == Kind::Information)
             out << QStringLiteral("box nobody expected: ") + b.title + QStringLiteral(": ") + b.message;
     for (const auto& u : unexpected)
         out << QStringLiteral("question nobody answered: ") + u;
@@ -40,6 +40,11 @@ void ScriptedPrompter::error(QWidget*, const QString& title, const QString& mess
 void ScriptedPrompter::warning(QWidget*, const QString& title, const QString& message)
 {
     boxes.append({Kind::Warning, title, message, {}, {}});
+}
+
+void ScriptedPrompter::information(QWidget*, const QString& title, const QString& message)
+{
+    boxes.append({Kind::Information, title, message, {}, {}});
 }
 
 bool ScriptedPrompter::askOkCancel(QWidget*, const QString& title, const QString& message, Default defaultButton)

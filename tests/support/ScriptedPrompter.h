@@ -23,7 +23,7 @@
 // closed; it is listed in `unexpected` as well.
 class ScriptedPrompter final : public Prompter {
 public:
-    enum class Kind { Error, Warning, OkCancel, YesNo, Choice, SaveFile, OpenFile, Folder };
+    enum class Kind { Error, Warning, Information, OkCancel, YesNo, Choice, SaveFile, OpenFile, Folder };
 
     struct Box {
         Kind kind;
@@ -72,6 +72,7 @@ public:
 
     void error(QWidget*, const QString& title, const QString& message) override;
     void warning(QWidget*, const QString& title, const QString& message) override;
+    void information(QWidget*, const QString& title, const QString& message) override;
     using Prompter::askOkCancel;
     bool askOkCancel(QWidget*, const QString& title, const QString& message, Default defaultButton) override;
     bool askYesNo(QWidget*, const QString& title, const QString& message) override;

@@ -51,7 +51,11 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
                               + versionList(versions) + ").");
         return *requested;
     }
-    if (auto held = loaded.PROFILERDEFS.find("ProgVersion")) {
+    // The version the station was last finished with (codeid), then a
+    // ProgVersion key that an older file may carry.
+    for (const auto& held : {loaded.WIZARDDEFS.find("codeid"), loaded.PROFILERDEFS.find("ProgVersion")}) {
+        if (!held)
+            continue;
         std::string v(numtext::trimBlanks(*held));
         v.erase(std::remove(v.begin(), v.end(), '"'), v.end());
         if (inLibrary(v))

@@ -42,8 +42,9 @@ struct StationResult {
 };
 
 // The profile code version for a loaded station: the one asked for, which
-// must be in the library; else the ProgVersion the station file holds when
-// that version is in the library; else the library's only version. Throws
+// must be in the library; else the version the station was last finished
+// with (codeid) or the ProgVersion the station file holds, when that version
+// is in the library; else the library's only version. Throws
 // WizardError listing the library's versions otherwise.
 std::string chooseProfileVersion(const WizState& loaded, const std::optional<std::string>& requested);
 

@@ -39,9 +39,9 @@ private:
     // Stage 1.
     Check checknumprofs();
     Check checkprofoffset();
-    Check checkend() { return validDepth(shown_.end, "End Depth", e_); }
-    Check checkstart() { return validDepth(shown_.start, "Start Depth", s_); }
-    Check checkstep() { return validDepth(shown_.step, "Step Distance", c_); }
+    Check checkend() { return validDepth(shown_.end, "End Depth", "endDepth", e_); }
+    Check checkstart() { return validDepth(shown_.start, "Start Depth", "startDepth", s_); }
+    Check checkstep() { return validDepth(shown_.step, "Step Distance", "stepDistance", c_); }
     // Stage 2, "User Defined Depth".
     Check checkmaxcabledepth_usr();
     Check checkstartend_usr();
@@ -56,7 +56,7 @@ private:
     // The duration estimate of either form.
     Check estimateDuration(bool userDefined);
 
-    Check validDepth(const std::string& text, const char* what, double& value);
+    Check validDepth(const std::string& text, const char* what, const char* field, double& value);
     std::optional<double> stored(const char* key, const char* what);
     void invalidDepths(const std::string& message) { boxes_.error("Invalid Depth(s)", message); }
 
@@ -70,7 +70,7 @@ private:
     long long N_ = 0;  // steps of the last estimate
 };
 
-Check ConstStepsPress::validDepth(const std::string& text, const char* what, double& value)
+Check ConstStepsPress::validDepth(const std::string& text, const char* what, const char* field, double& value)
 {
     // Infinity and not-a-number are no depth: they would slip through every
     // comparison and reach the logger program.
@@ -79,7 +79,8 @@ Check ConstStepsPress::validDepth(const std::string& text, const char* what, dou
         value = *v;
         return Check::Passed;
     }
-    boxes_.error("Invalid Entry", std::string("Entered Value for ") + what + " is not a valid Number");
+    entryError(boxes_, field, "Invalid Entry",
+               numtext::notANumberMessage(std::string("Entered Value for ") + what + " is not a valid Number", text));
     return Check::Failed;
 }
 
@@ -242,11 +243,13 @@ Check ConstStepsPress::checkbtmdpth()
 {
     auto v = numtext::readWhole(shown_.percent);
     if (!v) {
-        boxes_.error("Invalid Entry", "Please Enter a Number Between 1 and 99 for Percent Value Check");
+        entryError(boxes_, "percentCheckDepth", "Invalid Entry",
+                   numtext::notANumberMessage("Please Enter a Number Between 1 and 99 for Percent Value Check",
+                                              shown_.percent));
         return Check::Failed;
     }
     if (*v > 99 || *v < 1) {
-        boxes_.error("Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99");
+        entryError(boxes_, "percentCheckDepth", "Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99");
         return Check::Failed;
     }
     state_.PROFILERDEFS.set("PFL_PercentCheckDepth", numtext::whole(*v));

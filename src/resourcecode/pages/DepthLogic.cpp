@@ -75,7 +75,9 @@ NextPage depthNext(WizState& state, const DepthShown& shown, Boxes& boxes)
             // comparison later on and reach the logger program as such.
             auto v = numtext::readFinite(shown.customLength);
             if (!v || *v < 0.0) {
-                boxes.error("Invalid Entry", "Entered Value for Cable Length is not a valid Number");
+                entryError(boxes, "customCableLength", "Invalid Entry",
+                           numtext::notANumberMessage("Entered Value for Cable Length is not a valid Number",
+                                                      shown.customLength));
                 return Check::Failed;
             }
             state.PROFILERDEFS.set("PFL_Cable_length", numtext::shortest(*v));

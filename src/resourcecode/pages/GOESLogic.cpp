@@ -61,6 +61,7 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     run.run([&] {
         if (!goesIdAccepted(shown.id)) {
             invalid(boxes, "ID must be 8 characters long");
+            boxes.fault("wGOESID");
             return Check::Failed;
         }
         g.set("GOES_ID", shown.id);
@@ -69,7 +70,8 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     run.run([&] {
         auto v = wholeNotNegative(shown.window);
         if (!v) {
-            invalid(boxes, "Entry for Self-Timed Window is not a valid number");
+            invalid(boxes, numtext::notANumberMessage("Entry for Self-Timed Window is not a valid number", shown.window));
+            boxes.fault("wGOESWindow");
             return Check::Failed;
         }
         g.set("GOES_TxTime", numtext::whole(*v));
@@ -78,7 +80,8 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     run.run([&] {
         auto v = wholeNotNegative(shown.channel);
         if (!v) {
-            invalid(boxes, "Entry for Self-Timed Channel is not a valid number");
+            invalid(boxes, numtext::notANumberMessage("Entry for Self-Timed Channel is not a valid number", shown.channel));
+            boxes.fault("wGOESCH");
             return Check::Failed;
         }
         g.set("GOES_ST_Channel", numtext::whole(*v));
@@ -87,6 +90,7 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     run.run([&] {
         if (!goessetup::isValidInterval(shown.interval)) {
             invalid(boxes, "Entry for Self-Timed Interval is not a valid date/time");
+            boxes.fault("wGOESIntvl");
             return Check::Failed;
         }
         g.set("GOES_ST_Intvl", shown.interval);
@@ -95,6 +99,7 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     run.run([&] {
         if (!goessetup::isValidOffset(shown.offset)) {
             invalid(boxes, "Entry for Self-Timed Offset is not a valid date/time");
+            boxes.fault("wGOESOffset");
             return Check::Failed;
         }
         g.set("GOES_ST_Offset", shown.offset);

@@ -43,11 +43,12 @@ Check checksampleintvl(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto v = minutes(shown.interval);
     if (!v) {
-        invalid(boxes, "Entered Value for Sample Interval is not a valid Number");
+        entryError(boxes, "wMetIntvl", "Invalid Entry",
+                   numtext::notANumberMessage("Entered Value for Sample Interval is not a valid Number", shown.interval));
         return Check::Failed;
     }
     if (*v < 1 || *v > 60) {
-        boxes.error("Invalid Interval", "Entered Value for Sample Interval should be between 1 and 60");
+        entryError(boxes, "wMetIntvl", "Invalid Interval", "Entered Value for Sample Interval should be between 1 and 60");
         return Check::Failed;
     }
     state.METDEFS.set("MET_INTVL_Time", numtext::whole(*v));
@@ -58,7 +59,8 @@ Check checksampleoffset(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto v = minutes(shown.offset);
     if (!v) {
-        invalid(boxes, "Entered Value for Sample Offset is not a valid Number");
+        entryError(boxes, "wMetOffset", "Invalid Entry",
+                   numtext::notANumberMessage("Entered Value for Sample Offset is not a valid Number", shown.offset));
         return Check::Failed;
     }
     state.METDEFS.set("MET_INTVL_Offset", numtext::whole(*v));
@@ -70,11 +72,13 @@ Check checksampleduration(WizState& state, const METShown& shown, Boxes& boxes)
     auto d = minutes(shown.duration);
     auto i = numtext::readWhole(shown.interval);
     if (!d || !i) {
-        invalid(boxes, "Entered Value for Sample Duration is not a valid Number");
+        entryError(boxes, "wMetDur", "Invalid Entry",
+                   numtext::notANumberMessage("Entered Value for Sample Duration is not a valid Number", shown.duration));
         return Check::Failed;
     }
     if (*d >= *i) {
-        invalid(boxes, "Entered Value for Sample Duration should not be greater than Sample Interval");
+        entryError(boxes, "wMetDur", "Invalid Entry",
+                   "Entered Value for Sample Duration should not be greater than Sample Interval");
         return Check::Failed;
     }
     state.METDEFS.set("MET_Duration", numtext::whole(*d));
@@ -86,7 +90,7 @@ Check checksampleperiod(const METShown& shown, Boxes& boxes)
     auto o = numtext::readWhole(shown.offset);
     auto i = numtext::readWhole(shown.interval);
     if (!o || !i || *o >= *i) {
-        invalid(boxes, "Entered Value for Sample Offset should be less than Sample Interval");
+        entryError(boxes, "wMetOffset", "Invalid Entry", "Entered Value for Sample Offset should be less than Sample Interval");
         return Check::Failed;
     }
     return Check::Passed;
@@ -98,11 +102,12 @@ Check checkcal(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto c = numtext::readFinite(shown.solarConst);
     if (!c) {
-        invalid(boxes, "Entered Value for Cal Mult/Const is not a valid Number");
+        entryError(boxes, "wSolarConst", "Invalid Entry",
+                   numtext::notANumberMessage("Entered Value for Cal Mult/Const is not a valid Number", shown.solarConst));
         return Check::Failed;
     }
     if (*c == 0.0) {
-        invalid(boxes, "Entered Value for Cal Mult/Const must not be equal to 0");
+        entryError(boxes, "wSolarConst", "Invalid Entry", "Entered Value for Cal Mult/Const must not be equal to 0");
         return Check::Failed;
     }
     state.WIZARDDEFS.set("solarConstMult", numtext::shortest(*c));
@@ -113,7 +118,8 @@ Check checkresis(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto r = numtext::readFinite(shown.solarResistor);
     if (!r || *r < 0) {
-        invalid(boxes, "Entered Value for Resistor is not a valid Number");
+        entryError(boxes, "wSolarResisval", "Invalid Entry",
+                   numtext::notANumberMessage("Entered Value for Resistor is not a valid Number", shown.solarResistor));
         return Check::Failed;
     }
     // An amplified sensor has no resistor; the answer changes nothing.
@@ -146,7 +152,8 @@ Check checkbarocoeff(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto v = numtext::readFinite(shown.baroCoeff);
     if (!v || *v < 0) {
-        invalid(boxes, "Entered Value for Barometer Coefficient is not a valid Number");
+        entryError(boxes, "wBaroCoeff", "Invalid Entry",
+                   numtext::notANumberMessage("Entered Value for Barometer Coefficient is not a valid Number", shown.baroCoeff));
         return Check::Failed;
     }
     if (metsetup::baroCoefficientDoubtful(*v)
@@ -161,11 +168,12 @@ Check checkbarooffset(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto v = numtext::readFinite(shown.baroOffset);
     if (!v) {
-        invalid(boxes, "Entered Value for Barometer Offset is not a valid Number");
+        entryError(boxes, "wBaroOffset", "Invalid Entry",
+                   numtext::notANumberMessage("Entered Value for Barometer Offset is not a valid Number", shown.baroOffset));
         return Check::Failed;
     }
     if (*v < 0) {
-        invalid(boxes, "Entered Value for Barometer Offset should not be negative");
+        entryError(boxes, "wBaroOffset", "Invalid Entry", "Entered Value for Barometer Offset should not be negative");
         return Check::Failed;
     }
     state.METDEFS.set("MET_BarometerOffset", numtext::shortest(*v));

@@ -54,7 +54,7 @@ private:
     // comparison below and reach the logger program as such: they are no
     // site length.
     static std::optional<double> number(const std::string& text) { return numtext::readFinite(text); }
-    bool validNumber(const std::string& text, const char* what);
+    bool validNumber(const std::string& text, const char* what, const char* field);
     std::optional<double> cable();
     // Where the sonde parks below the surface: counted up from the bottom
     // with the datum, the park position lies D - P below the surface.
@@ -66,12 +66,13 @@ private:
     const int type_;
 };
 
-bool MovementPress::validNumber(const std::string& text, const char* what)
+bool MovementPress::validNumber(const std::string& text, const char* what, const char* field)
 {
     auto v = number(text);
     if (v && *v >= 0.0)
         return true;
-    boxes_.error("Invalid Entry", std::string("Entered Value for ") + what + " is not a valid Number");
+    entryError(boxes_, field, "Invalid Entry",
+               numtext::notANumberMessage(std::string("Entered Value for ") + what + " is not a valid Number", text));
     return false;
 }
 
@@ -87,7 +88,7 @@ std::optional<double> MovementPress::cable()
 
 Check MovementPress::checkmax()
 {
-    if (!validNumber(shown_.maxDepth, "Max Depth"))
+    if (!validNumber(shown_.maxDepth, "Max Depth", "wMaxDepth"))
         return Check::Failed;
     movementsetup::storeMaxDepth(state_, *number(shown_.maxDepth));
     return Check::Passed;
@@ -95,7 +96,7 @@ Check MovementPress::checkmax()
 
 Check MovementPress::checkparkcable()
 {
-    bool ok = validNumber(shown_.parkDepth, "Park Depth");
+    bool ok = validNumber(shown_.parkDepth, "Park Depth", "parkDepth");
     auto p = number(shown_.parkDepth);
     if (!p)
         return Check::Ended;
@@ -144,7 +145,9 @@ Check MovementPress::checkdatum()
     // The datum may lie below or above the reference: any finite number.
     auto v = number(shown_.datumDistance);
     if (!v) {
-        boxes_.error("Invalid Entry", "Entered Value for Datum Distance is not a valid Number");
+        entryError(boxes_, "datumDistance", "Invalid Entry",
+                   numtext::notANumberMessage("Entered Value for Datum Distance is not a valid Number",
+                                              shown_.datumDistance));
         return Check::Failed;
     }
     movementsetup::storeDatumDistance(state_, *v);
@@ -153,7 +156,7 @@ Check MovementPress::checkdatum()
 
 Check MovementPress::checksafemax()
 {
-    bool ok = validNumber(shown_.safety, "Safety Distance");
+    bool ok = validNumber(shown_.safety, "Safety Distance", "safetyDistance");
     auto s = number(shown_.safety);
     auto d = number(shown_.maxDepth);
     if (!s || !d)
@@ -189,7 +192,7 @@ Check MovementPress::checkdistances()
 
 Check MovementPress::checkwinchcable()
 {
-    bool ok = validNumber(shown_.winchHeight, "Winch Height");
+    bool ok = validNumber(shown_.winchHeight, "Winch Height", "winchHeight");
     auto h = number(shown_.winchHeight);
     auto d = number(shown_.maxDepth);
     auto p = number(shown_.parkDepth);
@@ -229,7 +232,7 @@ Check MovementPress::checkwinchmax()
 
 Check MovementPress::checkfixedmax()
 {
-    bool ok = validNumber(shown_.fixedRef, "Reference Sonde Distance");
+    bool ok = validNumber(shown_.fixedRef, "Reference Sonde Distance", "refSondeDistance");
     auto f = number(shown_.fixedRef);
     auto d = number(shown_.maxDepth);
     if (!f || !d)
@@ -245,7 +248,7 @@ Check MovementPress::checkfixedmax()
 
 Check MovementPress::checkradarmax()
 {
-    bool ok = validNumber(shown_.radarHeight, "Radar Height");
+    bool ok = validNumber(shown_.radarHeight, "Radar Height", "radarHeight");
     auto r = number(shown_.radarHeight);
     auto d = number(shown_.maxDepth);
     if (!r || !d)

@@ -82,7 +82,19 @@ public:
     // nothing when the box was closed without one.
     virtual std::optional<int> askChoice(const std::string& title, const std::string& message,
                                          const std::vector<std::string>& buttons) = 0;
+    // The error box just shown refused the value of one entry, named by
+    // the page's name for it: the window gives that entry the keyboard focus
+    // with its text selected (the first such entry of a press). Without a
+    // window there is nothing to focus.
+    virtual void fault(const std::string& field) { (void)field; }
 };
+
+// An error box about the value of one entry, which then takes the focus.
+inline void entryError(Boxes& boxes, const std::string& field, const std::string& title, const std::string& message)
+{
+    boxes.error(title, message);
+    boxes.fault(field);
+}
 
 // Where a press goes: the number of the page to show next, or nothing when
 // the press ends on the page (a box refused a value, or a question was

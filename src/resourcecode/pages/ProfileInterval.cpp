@@ -25,7 +25,9 @@ Check checknumprofs(WizState& state, const std::string& shown, RangeBox range, p
     if (number && range == RangeBox::OwnBox)
         boxes.error("Invalid Number of Profiles", "Please Enter a Number Between 1 and 24");
     else
-        boxes.error("Invalid Entry", "Please Enter a Number Between 1 and 24 for Profiles per day");
+        boxes.error("Invalid Entry", numtext::notANumberMessage(
+                                         "Please Enter a Number Between 1 and 24 for Profiles per day", shown));
+    boxes.fault("profilesPerDay");
     return Check::Failed;
 }
 
@@ -45,6 +47,7 @@ Check checkprofoffset(WizState& state, const std::string& shown, pagelogic::Boxe
         return Check::Passed;
     boxes.error("Invalid Profile Offset Interval", "Please Enter an offset that will be less than interval time of "
                                                        + state.PROFILERDEFS.at("PFL_INTVL_Time") + " mins");
+    boxes.fault("intervalOffset");
     return Check::Failed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FileWriter.h"
+#include "NumText.h"
 #include "PageOrder.h"
 #include "ProfileProgram.h"
 #include "StoreText.h"
@@ -45,6 +46,13 @@ std::string programFileText(const Vars& vars, const std::string& ext)
     return text;
 }
 
+std::string storedVersion(const WizState& state)
+{
+    std::string v(numtext::trimBlanks(state.WIZARDDEFS.find("codeid").value_or("")));
+    v.erase(std::remove(v.begin(), v.end(), '"'), v.end());
+    return v;
+}
+
 StartShown startShown(const WizState& state, const std::string& version)
 {
     StartShown shown;
@@ -86,6 +94,9 @@ NextPage startNext(WizState& state, StartShown& shown, Boxes& boxes)
         }
         shown.defaultsLoaded = true;
     }
+    // The station file remembers the version it was written with, so that a
+    // reopened station and `halverd regenerate` choose it again.
+    wiz.set("codeid", shown.version);
     return pageorder::pageAfter(state, Pages::Start);
 }
 

@@ -42,6 +42,10 @@ void createStationFolder(const std::filesystem::path& folder);
 // the logger's extension, as text with "/" as the separator.
 std::string programFileText(const Vars& vars, const std::string& ext);
 
+// The profile code version the station was last finished with (codeid of
+// WIZARDDEFS, blanks and quotes dropped); "" when the file names none.
+std::string storedVersion(const WizState& state);
+
 // What the Start page shows when "Next >" is pressed.
 struct StartShown {
     int wizop = 0;                // 0 new station, 1 modify, 2 an opened station saved as
@@ -58,7 +62,7 @@ StartShown startShown(const WizState& state, const std::string& version);
 // "Next >": PFL_SondeType "1", loggertype, metloggertype when it is empty and
 // the program file are stored first; then the version is checked and stored,
 // and the template defaults of a new station loaded once (`shown.defaultsLoaded`
-// turns true). The General information page follows.
+// turns true); codeid records the version. The General information page follows.
 NextPage startNext(WizState& state, StartShown& shown, Boxes& boxes);
 
 } // namespace halverd::pagelogic

@@ -11,14 +11,15 @@ namespace {
 const std::string kInvalid = "Invalid Entry";
 
 // A whole-number value that is not below 0, stored in `key` as it passes.
-Check valueCheck(WizState& state, Boxes& boxes, const std::string& text, const char* key, const std::string& what)
+Check valueCheck(WizState& state, Boxes& boxes, const std::string& text, const char* key, const std::string& what,
+                 const char* field)
 {
     const auto v = numtext::readWhole(text);
     if (v && *v >= 0) {
         state.PROFILERDEFS.set(key, numtext::whole(*v));
         return Check::Passed;
     }
-    boxes.error(kInvalid, "Entered Value for " + what + " is not a valid Number");
+    entryError(boxes, field, kInvalid, numtext::notANumberMessage("Entered Value for " + what + " is not a valid Number", text));
     return Check::Failed;
 }
 
@@ -54,7 +55,8 @@ Check checkprofdur(WizState& state, const TimesShown& shown, Boxes& boxes)
 
 // An offset below its interval; a value that is no number ends the press
 // (its own check has shown the box).
-Check periodCheck(Boxes& boxes, const std::string& offset, const std::string& interval, const std::string& message)
+Check periodCheck(Boxes& boxes, const std::string& offset, const std::string& interval, const std::string& message,
+                  const char* field)
 {
     const auto o = numtext::readWhole(offset);
     const auto i = numtext::readWhole(interval);
@@ -62,7 +64,7 @@ Check periodCheck(Boxes& boxes, const std::string& offset, const std::string& in
         return Check::Ended;
     if (*o < *i)
         return Check::Passed;
-    boxes.error(kInvalid, message);
+    entryError(boxes, field, kInvalid, message);
     return Check::Failed;
 }
 
@@ -94,15 +96,15 @@ std::optional<std::string> timesTelemetry(const TimesShown& shown)
 NextPage timesNext(WizState& state, const TimesShown& shown, Boxes& boxes)
 {
     CheckRunner values;
-    values.run([&] { return valueCheck(state, boxes, shown.sampleIntvl, "SDI_HR_INTVL_Time", "Sample Interval"); })
-        .run([&] { return valueCheck(state, boxes, shown.sampleOffset, "SDI_HR_INTVL_Offset", "Sample Offset"); })
-        .run([&] { return valueCheck(state, boxes, shown.stabDelay, "PFL_StabDelay", "Stabilization Delay"); })
+    values.run([&] { return valueCheck(state, boxes, shown.sampleIntvl, "SDI_HR_INTVL_Time", "Sample Interval", "wSampleIntvl"); })
+        .run([&] { return valueCheck(state, boxes, shown.sampleOffset, "SDI_HR_INTVL_Offset", "Sample Offset", "wSampleOffset"); })
+        .run([&] { return valueCheck(state, boxes, shown.stabDelay, "PFL_StabDelay", "Stabilization Delay", "wStabilzeDly"); })
         .run([&] { return checkprofdur(state, shown, boxes); })
         .run([&] {
-            return valueCheck(state, boxes, shown.resetIntvl, "MODEM_ResetInterval", "Telemetry Reset Interval");
+            return valueCheck(state, boxes, shown.resetIntvl, "MODEM_ResetInterval", "Telemetry Reset Interval", "wResetIntvl");
         })
         .run([&] {
-            return valueCheck(state, boxes, shown.resetOffset, "MODEM_ResetOffset", "Telemetry Reset Offset");
+            return valueCheck(state, boxes, shown.resetOffset, "MODEM_ResetOffset", "Telemetry Reset Offset", "wResetOffset");
         });
     if (!values.ok())
         return std::nullopt;
@@ -110,12 +112,13 @@ NextPage timesNext(WizState& state, const TimesShown& shown, Boxes& boxes)
     periods
         .run([&] {
             return periodCheck(boxes, shown.sampleOffset, shown.sampleIntvl,
-                               "Entered Value for Sample Offset should be less than Sample Interval");
+                               "Entered Value for Sample Offset should be less than Sample Interval", "wSampleOffset");
         })
         .run([&] {
             return periodCheck(boxes, shown.resetOffset, shown.resetIntvl,
                                "Entered Value for Telemetry Reset Offset should be less than Telemetry Reset "
-                               "Interval");
+                               "Interval",
+                               "wResetOffset");
         });
     if (!periods.ok())
         return std::nullopt;

@@ -50,7 +50,7 @@ Check UserStepsPress::checkbtmdpth()
 {
     auto v = numtext::readWhole(shown_.percent);
     if (!v || *v < 1 || *v > 99) {
-        boxes_.error("Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99");
+        entryError(boxes_, "percentCheckDepth", "Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99");
         return Check::Failed;
     }
     state_.PROFILERDEFS.set("PFL_PercentCheckDepth", numtext::whole(*v));
@@ -102,7 +102,8 @@ Check UserStepsPress::checkdelta()
     // Not-a-number would pass both comparisons below and reach the program.
     auto delta = numtext::readFinite(text);
     if (!delta) {
-        boxes_.error("Invalid Delta Value", "Sonde Reference Delta " + text + " is not valid");
+        entryError(boxes_, "refSondeDelta", "Invalid Delta Value",
+                   numtext::notANumberMessage("Sonde Reference Delta " + text + " is not valid", text));
         return Check::Failed;
     }
     auto F = steps::storedLength(state_, "PFL_FixedRefDistFromBottom");

@@ -1,6 +1,7 @@
 #include "StationFile.h"
 
 #include "Errors.h"
+#include "FileWriter.h"
 #include "NumText.h"
 #include "ProfileProgram.h"
 #include "TemplateLine.h"
@@ -250,7 +251,7 @@ void updatewizvars(WizState& state, const StationFileContents& contents)
 void parsehvd(WizState& state, const fs::path& file)
 {
     std::string text = readWholeFile(file, "station file");
-    StationFileContents contents = parseStationText(text, file.string());
+    StationFileContents contents = parseStationText(text, displayPath(file));
     updatewizvars(state, contents);
 }
 

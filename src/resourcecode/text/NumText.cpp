@@ -107,6 +107,23 @@ std::optional<double> readDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
+bool hasDecimalComma(std::string_view text)
+{
+    if (text.find(',') == std::string_view::npos)
+        return false;
+    std::string pointed(text);
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    auto v = readDecimal(pointed);
+    return v && std::isfinite(*v);
+}
+
+std::string notANumberMessage(const std::string& message, std::string_view text)
+{
+    if (!hasDecimalComma(text))
+        return message;
+    return message + ". " + std::string(kDecimalCommaHint);
+}
+
 std::optional<double> readFinite(std::string_view text)
 {
     auto v = readDecimal(text);

@@ -34,6 +34,17 @@ std::optional<double> readFinite(std::string_view text);
 // is not below zero, and "-0" is zero, so both pass.
 bool checkentry(std::string_view text);
 
+// The sentence that a "not a valid Number" box gains when the text would
+// read as a decimal with a point in place of each comma ("0,5"): many
+// engineers type a decimal comma everywhere else. The value is never taken
+// as such; the engineer is told what the field expects.
+inline constexpr std::string_view kDecimalCommaHint = "Use a point as the decimal separator, for example 0.5.";
+bool hasDecimalComma(std::string_view text);
+
+// The message of a box that refuses `text` as a number: `message` as it is,
+// or, for a text with a decimal comma, followed by ". " and the hint.
+std::string notANumberMessage(const std::string& message, std::string_view text);
+
 // Reads a whole number from an integer entry: a decimal text is cut toward
 // zero ("2.9" gives 2, "-0.5" gives 0); infinity, not-a-number and anything
 // that is no number cannot be read.

@@ -72,14 +72,14 @@ protected:
     // Passes the pages of a new station configured by `configure` and
     // presses "Finish": the files the wizard writes, in `dir`.
     FinishResult finishNew(const std::function<void(WizState&)>& configure, const fs::path& dir, bool map = false,
-                           bool overview = false)
+                           bool overview = false, const std::string& version = "V35.0")
     {
         WizState s;
         s.workdir = root;
         configure(s);
         fs::create_directories(dir);
         // The file dialog gives "/" as the separator on every system.
-        pagepass::PassOptions pass{(dir / "lake.hvd").generic_string(), "V35.0", map};
+        pagepass::PassOptions pass{(dir / "lake.hvd").generic_string(), version, map};
         pagepass::passPages(s, pass, [](const pagepass::Notice&) {});
         FinishRequest r;
         r.saveOverview = overview;
@@ -163,6 +163,23 @@ INSTANTIATE_TEST_SUITE_P(Stations, RegenerateIsPassThenFinish,
                                            StationKind{"UserStepsModbusWithMap", modbusStation, true},
                                            StationKind{"GillMetAndGoes", metGoesStation, false}),
                          halverd::testing::CaseName{});
+
+// A station finished with the older of the library's two versions is
+// regenerated with that version when none is named.
+TEST_F(Regenerate, StationKeepsTheVersionItWasFinishedWith)
+{
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew(plainStation, dir, false, false, "V34.2").finished());
+    const auto before = filesIn(dir);
+    EXPECT_NE(before.at("lake.hvd").find("codeid=V34.2"), std::string::npos) << before.at("lake.hvd");
+    rg::Options o = options();
+    o.profileVersion.reset();
+    rg::StationResult r = rg::regenerateStation(dir / "lake.hvd", o, fakePdf());
+    ASSERT_EQ(r.status, rg::StationResult::Status::Written) << r.error;
+    const auto after = filesIn(dir);
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(rg::sameApartFromTime(bytes, after.at(name), "2024/05/01 07:30:00")) << name;
+}
 
 TEST_F(Regenerate, CheckNamesTheFilesATemplateChangeOrADeletionMakesStale)
 {
@@ -279,6 +296,14 @@ TEST_F(Regenerate, ProfileVersionChoice)
     } catch (const WizardError& e) {
         EXPECT_NE(std::string(e.what()).find("V34.2, V35.0"), std::string::npos) << e.what();
     }
+    // The version the station was finished with comes first; one the
+    // library no longer holds is passed over.
+    s.WIZARDDEFS.set("codeid", " V35.0 ");
+    EXPECT_EQ(rg::chooseProfileVersion(s, std::nullopt), "V35.0");
+    EXPECT_EQ(rg::chooseProfileVersion(s, std::string("V34.2")), "V34.2");
+    s.WIZARDDEFS.set("codeid", "V12.0");
+    EXPECT_THROW(rg::chooseProfileVersion(s, std::nullopt), WizardError);
+    s.WIZARDDEFS.set("codeid", "");
     // A station file that kept the template's ProgVersion (quotes are dropped on reading).
     s.PROFILERDEFS.set("ProgVersion", "V34.2");
     EXPECT_EQ(rg::chooseProfileVersion(s, std::nullopt), "V34.2");

@@ -98,6 +98,9 @@ TEST_P(StartNext, StoresTheLoggerThenChecksTheVersion)
     EXPECT_EQ(state.PROFILERDEFS.at("file"), c.file);
     EXPECT_EQ(state.PROFILERDEFS.at("PFL_SondeType"), "1");
     EXPECT_EQ(state.vars.PFLVer, refused ? "" : c.version);
+    // The station file records the version it is finished with.
+    EXPECT_EQ(state.WIZARDDEFS.at("codeid"), refused ? "" : c.version);
+    EXPECT_EQ(pagelogic::storedVersion(state), refused ? "" : c.version);
 }
 
 const char* const kBadVersion = "Invalid Entry: Invalid Choice for Profile Version";

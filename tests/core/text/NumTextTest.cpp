@@ -96,6 +96,26 @@ TEST(NumTextRead, DecimalValuesAndOverflow)
     EXPECT_TRUE(std::signbit(*numtext::readDecimal("-0")));
 }
 
+// A text that reads as a number once its commas are points gains the hint;
+// any other refused text keeps its message as it is.
+TEST(NumTextDecimalComma, HintOnlyWhereAPointWouldMakeANumber)
+{
+    const std::string base = "Entered Value for Step Distance is not a valid Number";
+    const std::string hinted = base + ". Use a point as the decimal separator, for example 0.5.";
+    struct Case {
+        const char* text;
+        bool hint;
+    };
+    for (const Case& c : {Case{"0,5", true}, Case{" 12,25 ", true}, Case{"-1,5", true}, Case{"1,5e2", true},
+                          Case{",5", true}, Case{"0.5", false}, Case{"abc", false}, Case{"1,2,3", false},
+                          Case{"1,5m", false}, Case{",", false}, Case{"", false}, Case{"inf", false}}) {
+        EXPECT_EQ(numtext::hasDecimalComma(c.text), c.hint) << c.text;
+        EXPECT_EQ(numtext::notANumberMessage(base, c.text), c.hint ? hinted : base) << c.text;
+    }
+    // The comma is never read as a point: the value stays refused.
+    EXPECT_FALSE(numtext::readDecimal("0,5"));
+}
+
 TEST(NumTextRead, FiniteRefusesEndlessAndUndefined)
 {
     EXPECT_EQ(numtext::readFinite(" 2.5 "), 2.5);
