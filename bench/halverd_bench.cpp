@@ -6,7 +6,9 @@
 //
 //     QT_QPA_PLATFORM=offscreen build/bench/halverd_bench [--keep FOLDER]
 //
-// With --keep the documents are left in FOLDER for a look.
+// With --keep the documents are left in FOLDER for a look. With --map STEPS
+// only the register map of 59 parameters and STEPS steps is drawn (for a
+// profiler's run).
 
 #include "Finish.h"
 #include "FinishPlan.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -273,6 +276,10 @@ int main(int argc, char** argv)
         folder = QString::fromLocal8Bit(argv[2]);
         fs::create_directories(folder.toStdString());
         temp.setAutoRemove(true);
+    }
+    if (argc == 3 && std::string(argv[1]) == "--map") {
+        benchMap(argv[2], 59, std::atoi(argv[2]), folder);
+        return 0;
     }
     std::printf("start: peak %.1f MB\n", peakMegabytes());
     benchFinish(temp.path());

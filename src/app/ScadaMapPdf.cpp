@@ -1,5 +1,6 @@
 #include "ScadaMapPdf.h"
 
+#include "GlyphRunText.h"
 #include "Progress.h"
 
 #include <QColor>
@@ -18,7 +19,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -148,8 +152,10 @@ Layout layoutFor(const SCADAMap& map, QPaintDevice* device)
     return lay;
 }
 
+// Draws one page. With `cellText` the table's cell texts go out through it as
+// one run of glyphs; without, each is drawn on its own.
 void drawPage(QPainter& p, const SCADAMap& map, const Layout& lay, std::size_t page, Palette& palette,
-              const std::vector<QString>& headings, const QString& footer)
+              const std::vector<QString>& headings, const QString& footer, GlyphRunText* cellText)
 {
     const std::size_t first = map.pageFirstRow(page);
     const std::size_t end = map.pageEndRow(page);
@@ -187,12 +193,22 @@ void drawPage(QPainter& p, const SCADAMap& map, const Layout& lay, std::size_t p
     for (std::size_t i = 0; i < rows; ++i) {
         const double y = top + lay.rowHeight * static_cast<double>(i + 1) + lay.baseline;
         const SCADAMap::Row row = map.row(first + i);
-        p.drawText(QPointF(lay.labelLeft + kPad, y), QString::number(static_cast<qulonglong>(first + i)));
         const auto cells = map.cells(row);
+        if (cellText) {
+            char digits[24];
+            const auto label = std::to_chars(std::begin(digits), std::end(digits), first + i);
+            cellText->add(std::string(digits, label.ptr), QPointF(lay.labelLeft + kPad, y));
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                cellText->add(cells[c], QPointF(lay.columnLeft[c] + kPad, y));
+            continue;
+        }
+        p.drawText(QPointF(lay.labelLeft + kPad, y), QString::number(static_cast<qulonglong>(first + i)));
         for (std::size_t c = 0; c < cells.size(); ++c)
             if (!cells[c].empty())
                 p.drawText(QPointF(lay.columnLeft[c] + kPad, y), QString::fromUtf8(cells[c]));
     }
+    if (cellText)
+        cellText->draw(p);
 
     // Footer and page number share a baseline near the bottom edge.
     p.setFont(lay.footerFont);
@@ -240,7 +256,8 @@ QString toQString(const std::filesystem::path& path)
 #endif
 }
 
-MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const PdfPageProgress& progress)
+MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const PdfPageProgress& progress,
+                                 MapCellText cellText)
 {
     using Kind = MapWriteOutcome::Kind;
     keepPageBuffersInTheHeap();
@@ -269,11 +286,14 @@ MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const
         headings.push_back(fromView(name));
     const QString footer = QString::fromUtf8(map.footer());
     const std::size_t pages = map.pageCount();
+    std::optional<GlyphRunText> runs;
+    if (cellText == MapCellText::GlyphRuns)
+        runs.emplace(layout.tableFont, &writer);
 
     for (std::size_t page = 0; page < pages; ++page) {
         if (page > 0)
             writer.newPage();
-        drawPage(painter, map, layout, page, palette, headings, footer);
+        drawPage(painter, map, layout, page, palette, headings, footer, runs ? &*runs : nullptr);
         if (progress && !progress(page + 1, pages)) {
             painter.end();
             out.cancelWriting();
