@@ -11,7 +11,7 @@ namespace {
 
 // Distinct texts laid out and kept per document; beyond that a text is laid
 // out each time it comes, so memory does not grow with the table.
-constexpr std::size_t kCacheBound = 4096;
+constexpr std::size_t kCacheBound = 1024;
 
 // Qt places glyphs in 1/64 units and turns a coordinate into them by
 // truncation; positions made of whole units pass through unchanged.
