@@ -8,7 +8,9 @@
 //
 // With --keep the documents are left in FOLDER for a look. With --map STEPS
 // only the register map of 59 parameters and STEPS steps is drawn (for a
-// profiler's run).
+// profiler's run). Last, the wizard and a bare Qt Widgets window are started
+// 21 times each and their median times to the first paint compared
+// (bench/StartupBench.cpp); --startup runs only that.
 
 #include "Finish.h"
 #include "FinishPlan.h"
@@ -17,6 +19,7 @@
 #include "Overview.h"
 #include "ScadaMap.h"
 #include "ScadaMapPdf.h"
+#include "StartupBench.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -277,6 +280,10 @@ int main(int argc, char** argv)
         fs::create_directories(folder.toStdString());
         temp.setAutoRemove(true);
     }
+    if (argc == 2 && std::string(argv[1]) == "--startup") {
+        benchStartup(21);
+        return 0;
+    }
     if (argc == 3 && std::string(argv[1]) == "--map") {
         benchMap(argv[2], 59, std::atoi(argv[2]), folder);
         return 0;
@@ -288,5 +295,6 @@ int main(int argc, char** argv)
     benchMap("~59,000", 59, 1000, folder);
     benchFinishStall(temp.path(), 0);
     benchFinishStall(temp.path(), 100);
+    benchStartup(21);
     return 0;
 }
