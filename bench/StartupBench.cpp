@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -22,11 +23,12 @@ struct StartSample {
 };
 
 // One start of `program` (built with the first-paint probe) in `workdir`.
-std::optional<StartSample> startOnce(const QString& program, const QString& workdir,
+std::optional<StartSample> startOnce(const QString& program, const QStringList& arguments, const QString& workdir,
                                      const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProgram(program);
+    process.setArguments(arguments);
     process.setWorkingDirectory(workdir);
     process.setProcessEnvironment(environment);
     process.setStandardErrorFile(QProcess::nullDevice());
@@ -68,25 +70,42 @@ void benchStartup(int starts)
     environment.remove(QStringLiteral("XDG_DATA_HOME"));
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
 
-    const QString wizard = QStringLiteral(HALVERD_FIRST_PAINT_WIZARD);
-    const QString bare = QStringLiteral(HALVERD_FIRST_PAINT_BARE);
-    std::vector<double> wizardWall, wizardCpu, bareWall, bareCpu;
+    struct Program {
+        const char* what;
+        QString path;
+        QStringList arguments;
+        std::vector<double> wall, cpu;
+    };
+    Program programs[] = {
+        {"wizard", QStringLiteral(HALVERD_FIRST_PAINT_WIZARD), {}, {}, {}},
+        {"bare Qt Widgets window", QStringLiteral(HALVERD_FIRST_PAINT_BARE), {}, {}, {}},
+        {"the same with one line of text", QStringLiteral(HALVERD_FIRST_PAINT_BARE), {QStringLiteral("--text")}, {},
+         {}},
+    };
     int failed = 0;
-    // Turn about, so that both see the same load on a busy machine.
+    // Turn about, each starting first in turn, so that all see the same load
+    // on a busy machine.
+    const std::size_t count = std::size(programs);
     for (int i = 0; i < starts; ++i) {
-        for (const bool isWizard : {i % 2 == 0, i % 2 != 0}) {
-            const auto sample = startOnce(isWizard ? wizard : bare, temp.path(), environment);
+        for (std::size_t k = 0; k < count; ++k) {
+            Program& program = programs[(static_cast<std::size_t>(i) + k) % count];
+            const auto sample = startOnce(program.path, program.arguments, temp.path(), environment);
             if (!sample) {
                 ++failed;
                 continue;
             }
-            (isWizard ? wizardWall : bareWall).push_back(sample->wall);
-            (isWizard ? wizardCpu : bareCpu).push_back(sample->cpu);
+            program.wall.push_back(sample->wall);
+            program.cpu.push_back(sample->cpu);
         }
     }
-    const double ww = median(wizardWall), wc = median(wizardCpu), bw = median(bareWall), bc = median(bareCpu);
-    std::printf("start-up to the first paint, median of %zu starts: wizard %.3f s (cpu %.3f s), bare Qt Widgets window "
-                "%.3f s (cpu %.3f s): %.2fx wall, %.2fx cpu%s\n",
-                wizardWall.size(), ww, wc, bw, bc, bw > 0 ? ww / bw : 0.0, bc > 0 ? wc / bc : 0.0,
-                failed ? "  (some starts failed)" : "");
+    const double wizardWall = median(programs[0].wall), wizardCpu = median(programs[0].cpu);
+    std::printf("start-up to the end of the first paint, median of %d starts each%s:\n", starts,
+                failed ? " (some starts failed)" : "");
+    for (const Program& program : programs) {
+        const double wall = median(program.wall), cpu = median(program.cpu);
+        std::printf("  %-32s %.3f s (cpu %.3f s)", program.what, wall, cpu);
+        if (&program != &programs[0] && wall > 0 && cpu > 0)
+            std::printf("  wizard: %.2fx wall, %.2fx cpu", wizardWall / wall, wizardCpu / cpu);
+        std::printf("\n");
+    }
 }

@@ -8,9 +8,9 @@
 //
 // With --keep the documents are left in FOLDER for a look. With --map STEPS
 // only the register map of 59 parameters and STEPS steps is drawn (for a
-// profiler's run). Last, the wizard and a bare Qt Widgets window are started
-// 21 times each and their median times to the first paint compared
-// (bench/StartupBench.cpp); --startup runs only that.
+// profiler's run). Last, the wizard, a bare Qt Widgets window and one with a
+// line of text are started 21 times each and their median times to the first
+// paint compared (bench/StartupBench.cpp); --startup runs only that.
 
 #include "Finish.h"
 #include "FinishPlan.h"
