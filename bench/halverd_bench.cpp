@@ -1,4 +1,5 @@
-// Times the register map PDF at 245, ~3,000 and ~59,000 rows and the whole
+// Times the register map PDF at 245, ~3,000 and ~59,000 rows (the last also
+// drawn with each cell as a text of its own, the reference) and the whole
 // finish sequence of the largest user-defined station, printing the time, the
 // process's peak memory and the file sizes; then runs "Finish" with a
 // 59,000-row map as the window runs it (on its own thread) and prints the
@@ -109,20 +110,23 @@ WizState station(int params, int steps)
     return s;
 }
 
-void benchMap(const char* what, int params, int steps, const QString& folder)
+void benchMap(const char* what, int params, int steps, const QString& folder,
+              MapCellText cellText = MapCellText::GlyphRuns)
 {
     WizState s = station(params, steps);
     QElapsedTimer timer;
     timer.start();
     const double cpu0 = cpuSeconds();
     SCADAMap map = SCADAMap::createdatatable(s, s.vars);
-    const QString file = folder + QStringLiteral("/map_%1.pdf").arg(map.rowCount());
-    MapWriteOutcome out = writeScadaMapPdf(map, file);
+    const bool alone = cellText == MapCellText::EachCell;
+    const QString file = folder + QStringLiteral("/map_%1%2.pdf").arg(map.rowCount()).arg(alone ? "_cells" : "");
+    MapWriteOutcome out = writeScadaMapPdf(map, file, {}, cellText);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpu0;
     const double size = static_cast<double>(fs::file_size(file.toStdString())) / (1024.0 * 1024.0);
-    std::printf("register map %-8s %6zu rows %5zu pages  %7.3f s (cpu %6.3f s)  %6.2f MB file  peak %6.1f MB  %s\n",
+    std::printf("register map %-8s %6zu rows %5zu pages  %7.3f s (cpu %6.3f s)  %6.2f MB file  peak %6.1f MB  %s%s\n",
                 what, map.rowCount(), map.pageCount(), seconds, cpu, size, peakMegabytes(),
+                alone ? "(reference: each cell drawn alone) " : "",
                 out.kind == MapWriteOutcome::Kind::Written ? "ok" : out.message.c_str());
 }
 
@@ -293,6 +297,7 @@ int main(int argc, char** argv)
     benchMap("245", 10, 20, folder);
     benchMap("~3,000", 59, 50, folder);
     benchMap("~59,000", 59, 1000, folder);
+    benchMap("~59,000", 59, 1000, folder, MapCellText::EachCell);
     benchFinishStall(temp.path(), 0);
     benchFinishStall(temp.path(), 100);
     benchStartup(21);
