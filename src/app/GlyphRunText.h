@@ -41,9 +41,6 @@ public:
     // painter's font is set to this font for the texts left to drawText.
     void draw(QPainter& painter);
 
-    // Whether numbers are put together from their digits (for tests).
-    bool composesNumbers() const { return digitsChecked_; }
-
 private:
     // A text's glyphs and each glyph's offset from its start, in 1/64 units.
     struct Shaped {
