@@ -177,9 +177,9 @@ struct Document {
     {
         for (auto name : map.columns())
             headings.push_back(fromView(name));
-        const QStringList lines = QString::fromUtf8(map.footer()).split(QLatin1Char('\n'));
-        double y = kFooterBaseline - footerMetrics.lineSpacing() * static_cast<double>(lines.size() - 1);
-        for (const QString& line : lines) {
+        const QStringList footerLines = QString::fromUtf8(map.footer()).split(QLatin1Char('\n'));
+        double y = kFooterBaseline - footerMetrics.lineSpacing() * static_cast<double>(footerLines.size() - 1);
+        for (const QString& line : footerLines) {
             footer.push_back({QPointF(kFooterLeft, y), line, line.toStdString()});
             y += footerMetrics.lineSpacing();
         }
