@@ -130,7 +130,10 @@ const Word* find(const QList<Word>& words, const QString& text)
 }
 
 // The pages of a PDF as poppler draws them, at 100 dots per inch, in
-// page order; empty when pdftoppm failed.
+// page order; empty when pdftoppm failed. (Not at 72: there the glyphs'
+// places, whole 1/64 points, fall on poppler's quarter-pixel steps, and which
+// step a glyph takes depends on the rounding of poppler's decimal reader
+// over the moves that lead to it, not on the place itself.)
 QList<QImage> renderedPages(const QString& pdf, const QString& prefix)
 {
     if (run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf,
