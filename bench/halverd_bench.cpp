@@ -1,4 +1,5 @@
-// Times the register map PDF at 245, ~3,000 and ~59,000 rows and the whole
+// Times the register map PDF at 245, ~3,000 and ~59,000 rows (the last also
+// drawn with each cell as a text of its own, the reference) and the whole
 // finish sequence of the largest user-defined station, printing the time, the
 // process's peak memory and the file sizes; then runs "Finish" with a
 // 59,000-row map as the window runs it (on its own thread) and prints the
@@ -6,7 +7,11 @@
 //
 //     QT_QPA_PLATFORM=offscreen build/bench/halverd_bench [--keep FOLDER]
 //
-// With --keep the documents are left in FOLDER for a look.
+// With --keep the documents are left in FOLDER for a look. With --map STEPS
+// only the register map of 59 parameters and STEPS steps is drawn (for a
+// profiler's run). Last, the wizard, a bare Qt Widgets window and one with a
+// line of text are started 21 times each and their median times to the first
+// paint compared (bench/StartupBench.cpp); --startup runs only that.
 
 #include "Finish.h"
 #include "FinishPlan.h"
@@ -15,6 +20,7 @@
 #include "Overview.h"
 #include "ScadaMap.h"
 #include "ScadaMapPdf.h"
+#include "StartupBench.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -104,20 +111,23 @@ WizState station(int params, int steps)
     return s;
 }
 
-void benchMap(const char* what, int params, int steps, const QString& folder)
+void benchMap(const char* what, int params, int steps, const QString& folder,
+              MapCellText cellText = MapCellText::GlyphRuns)
 {
     WizState s = station(params, steps);
     QElapsedTimer timer;
     timer.start();
     const double cpu0 = cpuSeconds();
     SCADAMap map = SCADAMap::createdatatable(s, s.vars);
-    const QString file = folder + QStringLiteral("/map_%1.pdf").arg(map.rowCount());
-    MapWriteOutcome out = writeScadaMapPdf(map, file);
+    const bool alone = cellText == MapCellText::EachCell;
+    const QString file = folder + QStringLiteral("/map_%1%2.pdf").arg(map.rowCount()).arg(alone ? "_cells" : "");
+    MapWriteOutcome out = writeScadaMapPdf(map, file, {}, cellText);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpu0;
     const double size = static_cast<double>(fs::file_size(file.toStdString())) / (1024.0 * 1024.0);
-    std::printf("register map %-8s %6zu rows %5zu pages  %7.3f s (cpu %6.3f s)  %6.2f MB file  peak %6.1f MB  %s\n",
+    std::printf("register map %-8s %6zu rows %5zu pages  %7.3f s (cpu %6.3f s)  %6.2f MB file  peak %6.1f MB  %s%s\n",
                 what, map.rowCount(), map.pageCount(), seconds, cpu, size, peakMegabytes(),
+                alone ? "(reference: each cell drawn alone) " : "",
                 out.kind == MapWriteOutcome::Kind::Written ? "ok" : out.message.c_str());
 }
 
@@ -294,13 +304,23 @@ int main(int argc, char** argv)
         fs::create_directories(folder.toStdString());
         temp.setAutoRemove(true);
     }
+    if (argc == 2 && std::string(argv[1]) == "--startup") {
+        benchStartup(21);
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--map") {
+        benchMap(argv[2], 59, std::atoi(argv[2]), folder);
+        return 0;
+    }
     std::printf("start: peak %.1f MB\n", peakMegabytes());
     benchFinish(temp.path());
     benchMap("245", 10, 20, folder);
     benchMap("~3,000", 59, 50, folder);
     benchMap("~59,000", 59, 1000, folder);
+    benchMap("~59,000", 59, 1000, folder, MapCellText::EachCell);
     benchFinishStall(temp.path(), 50, 0);
     benchFinishStall(temp.path(), 1000, 0);
     benchFinishStall(temp.path(), 1000, 100);
+    benchStartup(21);
     return 0;
 }

@@ -21,7 +21,6 @@ HalverdApp::HalverdApp(Prompter& prompter, halverd::WizState state, QWidget* par
     : QMainWindow(parent), prompter_(prompter), state_(std::move(state))
 {
     setWindowTitle(QStringLiteral("Vantrel Halverd 6.3"));
-    setWindowIcon(QIcon(resource_path(QStringLiteral("images\\water-wave.ico"))));
     container = new QWidget(this);
     container->setObjectName(QStringLiteral("container"));
     setCentralWidget(container);
@@ -240,6 +239,17 @@ void HalverdApp::raise(PageFrm* page)
 
 bool HalverdApp::event(QEvent* event)
 {
+    if (event->type() == QEvent::Paint && windowIcon().isNull()) {
+        // The icon's four drawings are decoded together, which the first
+        // paint does not need: it is set as soon as that paint is done.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (windowIcon().isNull())
+                    setWindowIcon(QIcon(resource_path(QStringLiteral("images\\water-wave.ico"))));
+            },
+            Qt::QueuedConnection);
+    }
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::LayoutRequest)
         fitToPages();

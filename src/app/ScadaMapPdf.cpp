@@ -1,5 +1,6 @@
 #include "ScadaMapPdf.h"
 
+#include "GlyphRunText.h"
 #include "Progress.h"
 
 #include <QColor>
@@ -18,7 +19,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -148,17 +152,52 @@ Layout layoutFor(const SCADAMap& map, QPaintDevice* device)
     return lay;
 }
 
-void drawPage(QPainter& p, const SCADAMap& map, const Layout& lay, std::size_t page, Palette& palette,
-              const std::vector<QString>& headings, const QString& footer)
+// What every page shares, worked out once for the document.
+struct Document {
+    const SCADAMap& map;
+    Layout layout;
+    Palette palette;
+    std::vector<QString> headings;
+    // The footer's lines with the start of their baselines.
+    struct Line {
+        QPointF at;
+        QString text;
+        std::string utf8;
+    };
+    std::vector<Line> footer;
+    QFontMetricsF footerMetrics;
+    // Set when texts go out as glyph runs: the table's cells and the
+    // footer's lines (the page number, new on every page, is drawn as is).
+    std::optional<GlyphRunText> cellText;
+    std::optional<GlyphRunText> footerText;
+    std::vector<QLineF> lines;  // a page's grid lines, reused
+
+    Document(const SCADAMap& m, QPaintDevice* device, MapCellText text)
+        : map(m), layout(layoutFor(m, device)), footerMetrics(layout.footerFont, device)
+    {
+        for (auto name : map.columns())
+            headings.push_back(fromView(name));
+        const QStringList footerLines = QString::fromUtf8(map.footer()).split(QLatin1Char('\n'));
+        double y = kFooterBaseline - footerMetrics.lineSpacing() * static_cast<double>(footerLines.size() - 1);
+        for (const QString& line : footerLines) {
+            footer.push_back({QPointF(kFooterLeft, y), line, line.toStdString()});
+            y += footerMetrics.lineSpacing();
+        }
+        if (text == MapCellText::GlyphRuns) {
+            cellText.emplace(layout.tableFont, device);
+            footerText.emplace(layout.footerFont, device);
+        }
+    }
+};
+
+void drawTable(QPainter& p, Document& doc, std::size_t first, std::size_t rows)
 {
-    const std::size_t first = map.pageFirstRow(page);
-    const std::size_t end = map.pageEndRow(page);
-    const std::size_t rows = end - first;
+    const Layout& lay = doc.layout;
     const double left = lay.columnLeft.front();
     const double right = lay.columnLeft.back();
     const double top = lay.tableTop;
     const double bottom = top + lay.rowHeight * static_cast<double>(rows + 1);
-    const QColor& grey = palette("darkgrey");
+    const QColor& grey = doc.palette("darkgrey");
 
     // Backgrounds: the heading row, the label column, then each row's colour.
     p.setPen(Qt::NoPen);
@@ -166,46 +205,78 @@ void drawPage(QPainter& p, const SCADAMap& map, const Layout& lay, std::size_t p
     p.fillRect(QRectF(lay.labelLeft, top + lay.rowHeight, lay.labelWidth, bottom - top - lay.rowHeight), grey);
     for (std::size_t i = 0; i < rows; ++i) {
         const double y = top + lay.rowHeight * static_cast<double>(i + 1);
-        p.fillRect(QRectF(left, y, right - left, lay.rowHeight), palette(map.row(first + i).colour));
+        p.setBrush(doc.palette(doc.map.row(first + i).colour));
+        p.drawRect(QRectF(left, y, right - left, lay.rowHeight));
     }
+    p.setBrush(Qt::NoBrush);
 
-    // The grid: one line per row and per column boundary.
+    // The grid: one line per row, then one per column boundary. The lines
+    // of each kind never touch one another, so each kind is one path.
     p.setPen(QPen(Qt::black, kGridWidth));
+    std::vector<QLineF>& lines = doc.lines;
+    lines.clear();
     for (std::size_t i = 0; i <= rows + 1; ++i) {
         const double y = top + lay.rowHeight * static_cast<double>(i);
-        p.drawLine(QPointF(i == 0 ? left : lay.labelLeft, y), QPointF(right, y));
+        lines.emplace_back(QPointF(i == 0 ? left : lay.labelLeft, y), QPointF(right, y));
     }
-    p.drawLine(QPointF(lay.labelLeft, top + lay.rowHeight), QPointF(lay.labelLeft, bottom));
+    p.drawLines(lines.data(), static_cast<int>(lines.size()));
+    lines.clear();
+    lines.emplace_back(QPointF(lay.labelLeft, top + lay.rowHeight), QPointF(lay.labelLeft, bottom));
     for (double x : lay.columnLeft)
-        p.drawLine(QPointF(x, top), QPointF(x, bottom));
+        lines.emplace_back(QPointF(x, top), QPointF(x, bottom));
+    p.drawLines(lines.data(), static_cast<int>(lines.size()));
+}
 
-    // Texts.
+void drawTexts(QPainter& p, Document& doc, std::size_t page, std::size_t first, std::size_t rows)
+{
+    const Layout& lay = doc.layout;
+    const double top = lay.tableTop;
     p.setFont(lay.tableFont);
-    for (std::size_t c = 0; c < headings.size(); ++c)
+    for (std::size_t c = 0; c < doc.headings.size(); ++c)
         p.drawText(QRectF(lay.columnLeft[c], top, lay.columnLeft[c + 1] - lay.columnLeft[c], lay.rowHeight),
-                   Qt::AlignCenter | Qt::TextDontClip, headings[c]);
+                   Qt::AlignCenter | Qt::TextDontClip, doc.headings[c]);
+    GlyphRunText* runs = doc.cellText ? &*doc.cellText : nullptr;
     for (std::size_t i = 0; i < rows; ++i) {
         const double y = top + lay.rowHeight * static_cast<double>(i + 1) + lay.baseline;
-        const SCADAMap::Row row = map.row(first + i);
+        const auto cells = doc.map.cells(doc.map.row(first + i));
+        if (runs) {
+            char digits[24];
+            const auto label = std::to_chars(std::begin(digits), std::end(digits), first + i);
+            runs->add(std::string(digits, label.ptr), QPointF(lay.labelLeft + kPad, y));
+            for (std::size_t c = 0; c < cells.size(); ++c)
+                runs->add(cells[c], QPointF(lay.columnLeft[c] + kPad, y));
+            continue;
+        }
         p.drawText(QPointF(lay.labelLeft + kPad, y), QString::number(static_cast<qulonglong>(first + i)));
-        const auto cells = map.cells(row);
         for (std::size_t c = 0; c < cells.size(); ++c)
             if (!cells[c].empty())
                 p.drawText(QPointF(lay.columnLeft[c] + kPad, y), QString::fromUtf8(cells[c]));
     }
+    if (runs)
+        runs->draw(p);
 
     // Footer and page number share a baseline near the bottom edge.
+    const QString number = QString::fromUtf8(doc.map.pageNumberText(page));
+    const QPointF numberAt(kPageWidth / 2 - doc.footerMetrics.horizontalAdvance(number) / 2, kFooterBaseline);
     p.setFont(lay.footerFont);
-    const QFontMetricsF fm(lay.footerFont, p.device());
-    const QStringList lines = footer.split(QLatin1Char('\n'));
-    double y = kFooterBaseline - fm.lineSpacing() * static_cast<double>(lines.size() - 1);
-    for (const QString& line : lines) {
-        p.drawText(QPointF(kFooterLeft, y), line);
-        y += fm.lineSpacing();
+    if (doc.footerText) {
+        for (const auto& line : doc.footer)
+            doc.footerText->add(line.utf8, line.at);
+        doc.footerText->draw(p);
+    } else {
+        for (const auto& line : doc.footer)
+            p.drawText(line.at, line.text);
     }
-    const QString number = QString::fromUtf8(map.pageNumberText(page));
     if (!number.isEmpty())
-        p.drawText(QPointF(kPageWidth / 2 - fm.horizontalAdvance(number) / 2, kFooterBaseline), number);
+        p.drawText(numberAt, number);
+}
+
+void drawPage(QPainter& p, Document& doc, std::size_t page)
+{
+    const std::size_t first = doc.map.pageFirstRow(page);
+    const std::size_t rows = doc.map.pageEndRow(page) - first;
+    drawTable(p, doc, first, rows);
+    drawTexts(p, doc, page, first, rows);
 }
 
 // The PDF engine compresses every page with a fresh zlib stream whose few
@@ -240,7 +311,8 @@ QString toQString(const std::filesystem::path& path)
 #endif
 }
 
-MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const PdfPageProgress& progress)
+MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const PdfPageProgress& progress,
+                                 MapCellText cellText)
 {
     using Kind = MapWriteOutcome::Kind;
     keepPageBuffersInTheHeap();
@@ -262,18 +334,12 @@ MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const
         return {Kind::Failed, failure(file, QStringLiteral("the PDF could not be started")).toLocal8Bit().toStdString()};
     }
 
-    const Layout layout = layoutFor(map, &writer);
-    Palette palette;
-    std::vector<QString> headings;
-    for (auto name : map.columns())
-        headings.push_back(fromView(name));
-    const QString footer = QString::fromUtf8(map.footer());
+    Document doc(map, &writer, cellText);
     const std::size_t pages = map.pageCount();
-
     for (std::size_t page = 0; page < pages; ++page) {
         if (page > 0)
             writer.newPage();
-        drawPage(painter, map, layout, page, palette, headings, footer);
+        drawPage(painter, doc, page);
         if (progress && !progress(page + 1, pages)) {
             painter.end();
             out.cancelWriting();

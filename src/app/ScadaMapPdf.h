@@ -24,8 +24,17 @@ class Progress;
 // Called after each page with the pages done and the total; false cancels.
 using PdfPageProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
+// How the table's cell texts reach the page. `GlyphRuns`: each distinct text
+// is laid out once per document (numbers from the glyphs of their digits) and
+// a page's cells go out as one run of placed glyphs, the same glyphs at the
+// same places as a text drawn on its own. `EachCell`: every cell laid out and
+// drawn as a text of its own; slower, and kept as the drawing the first is
+// compared with.
+enum class MapCellText { GlyphRuns, EachCell };
+
 halverd::MapWriteOutcome writeScadaMapPdf(const halverd::SCADAMap& map, const QString& file,
-                                          const PdfPageProgress& progress = {});
+                                          const PdfPageProgress& progress = {},
+                                          MapCellText cellText = MapCellText::GlyphRuns);
 
 // The register-map writer of the finish sequence: draws with a Progress that
 // shows the pages and offers "Cancel". `progress` must outlive the writer.

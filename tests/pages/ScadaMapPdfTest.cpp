@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QProgressDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -125,6 +127,26 @@ const Word* find(const QList<Word>& words, const QString& text)
         if (w.text == text)
             return &w;
     return nullptr;
+}
+
+// The pages of a PDF as poppler draws them, at 100 dots per inch, in
+// page order; empty when pdftoppm failed. (Not at 72: there the glyphs'
+// places, whole 1/64 points, fall on poppler's quarter-pixel steps, and which
+// step a glyph takes depends on the rounding of poppler's decimal reader
+// over the moves that lead to it, not on the place itself.)
+QList<QImage> renderedPages(const QString& pdf, const QString& prefix)
+{
+    if (run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf,
+                                         prefix})
+            .startsWith(QLatin1Char('<')))
+        return {};
+    const QFileInfo base(prefix);
+    QStringList files = QDir(base.path()).entryList({base.fileName() + QStringLiteral("-*.png")}, QDir::Files,
+                                                    QDir::Name);
+    QList<QImage> out;
+    for (const QString& f : files)
+        out.push_back(QImage(QDir(base.path()).filePath(f)).convertToFormat(QImage::Format_RGB32));
+    return out;
 }
 
 // Records what a drawing reports and cancels after a number of pages.
@@ -258,6 +280,60 @@ private slots:
         QCOMPARE(next->text, QStringLiteral("1"));
         QVERIFY2(name->xMax < next->xMin, "the long name runs into the next column");
         QVERIFY2(battery->yMax - battery->yMin < 10.0, "the text size was not reduced");
+    }
+
+    // The cell texts go out as glyph runs; the pages must look exactly as
+    // when every cell is drawn as a text of its own, and read the same.
+    void glyphRunsDrawThePagesOfEachCellDrawnAlone_data()
+    {
+        QTest::addColumn<int>("params");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<bool>("sixteenBit");
+        QTest::addColumn<bool>("met");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("16 bit with met, four pages") << 10 << 16 << true << true << QString();
+        QTest::newRow("32 bit, no met") << 6 << 9 << false << false << QString();
+        // Letters outside ASCII, one the table font lacks (drawn from another
+        // face, so on its own), and a name long enough to shrink the table.
+        QTest::newRow("other letters, shrunk")
+            << 3 << 2 << false << false
+            << QStringLiteral("Température °C,Leitfähigkeit µS/cm 水温,"
+                              "Chlorophyll_relative_fluorescence_units_from_the_second_optical_port");
+    }
+    void glyphRunsDrawThePagesOfEachCellDrawnAlone()
+    {
+        QFETCH(int, params);
+        QFETCH(int, steps);
+        QFETCH(bool, sixteenBit);
+        QFETCH(bool, met);
+        QFETCH(QString, names);
+        const SCADAMap map = mapOf(params, steps, sixteenBit, met, names.toStdString());
+        const QString runs = path(QStringLiteral("runs.pdf"));
+        const QString cells = path(QStringLiteral("cells.pdf"));
+        QCOMPARE(int(writeScadaMapPdf(map, runs).kind), int(MapWriteOutcome::Kind::Written));
+        QCOMPARE(int(writeScadaMapPdf(map, cells, {}, MapCellText::EachCell).kind),
+                 int(MapWriteOutcome::Kind::Written));
+        // One text object a page instead of one a cell: a smaller file.
+        QVERIFY2(QFileInfo(runs).size() < QFileInfo(cells).size(),
+                 qPrintable(QStringLiteral("%1 bytes, each cell alone %2").arg(QFileInfo(runs).size())
+                                .arg(QFileInfo(cells).size())));
+        REQUIRE_PDF_TEXT_TOOL();
+        const QList<QImage> drawn = renderedPages(runs, path(QStringLiteral("runs")));
+        const QList<QImage> reference = renderedPages(cells, path(QStringLiteral("cells")));
+        QCOMPARE(drawn.size(), int(map.pageCount()));
+        QCOMPARE(reference.size(), drawn.size());
+        for (qsizetype page = 0; page < drawn.size(); ++page)
+            QVERIFY2(drawn[page] == reference[page], qPrintable(QStringLiteral("page %1 differs").arg(page + 1)));
+        for (int page = 1; page <= int(map.pageCount()); ++page) {
+            const QList<Word> a = wordsOfPage(runs, page);
+            const QList<Word> b = wordsOfPage(cells, page);
+            QCOMPARE(a.size(), b.size());
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                QCOMPARE(a[i].text, b[i].text);
+                QCOMPARE(a[i].xMin, b[i].xMin);
+                QCOMPARE(a[i].yMax, b[i].yMax);
+            }
+        }
     }
 
     void cancelLeavesNoFileAndKeepsTheOldOne()

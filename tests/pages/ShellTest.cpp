@@ -112,7 +112,10 @@ private slots:
         QVERIFY(qobject_cast<QMainWindow*>(fx->app.get()));
         QCOMPARE(fx->app->size(), QSize(720, 546));
         QCOMPARE(fx->app->minimumSize(), QSize(720, 546));
-        QVERIFY(!fx->app->windowIcon().isNull());
+        // The icon is decoded once the window has first been painted.
+        fx->app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fx->app.get(), kWindowTimeout));
+        QTRY_VERIFY_WITH_TIMEOUT(!fx->app->windowIcon().isNull(), kWindowTimeout);
         auto* page = fx->page();
         QVERIFY(!page->banner_imglbl->pixmap().isNull());
         // "< Back", "Next >", "Cancel" from left to right, at the right end.
