@@ -26,11 +26,13 @@ wine_start() {
   fi
   wine_prefix="$(mktemp -d "${TMPDIR:-/tmp}/halverd-wine.XXXXXX")"
   trap wine_stop EXIT
-  # No Mono or Gecko installer, no debug channels. A UTF-8 locale, whatever
-  # the caller's: Wine stores a Windows file name in the Linux one's
-  # encoding, and in the plain C locale a name such as "Målestation Øresund –
-  # Süd" cannot be made at all.
-  export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+  # No Mono or Gecko installer, no debug channels, and no menu builder: the
+  # shortcuts and file types an installer registers in the prefix must not
+  # become desktop entries and MIME types in the user's own home. A UTF-8
+  # locale, whatever the caller's: Wine stores a Windows file name in the
+  # Linux one's encoding, and in the plain C locale a name such as
+  # "Målestation Øresund – Süd" cannot be made at all.
+  export WINEPREFIX="$wine_prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" WINEARCH=win64
   export LANG=C.UTF-8 LC_ALL=C.UTF-8
   unset LANGUAGE
   if ! DISPLAY= WAYLAND_DISPLAY= timeout 300 "$wine" wineboot --init >"$logdir/wineboot.log" 2>&1; then
@@ -45,6 +47,7 @@ wine_stop() {
   if [[ -n "${wine_prefix:-}" ]]; then
     WINEPREFIX="$wine_prefix" "$wineserver" -k >/dev/null 2>&1 || true
     rm -rf "$wine_prefix"
+    wine_prefix=""
   fi
 }
 

@@ -204,7 +204,12 @@ std::optional<std::string> changedSincePlan(const FinishPlan& plan, const Finish
     for (const auto& f : plan.files) {
         if (!plan.writes(f, request.saveOverview))
             continue;
-        if (seeFile(f.output.target) != f.seen)
+        // In a run over several stations, a library copy of the folder is
+        // written by whichever station of the run comes first (the run's
+        // shared copies); the other stations' plans saw it before that. Its
+        // source in the code library is what must not have changed.
+        const bool sharedCopy = f.output.kind == PlannedOutput::Kind::Library && request.libraryCopies;
+        if (!sharedCopy && seeFile(f.output.target) != f.seen)
             return storetext::pathText(f.output.target.filename()) + " was changed on disk after this list was made.";
         if (f.output.kind == PlannedOutput::Kind::Library && seeFile(f.output.source) != f.sourceSeen)
             return "The library \"" + displayPath(f.output.source)

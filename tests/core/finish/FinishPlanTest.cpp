@@ -504,4 +504,27 @@ TEST_F(PlanOfFinish, RegisterMapNotAskedForIsKeptAndToldCurrentOrOutOfDate)
         EXPECT_EQ(f.filename().string().find("SCADAMap"), std::string::npos) << f;
 }
 
+// Stations of one folder regenerated in one run share their library copy: the
+// first writes it, and the others' plans, made before, still hold. The window,
+// which has no such run, stops when the copy changed under it.
+TEST_F(PlanOfFinish, LibraryCopySharedInOneRunIsNoChangeOnDisk)
+{
+    WizState other = state;
+    other.vars.fileloc = out / "lake2.hvd";
+    other.vars.path = out / "lake2";
+    const halverd::FinishPlan first = prepareFinish(state, PlanRequest{});
+    const halverd::FinishPlan second = prepareFinish(other, PlanRequest{});
+
+    SharedLibraryCopies copies;
+    FinishRequest r;
+    r.libraryCopies = &copies;
+    ASSERT_TRUE(carryOutPlan(first, r).finished());
+    const FinishResult shared = carryOutPlan(second, r);
+    EXPECT_TRUE(shared.finished()) << shared.report();
+
+    const FinishResult alone = carryOutPlan(second, FinishRequest{});
+    EXPECT_EQ(alone.outcome, FinishResult::Outcome::ChangedOnDisk);
+    EXPECT_EQ(alone.message.rfind("lake2.cr6 was changed on disk", 0), 0u) << alone.message;
+}
+
 } // namespace
