@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(focus(), start->fileButton);
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
         pressKey(Qt::Key_Space);
-        QCOMPARE(start->locationLabel->text(), fx->path(u"lake.hvd"_s));
+        QCOMPARE(start->locationLabel->text(), QDir::toNativeSeparators(fx->path(u"lake.hvd"_s)));
         pressKey(Qt::Key_Tab);
         QCOMPARE(focus(), start->loggerGroup->button(2));
         pressKey(Qt::Key_Left);
