@@ -13,13 +13,13 @@
 // line of text are started 21 times each and their median times to the first
 // paint compared (bench/StartupBench.cpp); --startup runs only that.
 
-#include "Finish.h"
-#include "FinishPlan.h"
-#include "FinishTask.h"
-#include "Progress.h"
-#include "Overview.h"
-#include "ScadaMap.h"
-#include "ScadaMapPdf.h"
+#include "finish/Finish.h"
+#include "finish/FinishPlan.h"
+#include "app/FinishTask.h"
+#include "app/Progress.h"
+#include "reports/Overview.h"
+#include "reports/ScadaMap.h"
+#include "app/ScadaMapPdf.h"
 #include "StartupBench.h"
 
 #include <QElapsedTimer>

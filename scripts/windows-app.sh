@@ -6,7 +6,9 @@
 #      by the project's own CMake files;
 #   3. the deployable folder and build-windows/halverd-6.3-windows-x64.zip:
 #      halverd.exe, the Qt and MinGW DLLs it loads, its plugins and the sample
-#      code library as roredidezovo;
+#      code library as roredidezovo; the installer
+#      build-windows/halverd-6.3-x64.msi of the same folder is built and
+#      proven after the tests below, by scripts/windows-msi.sh;
 #   4. under Wine: every page and end-to-end test class (offscreen, with the
 #      fonts the tests name), the command line's console output, a parallel
 #      regenerate of one folder, and one start of the wizard with the windows
@@ -14,8 +16,9 @@
 #      page's texts (read back by OCR) and is kept in
 #      build-windows/windows-start.png.
 #
-# Ends with "Windows app tests (MinGW-w64, Wine): N passed, N failed, N skipped"
-# and exits non-zero when anything failed.
+# Ends with "Windows app tests (MinGW-w64, Wine): N passed, N failed, N skipped",
+# then the installer's own "Windows installer tests (wixl, Wine): N passed,
+# N failed", and exits non-zero when anything failed.
 #
 #   HALVERD_WINDOWS_BUILD=DIR   build somewhere else than build-windows/
 #   HALVERD_BUILD_DIR=DIR       the native build (its screen grabber)
@@ -191,7 +194,18 @@ fi
 
 step "done"
 echo "Windows app tests (MinGW-w64, Wine): $passed passed, $failed failed, $skipped skipped"
+
+# The installer of the same folder, proven in a Wine prefix of its own.
+installer=0
+if ((${#@} == 0)); then
+  wine_stop
+  HALVERD_WINDOWS_BUILD="$build" HALVERD_BUILD_DIR="$native" "$root/scripts/windows-msi.sh" || installer=1
+fi
 if ((failed)); then
   echo "Windows app: failed: ${failures[*]} (logs in $logs)" >&2
+  exit 1
+fi
+if ((installer)); then
+  echo "Windows app: the installer's tests failed (logs in $build/msi-test)" >&2
   exit 1
 fi

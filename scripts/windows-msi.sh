@@ -15,8 +15,8 @@
 #      build-windows/windows-open-station.png), the upgrade and the uninstall.
 #
 # Ends with "Windows installer tests (wixl, Wine): N passed, N failed" and
-# exits non-zero when anything failed. Run it alone once scripts/windows-app.sh
-# has made the deployed folder; ./test does not call it yet.
+# exits non-zero when anything failed. Run by scripts/windows-app.sh; alone
+# once that has made the deployed folder.
 #
 #   HALVERD_WINDOWS_BUILD=DIR   the Windows build (default build-windows/)
 #   HALVERD_BUILD_DIR=DIR       the native build (its screen grabber)

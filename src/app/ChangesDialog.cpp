@@ -1,4 +1,4 @@
-#include "ChangesDialog.h"
+#include "app/ChangesDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>

@@ -1,10 +1,10 @@
-#include "CustomProgramGroup.h"
+#include "app/CustomProgramGroup.h"
 
-#include "CustomProgramLogic.h"
-#include "PageKit.h"
-#include "PickMenu.h"
-#include "UiText.h"
-#include "VersionImport.h"
+#include "pagelogic/CustomProgramLogic.h"
+#include "app/PageKit.h"
+#include "app/PickMenu.h"
+#include "app/UiText.h"
+#include "app/VersionImport.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

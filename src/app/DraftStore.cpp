@@ -1,11 +1,11 @@
-#include "DraftStore.h"
+#include "app/DraftStore.h"
 
-#include "Errors.h"
-#include "FileWriter.h"
-#include "LibraryFolder.h"
-#include "ScadaMapPdf.h"
-#include "TextFile.h"
-#include "UiText.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "app/LibraryFolder.h"
+#include "app/ScadaMapPdf.h"
+#include "text/TextFile.h"
+#include "app/UiText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StationDraft.h"
+#include "programs/StationDraft.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "Drag_and_Drop_Listbox.h"
+#include "app/Drag_and_Drop_Listbox.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListOrder.h"
+#include "pagelogic/ListOrder.h"
 
 #include <QListWidget>
 

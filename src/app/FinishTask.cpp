@@ -1,7 +1,7 @@
-#include "FinishTask.h"
+#include "app/FinishTask.h"
 
-#include "Progress.h"
-#include "ScadaMapPdf.h"
+#include "app/Progress.h"
+#include "app/ScadaMapPdf.h"
 
 #include <QThread>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Finish.h"
-#include "WizDefs.h"
+#include "finish/Finish.h"
+#include "store/WizDefs.h"
 
 #include <QObject>
 

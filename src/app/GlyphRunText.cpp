@@ -1,4 +1,4 @@
-#include "GlyphRunText.h"
+#include "app/GlyphRunText.h"
 
 #include <QGlyphRun>
 #include <QList>

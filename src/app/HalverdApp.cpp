@@ -1,13 +1,13 @@
-#include "HalverdApp.h"
+#include "app/HalverdApp.h"
 
 #include <algorithm>
 
-#include "FileManager.h"
-#include "Finish.h"
-#include "PageFrm.h"
-#include "Prompter.h"
-#include "Resources.h"
-#include "ScadaMapPdf.h"
+#include "app/FileManager.h"
+#include "finish/Finish.h"
+#include "app/PageFrm.h"
+#include "app/Prompter.h"
+#include "app/Resources.h"
+#include "app/ScadaMapPdf.h"
 
 #include <QApplication>
 #include <QDir>

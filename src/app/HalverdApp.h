@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DraftStore.h"
-#include "ProfileProgram.h"
-#include "WizDefs.h"
+#include "app/DraftStore.h"
+#include "programs/ProfileProgram.h"
+#include "store/WizDefs.h"
 
 #include <QMainWindow>
 

@@ -1,6 +1,6 @@
-#include "LibraryFolder.h"
+#include "app/LibraryFolder.h"
 
-#include "Prompter.h"
+#include "app/Prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "PageFrm.h"
+#include "app/PageFrm.h"
 
-#include "HalverdApp.h"
-#include "NumText.h"
-#include "Picture.h"
-#include "Prompter.h"
-#include "Resources.h"
+#include "app/HalverdApp.h"
+#include "text/NumText.h"
+#include "app/Picture.h"
+#include "app/Prompter.h"
+#include "app/Resources.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

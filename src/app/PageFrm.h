@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PromptBoxes.h"
+#include "app/PromptBoxes.h"
 
 #include <QFrame>
 #include <QList>
@@ -103,4 +103,4 @@ private:
 
 
 // Pages reach the window that owns them through `controller`.
-#include "HalverdApp.h"
+#include "app/HalverdApp.h"

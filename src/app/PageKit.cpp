@@ -1,6 +1,6 @@
-#include "PageKit.h"
+#include "app/PageKit.h"
 
-#include "UiText.h"
+#include "app/UiText.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "PickMenu.h"
+#include "app/PickMenu.h"
 
 #include <QTimer>
 

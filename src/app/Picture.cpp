@@ -1,6 +1,6 @@
-#include "Picture.h"
+#include "app/Picture.h"
 
-#include "Resources.h"
+#include "app/Resources.h"
 
 #include <QEvent>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "ProfileIntervalGroup.h"
+#include "app/ProfileIntervalGroup.h"
 
-#include "PageKit.h"
+#include "app/PageKit.h"
 
 #include <QGridLayout>
 

@@ -1,7 +1,7 @@
-#include "PromptBoxes.h"
+#include "app/PromptBoxes.h"
 
-#include "Prompter.h"
-#include "UiText.h"
+#include "app/Prompter.h"
+#include "app/UiText.h"
 
 #include <QAbstractSpinBox>
 #include <QLineEdit>

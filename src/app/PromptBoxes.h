@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageBoxes.h"
+#include "pagelogic/PageBoxes.h"
 
 class Prompter;
 class QWidget;

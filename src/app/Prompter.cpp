@@ -1,4 +1,4 @@
-#include "Prompter.h"
+#include "app/Prompter.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,10 +1,10 @@
-#include "RegenerateCommand.h"
+#include "app/RegenerateCommand.h"
 
-#include "FileWriter.h"
-#include "LibraryFolder.h"
-#include "ScadaMapPdf.h"
+#include "text/FileWriter.h"
+#include "app/LibraryFolder.h"
+#include "app/ScadaMapPdf.h"
 
-#include "Regenerate.h"
+#include "fleet/Regenerate.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Resources.h"
+#include "app/Resources.h"
 
 QString resource_path(const QString& relative)
 {

@@ -1,7 +1,7 @@
-#include "ScadaMapPdf.h"
+#include "app/ScadaMapPdf.h"
 
-#include "GlyphRunText.h"
-#include "Progress.h"
+#include "app/GlyphRunText.h"
+#include "app/Progress.h"
 
 #include <QColor>
 #include <QFile>

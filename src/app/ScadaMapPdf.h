@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Finish.h"
-#include "ScadaMap.h"
+#include "finish/Finish.h"
+#include "reports/ScadaMap.h"
 
 #include <QString>
 

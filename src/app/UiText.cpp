@@ -1,6 +1,6 @@
-#include "UiText.h"
+#include "app/UiText.h"
 
-#include "NumText.h"
+#include "text/NumText.h"
 
 #include <QDir>
 #include <QFontMetrics>

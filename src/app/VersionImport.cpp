@@ -1,9 +1,9 @@
-#include "VersionImport.h"
+#include "app/VersionImport.h"
 
-#include "CodeLibrary.h"
-#include "LibraryFolder.h"
-#include "Prompter.h"
-#include "UiText.h"
+#include "library/CodeLibrary.h"
+#include "app/LibraryFolder.h"
+#include "app/Prompter.h"
+#include "app/UiText.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "HalverdApp.h"
-#include "LibraryFolder.h"
-#include "PageCatalog.h"
-#include "Prompter.h"
-#include "RegenerateCommand.h"
+#include "app/HalverdApp.h"
+#include "app/LibraryFolder.h"
+#include "pages/PageCatalog.h"
+#include "app/Prompter.h"
+#include "app/RegenerateCommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,11 +1,11 @@
-#include "ConstSteps.h"
+#include "pages/ConstSteps.h"
 
-#include "ConstStepsLogic.h"
-#include "Picture.h"
-#include "ProfileIntervalGroup.h"
-#include "Steps.h"
-#include "UiText.h"
-#include "WizDefs.h"
+#include "pagelogic/ConstStepsLogic.h"
+#include "app/Picture.h"
+#include "app/ProfileIntervalGroup.h"
+#include "pagelogic/Steps.h"
+#include "app/UiText.h"
+#include "store/WizDefs.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
-#include "Depth.h"
+#include "pages/Depth.h"
 
-#include "DepthLogic.h"
-#include "PageKit.h"
-#include "UiText.h"
-#include "WizDefs.h"
+#include "pagelogic/DepthLogic.h"
+#include "app/PageKit.h"
+#include "app/UiText.h"
+#include "store/WizDefs.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

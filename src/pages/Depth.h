@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DepthLogic.h"
-#include "PageFrm.h"
+#include "pagelogic/DepthLogic.h"
+#include "app/PageFrm.h"
 
 class QButtonGroup;
 class QGroupBox;

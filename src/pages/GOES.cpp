@@ -1,9 +1,9 @@
-#include "GOES.h"
+#include "pages/GOES.h"
 
-#include "GOESLogic.h"
-#include "Picture.h"
-#include "UiText.h"
-#include "WizDefs.h"
+#include "pagelogic/GOESLogic.h"
+#include "app/Picture.h"
+#include "app/UiText.h"
+#include "store/WizDefs.h"
 
 #include <QComboBox>
 #include <QGridLayout>

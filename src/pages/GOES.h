@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GOESLogic.h"
-#include "PageFrm.h"
-#include "PageKit.h"
+#include "pagelogic/GOESLogic.h"
+#include "app/PageFrm.h"
+#include "app/PageKit.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,14 +1,14 @@
-#include "MET.h"
+#include "pages/MET.h"
 
-#include "CustomProgramGroup.h"
-#include "CustomProgramLogic.h"
-#include "METLogic.h"
-#include "MetSetup.h"
-#include "NumText.h"
-#include "PickMenu.h"
-#include "Prompter.h"
-#include "UiText.h"
-#include "WizDefs.h"
+#include "app/CustomProgramGroup.h"
+#include "pagelogic/CustomProgramLogic.h"
+#include "pagelogic/METLogic.h"
+#include "pagelogic/MetSetup.h"
+#include "text/NumText.h"
+#include "app/PickMenu.h"
+#include "app/Prompter.h"
+#include "app/UiText.h"
+#include "store/WizDefs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

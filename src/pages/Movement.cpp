@@ -1,11 +1,11 @@
-#include "Movement.h"
+#include "pages/Movement.h"
 
-#include "MovementLogic.h"
-#include "PageKit.h"
-#include "Picture.h"
-#include "Resources.h"
-#include "UiText.h"
-#include "WizDefs.h"
+#include "pagelogic/MovementLogic.h"
+#include "app/PageKit.h"
+#include "app/Picture.h"
+#include "app/Resources.h"
+#include "app/UiText.h"
+#include "store/WizDefs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

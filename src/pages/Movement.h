@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageFrm.h"
-#include "PageKit.h"
+#include "app/PageFrm.h"
+#include "app/PageKit.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PageFrm.h"
+#include "app/PageFrm.h"
 
-#include "FinishPlan.h"
+#include "finish/FinishPlan.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "SondeParams.h"
+#include "pages/SondeParams.h"
 
-#include "Drag_and_Drop_Listbox.h"
-#include "SondeParamsLogic.h"
-#include "SondeSetup.h"
-#include "UiText.h"
+#include "app/Drag_and_Drop_Listbox.h"
+#include "pagelogic/SondeParamsLogic.h"
+#include "pagelogic/SondeSetup.h"
+#include "app/UiText.h"
 
 #include <QGridLayout>
 #include <QLabel>

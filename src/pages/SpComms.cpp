@@ -1,13 +1,13 @@
-#include "SpComms.h"
+#include "pages/SpComms.h"
 
-#include "CommsSetup.h"
-#include "CustomProgramGroup.h"
-#include "CustomProgramLogic.h"
-#include "PickMenu.h"
-#include "Prompter.h"
-#include "SpCommsLogic.h"
-#include "UiText.h"
-#include "WizDefs.h"
+#include "pagelogic/CommsSetup.h"
+#include "app/CustomProgramGroup.h"
+#include "pagelogic/CustomProgramLogic.h"
+#include "app/PickMenu.h"
+#include "app/Prompter.h"
+#include "pagelogic/SpCommsLogic.h"
+#include "app/UiText.h"
+#include "store/WizDefs.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CustomProgramGroup.h"
-#include "PageFrm.h"
-#include "PageKit.h"
+#include "app/CustomProgramGroup.h"
+#include "app/PageFrm.h"
+#include "app/PageKit.h"
 
 #include <string>
 #include <vector>

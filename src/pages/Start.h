@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DraftStore.h"
-#include "PageFrm.h"
+#include "app/DraftStore.h"
+#include "app/PageFrm.h"
 
 #include <filesystem>
 #include <optional>
@@ -9,7 +9,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
-#include "PickMenu.h"
+#include "app/PickMenu.h"
 class QLabel;
 class QRadioButton;
 

@@ -1,7 +1,7 @@
-#include "Times.h"
+#include "pages/Times.h"
 
-#include "UiText.h"
-#include "WizDefs.h"
+#include "app/UiText.h"
+#include "store/WizDefs.h"
 
 #include <QCheckBox>
 #include <QEvent>

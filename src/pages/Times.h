@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PageFrm.h"
-#include "PageKit.h"
-#include "TimesLogic.h"
+#include "app/PageFrm.h"
+#include "app/PageKit.h"
+#include "pagelogic/TimesLogic.h"
 
 class QCheckBox;
 class QLabel;

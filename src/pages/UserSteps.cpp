@@ -1,11 +1,11 @@
-#include "UserSteps.h"
+#include "pages/UserSteps.h"
 
-#include "Picture.h"
-#include "ProfileIntervalGroup.h"
-#include "Steps.h"
-#include "UiText.h"
-#include "UserStepsLogic.h"
-#include "WizDefs.h"
+#include "app/Picture.h"
+#include "app/ProfileIntervalGroup.h"
+#include "pagelogic/Steps.h"
+#include "app/UiText.h"
+#include "pagelogic/UserStepsLogic.h"
+#include "store/WizDefs.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -232,8 +232,8 @@ else
   deadline=$((SECONDS + 240))
   while ((SECONDS < deadline)); do
     sleep 2
-    DISPLAY=$display "$grab" "$work/shot.png" 2>/dev/null || continue
-    tesseract "$work/shot.png" "$work/ocr" >/dev/null 2>&1 || continue
+    DISPLAY=$display "$grab" "$work/shot.png" "$work/shot-large.png" 2>/dev/null || continue
+    tesseract "$work/shot-large.png" "$work/ocr" >/dev/null 2>&1 || continue
     missing=()
     for text in "${start_page[@]}"; do grep -qF "$text" "$work/ocr.txt" || missing+=("$text"); done
     ((${#missing[@]})) && continue
@@ -251,7 +251,7 @@ else
   if ((seen_station)); then
     ok "the wizard shows that station in \"Modify existing station\""
   else
-    fail "the Start page does not show the opened station (${missing[*]:-nothing read}); OCR read: $(tr '\n' ' ' <"$work/ocr.txt" 2>/dev/null | head -c 300)"
+    fail "the Start page does not show the opened station (${missing[*]:-nothing read}); OCR read: $(tr '\n' ' ' <"$work/ocr.txt" 2>/dev/null)"
   fi
   "$wineserver" -k 2>/dev/null
   "$wineserver" -w 2>/dev/null

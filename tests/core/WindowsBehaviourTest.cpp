@@ -5,17 +5,17 @@
 // built, under Wine (scripts/windows-core.sh), each asserting what its system
 // must do.
 
-#include "CodeLibrary.h"
-#include "CoreFixture.h"
-#include "Errors.h"
-#include "FileWriter.h"
-#include "Finish.h"
-#include "finish/FinishStation.h"
-#include "MetProgram.h"
-#include "ProfileProgram.h"
-#include "StartLogic.h"
-#include "StationFile.h"
-#include "StoreText.h"
+#include "library/CodeLibrary.h"
+#include "core/CoreFixture.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "finish/Finish.h"
+#include "core/finish/FinishStation.h"
+#include "programs/MetProgram.h"
+#include "programs/ProfileProgram.h"
+#include "pagelogic/StartLogic.h"
+#include "programs/StationFile.h"
+#include "text/StoreText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DamagedStations.h"
-#include "PageTestMain.h"
-#include "Regenerate.h"
-#include "WizardRun.h"
+#include "e2e/DamagedStations.h"
+#include "support/PageTestMain.h"
+#include "fleet/Regenerate.h"
+#include "e2e/WizardRun.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WizDefs.h"
+#include "store/WizDefs.h"
 
 #include <string>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "FileWriter.h"
-#include "PageChecks.h"
-#include "PageLayoutCheck.h"
-#include "PageTestMain.h"
-#include "StationDraft.h"
-#include "UiText.h"
-#include "WizardRun.h"
+#include "text/FileWriter.h"
+#include "support/PageChecks.h"
+#include "support/PageLayoutCheck.h"
+#include "support/PageTestMain.h"
+#include "programs/StationDraft.h"
+#include "app/UiText.h"
+#include "e2e/WizardRun.h"
 
 #include <QFile>
 #include <QFileInfo>

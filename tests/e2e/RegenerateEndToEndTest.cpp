@@ -1,8 +1,8 @@
-#include "PageTestMain.h"
-#include "LibraryFolder.h"
-#include "Regenerate.h"
-#include "ScadaMapPdf.h"
-#include "WizardRun.h"
+#include "support/PageTestMain.h"
+#include "app/LibraryFolder.h"
+#include "fleet/Regenerate.h"
+#include "app/ScadaMapPdf.h"
+#include "e2e/WizardRun.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "PageOrder.h"
-#include "LibraryFolder.h"
-#include "PageTestMain.h"
-#include "UiText.h"
-#include "WizardRun.h"
+#include "pagelogic/PageOrder.h"
+#include "app/LibraryFolder.h"
+#include "support/PageTestMain.h"
+#include "app/UiText.h"
+#include "e2e/WizardRun.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,21 +5,21 @@
 // "Next >" pressed on each page until "Finish". Each page must move on
 // without a box unless the station says which question it answers.
 
-#include "ConstSteps.h"
-#include "Depth.h"
-#include "FileManager.h"
-#include "GOES.h"
-#include "MET.h"
-#include "Movement.h"
-#include "PageFixture.h"
-#include "PickMenu.h"
-#include "Progress.h"
-#include "Review.h"
-#include "SondeParams.h"
-#include "SpComms.h"
-#include "Start.h"
-#include "Times.h"
-#include "UserSteps.h"
+#include "pages/ConstSteps.h"
+#include "pages/Depth.h"
+#include "app/FileManager.h"
+#include "pages/GOES.h"
+#include "pages/MET.h"
+#include "pages/Movement.h"
+#include "support/PageFixture.h"
+#include "app/PickMenu.h"
+#include "app/Progress.h"
+#include "pages/Review.h"
+#include "pages/SondeParams.h"
+#include "pages/SpComms.h"
+#include "pages/Start.h"
+#include "pages/Times.h"
+#include "pages/UserSteps.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

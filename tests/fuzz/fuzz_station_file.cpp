@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the station file reader. A file either parses or
 // is refused with a WizardError; it never crashes, and what parses reads the
 // same when written out again.
-#include "Errors.h"
-#include "StationFile.h"
+#include "text/Errors.h"
+#include "programs/StationFile.h"
 
 #include <cstddef>
 #include <cstdint>

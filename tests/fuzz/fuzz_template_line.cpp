@@ -3,10 +3,10 @@
 // the defaults loader and the communications mode reader. A template either
 // gives a program or is refused with a WizardError; no output line ever holds
 // a line end.
-#include "Errors.h"
-#include "MetProgram.h"
-#include "ProfileProgram.h"
-#include "TemplateLine.h"
+#include "text/Errors.h"
+#include "programs/MetProgram.h"
+#include "programs/ProfileProgram.h"
+#include "text/TemplateLine.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "Depth.h"
-#include "Movement.h"
-#include "PageFixture.h"
-#include "PageLayoutCheck.h"
-#include "PageTestMain.h"
+#include "pages/Depth.h"
+#include "pages/Movement.h"
+#include "support/PageFixture.h"
+#include "support/PageLayoutCheck.h"
+#include "support/PageTestMain.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>

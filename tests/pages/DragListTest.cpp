@@ -1,5 +1,5 @@
-#include "Drag_and_Drop_Listbox.h"
-#include "PageTestMain.h"
+#include "app/Drag_and_Drop_Listbox.h"
+#include "support/PageTestMain.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
-#include "PageTestMain.h"
-#include "WizardRun.h"
+#include "support/PageTestMain.h"
+#include "e2e/WizardRun.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,9 +1,9 @@
-#include "GOES.h"
-#include "PageChecks.h"
-#include "PageFixture.h"
-#include "PageLayoutCheck.h"
-#include "PageTestMain.h"
-#include "Picture.h"
+#include "pages/GOES.h"
+#include "support/PageChecks.h"
+#include "support/PageFixture.h"
+#include "support/PageLayoutCheck.h"
+#include "support/PageTestMain.h"
+#include "app/Picture.h"
 
 #include <QComboBox>
 #include <QLineEdit>

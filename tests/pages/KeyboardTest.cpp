@@ -1,10 +1,10 @@
-#include "Depth.h"
-#include "Movement.h"
-#include "PageChecks.h"
-#include "PageFixture.h"
-#include "PageLayoutCheck.h"
-#include "PageTestMain.h"
-#include "Start.h"
+#include "pages/Depth.h"
+#include "pages/Movement.h"
+#include "support/PageChecks.h"
+#include "support/PageFixture.h"
+#include "support/PageLayoutCheck.h"
+#include "support/PageTestMain.h"
+#include "pages/Start.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "MET.h"
-#include "PageChecks.h"
-#include "PageFixture.h"
-#include "PageLayoutCheck.h"
-#include "PageTestMain.h"
-#include "PickMenu.h"
+#include "pages/MET.h"
+#include "support/PageChecks.h"
+#include "support/PageFixture.h"
+#include "support/PageLayoutCheck.h"
+#include "support/PageTestMain.h"
+#include "app/PickMenu.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
-#include "Depth.h"
-#include "Movement.h"
-#include "PageFixture.h"
-#include "PageLayoutCheck.h"
-#include "PageTestHelpers.h"
-#include "PageTestMain.h"
-#include "Picture.h"
+#include "pages/Depth.h"
+#include "pages/Movement.h"
+#include "support/PageFixture.h"
+#include "support/PageLayoutCheck.h"
+#include "support/PageTestHelpers.h"
+#include "support/PageTestMain.h"
+#include "app/Picture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "PageTestMain.h"
-#include "Picture.h"
+#include "support/PageTestMain.h"
+#include "app/Picture.h"
 
 #include <QAccessible>
 #include <QApplication>

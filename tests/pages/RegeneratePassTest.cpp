@@ -1,8 +1,8 @@
-#include "PageFixture.h"
-#include "PageTestMain.h"
-#include "PagePass.h"
-#include "Start.h"
-#include "StationFile.h"
+#include "support/PageFixture.h"
+#include "support/PageTestMain.h"
+#include "fleet/PagePass.h"
+#include "pages/Start.h"
+#include "programs/StationFile.h"
 
 #include <QComboBox>
 #include <QFile>

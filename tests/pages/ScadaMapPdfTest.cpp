@@ -1,9 +1,9 @@
-#include "PageTestMain.h"
-#include "LibraryFolder.h"
+#include "support/PageTestMain.h"
+#include "app/LibraryFolder.h"
 
-#include "FileManager.h"
-#include "Progress.h"
-#include "ScadaMapPdf.h"
+#include "app/FileManager.h"
+#include "app/Progress.h"
+#include "app/ScadaMapPdf.h"
 
 #include <QApplication>
 #include <QDir>

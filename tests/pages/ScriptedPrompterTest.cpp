@@ -1,5 +1,5 @@
-#include "PageTestMain.h"
-#include "ScriptedPrompter.h"
+#include "support/PageTestMain.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QTest>
 

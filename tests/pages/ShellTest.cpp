@@ -1,6 +1,6 @@
-#include "PageFixture.h"
-#include "PageTestMain.h"
-#include "Resources.h"
+#include "support/PageFixture.h"
+#include "support/PageTestMain.h"
+#include "app/Resources.h"
 
 #include <QIcon>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
-#include "Drag_and_Drop_Listbox.h"
-#include "PageChecks.h"
-#include "PageFixture.h"
-#include "PageLayoutCheck.h"
-#include "PageTestMain.h"
-#include "SondeParams.h"
+#include "app/Drag_and_Drop_Listbox.h"
+#include "support/PageChecks.h"
+#include "support/PageFixture.h"
+#include "support/PageLayoutCheck.h"
+#include "support/PageTestMain.h"
+#include "pages/SondeParams.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "GOES.h"
-#include "PageChecks.h"
-#include "PageFixture.h"
-#include "PageLayoutCheck.h"
-#include "PageTestMain.h"
-#include "PickMenu.h"
-#include "SpComms.h"
+#include "pages/GOES.h"
+#include "support/PageChecks.h"
+#include "support/PageFixture.h"
+#include "support/PageLayoutCheck.h"
+#include "support/PageTestMain.h"
+#include "app/PickMenu.h"
+#include "pages/SpComms.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

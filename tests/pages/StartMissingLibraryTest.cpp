@@ -1,6 +1,6 @@
-#include "PageFixture.h"
-#include "PageTestMain.h"
-#include "Start.h"
+#include "support/PageFixture.h"
+#include "support/PageTestMain.h"
+#include "pages/Start.h"
 
 #include <QComboBox>
 

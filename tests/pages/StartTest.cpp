@@ -1,11 +1,11 @@
-#include "AccessRefused.h"
-#include "PageChecks.h"
-#include "Prompter.h"
-#include "PageFixture.h"
-#include "PageTestMain.h"
+#include "support/AccessRefused.h"
+#include "support/PageChecks.h"
+#include "app/Prompter.h"
+#include "support/PageFixture.h"
+#include "support/PageTestMain.h"
 
-#include "LibraryFolder.h"
-#include "Start.h"
+#include "app/LibraryFolder.h"
+#include "pages/Start.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "PageFixture.h"
-#include "PageTestMain.h"
+#include "support/PageFixture.h"
+#include "support/PageTestMain.h"
 
-#include "Start.h"
+#include "pages/Start.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

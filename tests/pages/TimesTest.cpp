@@ -1,9 +1,9 @@
-#include "PageChecks.h"
-#include "PageFixture.h"
-#include "PageLayoutCheck.h"
-#include "PageTestHelpers.h"
-#include "PageTestMain.h"
-#include "Times.h"
+#include "support/PageChecks.h"
+#include "support/PageFixture.h"
+#include "support/PageLayoutCheck.h"
+#include "support/PageTestHelpers.h"
+#include "support/PageTestMain.h"
+#include "pages/Times.h"
 
 #include <QCheckBox>
 #include <QLabel>

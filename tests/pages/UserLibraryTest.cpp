@@ -1,7 +1,7 @@
-#include "LibraryFolder.h"
-#include "PageFixture.h"
-#include "PageTestMain.h"
-#include "Start.h"
+#include "app/LibraryFolder.h"
+#include "support/PageFixture.h"
+#include "support/PageTestMain.h"
+#include "pages/Start.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "PageChecks.h"
-#include "PageFixture.h"
-#include "PageLayoutCheck.h"
-#include "PageTestHelpers.h"
-#include "PageTestMain.h"
-#include "Picture.h"
-#include "UserSteps.h"
+#include "support/PageChecks.h"
+#include "support/PageFixture.h"
+#include "support/PageLayoutCheck.h"
+#include "support/PageTestHelpers.h"
+#include "support/PageTestMain.h"
+#include "app/Picture.h"
+#include "pages/UserSteps.h"
 
 #include <QGroupBox>
 #include <QLabel>

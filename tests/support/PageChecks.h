@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageFrm.h"
+#include "app/PageFrm.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

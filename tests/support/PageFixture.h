@@ -1,11 +1,11 @@
 #pragma once
 
-#include "HalverdApp.h"
-#include "LibraryFolder.h"
-#include "PageCatalog.h"
-#include "PageFrm.h"
-#include "Review.h"
-#include "ScriptedPrompter.h"
+#include "app/HalverdApp.h"
+#include "app/LibraryFolder.h"
+#include "pages/PageCatalog.h"
+#include "app/PageFrm.h"
+#include "pages/Review.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageFrm.h"
-#include "PageTestMain.h"
+#include "app/PageFrm.h"
+#include "support/PageTestMain.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageFixture.h"
+#include "support/PageFixture.h"
 
 #include <QLineEdit>
 #include <QStringList>

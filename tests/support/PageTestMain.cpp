@@ -1,4 +1,4 @@
-#include "PageTestMain.h"
+#include "support/PageTestMain.h"
 
 #include <QApplication>
 #include <QFont>

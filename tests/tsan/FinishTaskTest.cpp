@@ -2,13 +2,13 @@
 // written while the GUI thread shows the progress, cancels at random moments,
 // a task destroyed while it works, and an exception on the worker.
 
-#include "FinishStation.h"
-#include "FinishTask.h"
-#include "Progress.h"
+#include "core/finish/FinishStation.h"
+#include "app/FinishTask.h"
+#include "app/Progress.h"
 
-#include "FileWriter.h"
-#include "Finish.h"
-#include "FinishPlan.h"
+#include "text/FileWriter.h"
+#include "finish/Finish.h"
+#include "finish/FinishPlan.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

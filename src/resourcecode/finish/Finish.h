@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FinishPlan.h"
-#include "ProfileProgram.h"
-#include "ScadaMap.h"
-#include "WizDefs.h"
+#include "finish/FinishPlan.h"
+#include "programs/ProfileProgram.h"
+#include "reports/ScadaMap.h"
+#include "store/WizDefs.h"
 
 #include <filesystem>
 #include <functional>

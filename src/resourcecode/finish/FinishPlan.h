@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LineDiff.h"
-#include "ScadaMap.h"
-#include "WizDefs.h"
+#include "text/LineDiff.h"
+#include "reports/ScadaMap.h"
+#include "store/WizDefs.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "PassBoxes.h"
+#include "fleet/PassBoxes.h"
 
-#include "Duration.h"
-#include "Errors.h"
+#include "pagelogic/Duration.h"
+#include "text/Errors.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageBoxes.h"
-#include "PagePass.h"
+#include "pagelogic/PageBoxes.h"
+#include "fleet/PagePass.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "Regenerate.h"
+#include "fleet/Regenerate.h"
 
-#include "CodeLibrary.h"
-#include "Errors.h"
-#include "FileWriter.h"
-#include "NumText.h"
-#include "Overview.h"
-#include "PageOrder.h"
-#include "PagePass.h"
-#include "StationFile.h"
+#include "library/CodeLibrary.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "text/NumText.h"
+#include "reports/Overview.h"
+#include "pagelogic/PageOrder.h"
+#include "fleet/PagePass.h"
+#include "programs/StationFile.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Finish.h"
-#include "FinishPlan.h"
-#include "WizDefs.h"
+#include "finish/Finish.h"
+#include "finish/FinishPlan.h"
+#include "store/WizDefs.h"
 
 #include <filesystem>
 #include <optional>

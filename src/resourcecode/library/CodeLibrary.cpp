@@ -1,8 +1,8 @@
-#include "CodeLibrary.h"
+#include "library/CodeLibrary.h"
 
-#include "Errors.h"
-#include "FileWriter.h"
-#include "NumText.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "text/NumText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
-#include "MetProgram.h"
+#include "programs/MetProgram.h"
 
-#include "CodeLibrary.h"
-#include "Errors.h"
-#include "FileWriter.h"
+#include "library/CodeLibrary.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,10 @@
-#include "ProfileProgram.h"
+#include "programs/ProfileProgram.h"
 
-#include "CodeLibrary.h"
-#include "Errors.h"
-#include "FileWriter.h"
-#include "NumText.h"
-#include "StoreValues.h"
+#include "library/CodeLibrary.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "text/NumText.h"
+#include "store/StoreValues.h"
 
 #include <cmath>
 #include <ctime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TemplateLine.h"
-#include "WizDefs.h"
+#include "text/TemplateLine.h"
+#include "store/WizDefs.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "StationDraft.h"
+#include "programs/StationDraft.h"
 
-#include "Errors.h"
-#include "NumText.h"
-#include "StationFile.h"
+#include "text/Errors.h"
+#include "text/NumText.h"
+#include "programs/StationFile.h"
 
 #include <cstdint>
 #include <map>

@@ -1,11 +1,11 @@
-#include "StationFile.h"
+#include "programs/StationFile.h"
 
-#include "Errors.h"
-#include "FileWriter.h"
-#include "NumText.h"
-#include "ProfileProgram.h"
-#include "TemplateLine.h"
-#include "TextFile.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "text/NumText.h"
+#include "programs/ProfileProgram.h"
+#include "text/TemplateLine.h"
+#include "text/TextFile.h"
 
 #include <algorithm>
 #include <cctype>

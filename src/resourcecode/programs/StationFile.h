@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrderedDict.h"
-#include "WizDefs.h"
+#include "store/OrderedDict.h"
+#include "store/WizDefs.h"
 
 #include <filesystem>
 #include <string>

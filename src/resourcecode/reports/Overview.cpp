@@ -1,11 +1,11 @@
-#include "Overview.h"
+#include "reports/Overview.h"
 
-#include "Errors.h"
-#include "FileWriter.h"
-#include "MetProgram.h"
-#include "NumText.h"
-#include "StoreText.h"
-#include "StoreValues.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "programs/MetProgram.h"
+#include "text/NumText.h"
+#include "text/StoreText.h"
+#include "store/StoreValues.h"
 
 namespace halverd {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProfileProgram.h"
-#include "WizDefs.h"
+#include "programs/ProfileProgram.h"
+#include "store/WizDefs.h"
 
 #include <filesystem>
 #include <string>

@@ -1,10 +1,10 @@
-#include "ScadaMap.h"
+#include "reports/ScadaMap.h"
 
-#include "FileWriter.h"
+#include "text/FileWriter.h"
 
-#include "Errors.h"
-#include "NumText.h"
-#include "StoreValues.h"
+#include "text/Errors.h"
+#include "text/NumText.h"
+#include "store/StoreValues.h"
 
 #include <algorithm>
 #include <limits>

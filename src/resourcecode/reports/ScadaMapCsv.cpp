@@ -1,6 +1,6 @@
-#include "ScadaMapCsv.h"
+#include "reports/ScadaMapCsv.h"
 
-#include "FileWriter.h"
+#include "text/FileWriter.h"
 
 namespace halverd {
 

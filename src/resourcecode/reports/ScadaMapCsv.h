@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScadaMap.h"
+#include "reports/ScadaMap.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
-#include "StoreValues.h"
+#include "store/StoreValues.h"
 
-#include "Errors.h"
-#include "NumText.h"
+#include "text/Errors.h"
+#include "text/NumText.h"
 
 namespace halverd::storevalues {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrderedDict.h"
+#include "store/OrderedDict.h"
 
 #include <cstddef>
 #include <string>

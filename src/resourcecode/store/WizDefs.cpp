@@ -1,4 +1,4 @@
-#include "WizDefs.h"
+#include "store/WizDefs.h"
 
 namespace halverd::wizdefs {
 

@@ -1,8 +1,8 @@
-#include "FileWriter.h"
+#include "text/FileWriter.h"
 
-#include "Errors.h"
-#include "StoreText.h"
-#include "TextFile.h"
+#include "text/Errors.h"
+#include "text/StoreText.h"
+#include "text/TextFile.h"
 
 #include <cerrno>
 #include <cstdio>

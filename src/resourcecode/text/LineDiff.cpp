@@ -1,4 +1,4 @@
-#include "LineDiff.h"
+#include "text/LineDiff.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "NumText.h"
+#include "text/NumText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
-#include "TemplateLine.h"
+#include "text/TemplateLine.h"
 
-#include "Errors.h"
-#include "NumText.h"
-#include "FileWriter.h"
-#include "TextFile.h"
+#include "text/Errors.h"
+#include "text/NumText.h"
+#include "text/FileWriter.h"
+#include "text/TextFile.h"
 
 #include <algorithm>
 

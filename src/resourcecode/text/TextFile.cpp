@@ -1,7 +1,7 @@
-#include "TextFile.h"
+#include "text/TextFile.h"
 
-#include "Errors.h"
-#include "FileWriter.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
 
 #include <cerrno>
 #include <cstdio>

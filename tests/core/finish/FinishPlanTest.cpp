@@ -1,11 +1,11 @@
-#include "AccessRefused.h"
-#include "CoreFixture.h"
-#include "Errors.h"
-#include "FileWriter.h"
-#include "Finish.h"
-#include "FinishPlan.h"
-#include "FinishStation.h"
-#include "Overview.h"
+#include "support/AccessRefused.h"
+#include "core/CoreFixture.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "finish/Finish.h"
+#include "finish/FinishPlan.h"
+#include "core/finish/FinishStation.h"
+#include "reports/Overview.h"
 
 #include <gtest/gtest.h>
 

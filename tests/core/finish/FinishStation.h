@@ -3,7 +3,7 @@
 // The station the finish tests write, for the core tests and the Review page
 // tests alike: this header needs the core's store only, no test framework.
 
-#include "WizDefs.h"
+#include "store/WizDefs.h"
 
 #include <filesystem>
 #include <string>

@@ -1,10 +1,10 @@
-#include "CoreFixture.h"
-#include "Errors.h"
-#include "FileWriter.h"
-#include "Finish.h"
-#include "FinishStation.h"
-#include "Overview.h"
-#include "ScadaMapCsv.h"
+#include "core/CoreFixture.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "finish/Finish.h"
+#include "core/finish/FinishStation.h"
+#include "reports/Overview.h"
+#include "reports/ScadaMapCsv.h"
 
 #include <gtest/gtest.h>
 

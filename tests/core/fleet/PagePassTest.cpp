@@ -1,6 +1,6 @@
-#include "Duration.h"
-#include "Errors.h"
-#include "PassBoxes.h"
+#include "pagelogic/Duration.h"
+#include "text/Errors.h"
+#include "fleet/PassBoxes.h"
 
 #include <gtest/gtest.h>
 

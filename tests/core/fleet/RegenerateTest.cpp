@@ -1,11 +1,11 @@
-#include "CoreFixture.h"
-#include "Errors.h"
-#include "FileWriter.h"
-#include "Finish.h"
-#include "Overview.h"
-#include "PagePass.h"
-#include "Regenerate.h"
-#include "StationFile.h"
+#include "core/CoreFixture.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "finish/Finish.h"
+#include "reports/Overview.h"
+#include "fleet/PagePass.h"
+#include "fleet/Regenerate.h"
+#include "programs/StationFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CodeLibrary.h"
-#include "Errors.h"
+#include "library/CodeLibrary.h"
+#include "text/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CoreFixture.h"
-#include "Errors.h"
-#include "MetProgram.h"
+#include "core/CoreFixture.h"
+#include "text/Errors.h"
+#include "programs/MetProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "CoreFixture.h"
-#include "Errors.h"
-#include "FileWriter.h"
-#include "ProfileProgram.h"
+#include "core/CoreFixture.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "programs/ProfileProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "StationDraft.h"
+#include "programs/StationDraft.h"
 
-#include "Errors.h"
-#include "StationFile.h"
+#include "text/Errors.h"
+#include "programs/StationFile.h"
 
 #include <gtest/gtest.h>
 

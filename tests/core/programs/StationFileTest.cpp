@@ -1,7 +1,7 @@
-#include "CoreFixture.h"
-#include "Errors.h"
-#include "FileWriter.h"
-#include "StationFile.h"
+#include "core/CoreFixture.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "programs/StationFile.h"
 
 #include <gtest/gtest.h>
 

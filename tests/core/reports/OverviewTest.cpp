@@ -1,6 +1,6 @@
-#include "CoreFixture.h"
-#include "Errors.h"
-#include "Overview.h"
+#include "core/CoreFixture.h"
+#include "text/Errors.h"
+#include "reports/Overview.h"
 
 #include <gtest/gtest.h>
 

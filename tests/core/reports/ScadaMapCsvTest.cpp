@@ -1,4 +1,4 @@
-#include "ScadaMapCsv.h"
+#include "reports/ScadaMapCsv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CoreFixture.h"
-#include "Errors.h"
-#include "ScadaMap.h"
+#include "core/CoreFixture.h"
+#include "text/Errors.h"
+#include "reports/ScadaMap.h"
 
 #include <gtest/gtest.h>
 

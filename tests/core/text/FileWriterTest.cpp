@@ -1,6 +1,6 @@
-#include "CoreFixture.h"
-#include "Errors.h"
-#include "FileWriter.h"
+#include "core/CoreFixture.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "StoreText.h"
+#include "text/StoreText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CoreFixture.h"
-#include "TemplateLine.h"
+#include "core/CoreFixture.h"
+#include "text/TemplateLine.h"
 
 #include <gtest/gtest.h>
 

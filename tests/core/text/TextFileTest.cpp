@@ -1,6 +1,6 @@
-#include "Errors.h"
-#include "FileWriter.h"
-#include "TextFile.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 

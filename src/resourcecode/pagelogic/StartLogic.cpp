@@ -1,0 +1,129 @@
+#include "pagelogic/StartLogic.h"
+
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "text/NumText.h"
+#include "pagelogic/PageOrder.h"
+#include "programs/ProfileProgram.h"
+#include "text/StoreText.h"
+
+#include <algorithm>
+
+namespace halverd::pagelogic {
+
+std::filesystem::path basePath(const std::filesystem::path& location)
+{
+    // Only the file name is searched, so that a folder such as "data.hvd"
+    // never cuts the path short and sends the output elsewhere.
+    using String = std::filesystem::path::string_type;
+    const String& text = location.native();
+    const String separators = std::filesystem::path("/\\").native();
+    auto sep = text.find_last_of(separators);
+    std::size_t nameStart = sep == String::npos ? 0 : sep + 1;
+    auto hvd = text.find(std::filesystem::path(".hvd").native(), nameStart);
+    return hvd == String::npos ? location : std::filesystem::path(text.substr(0, hvd));
+}
+
+int loggerRowOf(const std::string& loggertype)
+{
+    return wizdefs::loggerRowOfExt(loggertype).value_or(0);
+}
+
+void storeLocation(WizState& state, const std::filesystem::path& location)
+{
+    state.vars.fileloc = location;
+    state.vars.path = basePath(location);
+}
+
+std::string programFileText(const Vars& vars, const std::string& ext)
+{
+    std::string text = storetext::pathText(vars.path) + ext;
+#ifdef _WIN32
+    // The file dialog names locations with "/" on Windows too; the station
+    // file keeps that form however the location was typed.
+    std::replace(text.begin(), text.end(), '\\', '/');
+#endif
+    return text;
+}
+
+std::string storedVersion(const WizState& state)
+{
+    std::string v(numtext::trimBlanks(state.WIZARDDEFS.find("codeid").value_or("")));
+    v.erase(std::remove(v.begin(), v.end(), '"'), v.end());
+    return v;
+}
+
+StartShown startShown(const WizState& state, const std::string& version)
+{
+    StartShown shown;
+    // An opened station is saved under another name; its logger is selected
+    // and the defaults box is disabled.
+    shown.wizop = 2;
+    shown.logger = loggerRowOf(state.WIZARDDEFS.find("loggertype").value_or(""));
+    shown.version = version;
+    return shown;
+}
+
+NextPage startNext(WizState& state, StartShown& shown, Boxes& boxes)
+{
+    // The sonde type, logger, met logger and program file are stored before
+    // the version is checked; the version itself only once it is valid.
+    auto& wiz = state.WIZARDDEFS;
+    // The wizard configures Tavro sondes only.
+    state.PROFILERDEFS.set("PFL_SondeType", "1");
+    const std::string ext(wizdefs::LOGGERS.at(static_cast<std::size_t>(shown.logger)).ext);
+    wiz.set("loggertype", ext);
+    if (wiz.find("metloggertype").value_or("").empty())
+        wiz.set("metloggertype", ext);
+    state.PROFILERDEFS.set("file", programFileText(state.vars, ext));
+
+    if (shown.version.empty() || shown.version == "Import") {
+        boxes.error("Invalid Entry", "Invalid Choice for Profile Version");
+        return std::nullopt;
+    }
+    state.vars.PFLVer = shown.version;
+
+    if (shown.wizop == 0 && shown.loadDefaults && !shown.defaultsLoaded) {
+        try {
+            parsedlt(state, shown.version);
+        } catch (const WizardError& e) {
+            // The defaults count as not loaded, so the next press tries again.
+            boxes.error("Load Defaults Failed",
+                        "The defaults of version " + shown.version + " could not be loaded:\n" + e.what());
+            return std::nullopt;
+        }
+        shown.defaultsLoaded = true;
+    }
+    // The station file remembers the version it was written with, so that a
+    // reopened station and `halverd regenerate` choose it again.
+    wiz.set("codeid", shown.version);
+    return pageorder::pageAfter(state, Pages::Start);
+}
+
+LocationCheck checkNewLocation(const std::filesystem::path& location)
+{
+    namespace fs = std::filesystem;
+    LocationCheck check;
+    check.folder = folderOf(location);
+    std::error_code ec;
+    const auto st = fs::status(check.folder, ec);
+    if (!fs::exists(st)) {
+        check.kind = LocationCheck::Kind::FolderMissing;
+        return check;
+    }
+    if (auto refused = writeRefusal(location, true)) {
+        check.kind = LocationCheck::Kind::Refused;
+        check.message = *refused;
+    }
+    return check;
+}
+
+void createStationFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec)
+        throw WizardError("The folder \"" + displayPath(folder) + "\" could not be made: " + ec.message() + ".");
+}
+
+} // namespace halverd::pagelogic

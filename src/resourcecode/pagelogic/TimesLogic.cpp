@@ -1,0 +1,133 @@
+#include "pagelogic/TimesLogic.h"
+
+#include "pagelogic/Duration.h"
+#include "text/NumText.h"
+#include "pagelogic/PageOrder.h"
+
+namespace halverd::pagelogic {
+
+namespace {
+
+const std::string kInvalid = "Invalid Entry";
+
+// A whole-number value that is not below 0, stored in `key` as it passes.
+Check valueCheck(WizState& state, Boxes& boxes, const std::string& text, const char* key, const std::string& what,
+                 const char* field)
+{
+    const auto v = numtext::readWhole(text);
+    if (v && *v >= 0) {
+        state.PROFILERDEFS.set(key, numtext::whole(*v));
+        return Check::Passed;
+    }
+    entryError(boxes, field, kInvalid, numtext::notANumberMessage("Entered Value for " + what + " is not a valid Number", text));
+    return Check::Failed;
+}
+
+// The full duration of one profile, kept in Vars; asks when it does not fit.
+Check checkprofdur(WizState& state, const TimesShown& shown, Boxes& boxes)
+{
+    const auto interval = numtext::readWhole(state.PROFILERDEFS.at("PFL_INTVL_Time"));
+    const auto steps = numtext::readWhole(state.WIZARDDEFS.at("stepNum"));
+    if (!interval || *interval <= 0 || !steps) {
+        // Both come from the steps page; a damaged station file can still
+        // bring something else, and no estimate can be made from it.
+        boxes.error(kInvalid, "The profiling interval or the number of steps is not a valid Number; go back to the "
+                              "steps page and enter them again");
+        return Check::Failed;
+    }
+    long long stabSeconds = 0;
+    if (shown.stabilize.step) {
+        const auto delay = numtext::readWhole(shown.stabDelay);
+        // The delay's own check has already shown its box.
+        if (!delay || *delay < 0)
+            return Check::Failed;
+        stabSeconds = *delay;
+    }
+    const int minutes =
+        sampletimes::profileDuration(*steps, stabSeconds, state.vars.ProfDur_NoStabDly, state.consts.MeasureTime);
+    state.vars.ProfDur = minutes;
+    if (minutes < *interval)
+        return Check::Passed;
+    const bool proceed = boxes.askOkCancel(duration::conflictTitle(),
+                                           duration::conflictMessage(duration::Caller::Times, *interval, minutes));
+    return proceed ? Check::Passed : Check::Failed;
+}
+
+// An offset below its interval; a value that is no number ends the press
+// (its own check has shown the box).
+Check periodCheck(Boxes& boxes, const std::string& offset, const std::string& interval, const std::string& message,
+                  const char* field)
+{
+    const auto o = numtext::readWhole(offset);
+    const auto i = numtext::readWhole(interval);
+    if (!o || !i)
+        return Check::Ended;
+    if (*o < *i)
+        return Check::Passed;
+    entryError(boxes, field, kInvalid, message);
+    return Check::Failed;
+}
+
+} // namespace
+
+TimesShown timesShown(const WizState& state)
+{
+    const auto& p = state.PROFILERDEFS;
+    TimesShown shown;
+    shown.sampleIntvl = sampletimes::entryText(p.at("SDI_HR_INTVL_Time"));
+    shown.sampleOffset = sampletimes::entryText(p.at("SDI_HR_INTVL_Offset"));
+    shown.stabDelay = sampletimes::entryText(p.at("PFL_StabDelay"));
+    shown.resetIntvl = sampletimes::entryText(p.at("MODEM_ResetInterval"));
+    shown.resetOffset = sampletimes::entryText(p.at("MODEM_ResetOffset"));
+    shown.wipe = sampletimes::readFlags(p.at("PFL_WipeSonde"));
+    shown.stabilize = sampletimes::readFlags(p.at("PFL_StabilizeSonde"));
+    return shown;
+}
+
+std::optional<std::string> timesTelemetry(const TimesShown& shown)
+{
+    const auto interval = numtext::readWhole(shown.resetIntvl);
+    const auto offset = numtext::readWhole(shown.resetOffset);
+    if (!interval || !offset)
+        return std::nullopt;
+    return sampletimes::telemetrySentence(*interval, *offset);
+}
+
+NextPage timesNext(WizState& state, const TimesShown& shown, Boxes& boxes)
+{
+    CheckRunner values;
+    values.run([&] { return valueCheck(state, boxes, shown.sampleIntvl, "SDI_HR_INTVL_Time", "Sample Interval", "wSampleIntvl"); })
+        .run([&] { return valueCheck(state, boxes, shown.sampleOffset, "SDI_HR_INTVL_Offset", "Sample Offset", "wSampleOffset"); })
+        .run([&] { return valueCheck(state, boxes, shown.stabDelay, "PFL_StabDelay", "Stabilization Delay", "wStabilzeDly"); })
+        .run([&] { return checkprofdur(state, shown, boxes); })
+        .run([&] {
+            return valueCheck(state, boxes, shown.resetIntvl, "MODEM_ResetInterval", "Telemetry Reset Interval", "wResetIntvl");
+        })
+        .run([&] {
+            return valueCheck(state, boxes, shown.resetOffset, "MODEM_ResetOffset", "Telemetry Reset Offset", "wResetOffset");
+        });
+    if (!values.ok())
+        return std::nullopt;
+    CheckRunner periods;
+    periods
+        .run([&] {
+            return periodCheck(boxes, shown.sampleOffset, shown.sampleIntvl,
+                               "Entered Value for Sample Offset should be less than Sample Interval", "wSampleOffset");
+        })
+        .run([&] {
+            return periodCheck(boxes, shown.resetOffset, shown.resetIntvl,
+                               "Entered Value for Telemetry Reset Offset should be less than Telemetry Reset "
+                               "Interval",
+                               "wResetOffset");
+        });
+    if (!periods.ok())
+        return std::nullopt;
+
+    // The sentence kept for the overview describes the values stored now.
+    if (auto sentence = timesTelemetry(shown))
+        state.vars.telemetrytimes = *sentence;
+    sampletimes::storeFlags(state, shown.wipe, shown.stabilize);
+    return pageorder::pageAfter(state, Pages::Times);
+}
+
+} // namespace halverd::pagelogic
