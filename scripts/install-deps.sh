@@ -23,6 +23,8 @@ packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine6
 # tables read back with msiinfo; the package test asks xdg-mime for the type
 # of a station file.
 packages+=(wixl msitools xdg-utils shared-mime-info libglib2.0-bin)
+# The format check of the C++ sources (scripts/check-format.sh).
+packages+=(clang-format)
 
 missing=()
 for p in "${packages[@]}"; do
