@@ -227,7 +227,8 @@ else
   "$wineserver" -w 2>/dev/null
   (cd "$work" && DISPLAY=$display nice "$wine" start /unix "$station") >"$work/open.log" 2>&1
   start_page=("Welcome to the Vantrel Halverd" "Wizard Operation" "Modify existing station")
-  the_station=("Harbour North.hvd" "Save As")
+  # The opened station's file is named under the library on the Start page.
+  the_station=("Harbour North.hvd")
   seen_start=0 seen_station=0
   deadline=$((SECONDS + 240))
   while ((SECONDS < deadline)); do
