@@ -227,8 +227,9 @@ else
   "$wineserver" -w 2>/dev/null
   (cd "$work" && DISPLAY=$display nice "$wine" start /unix "$station") >"$work/open.log" 2>&1
   start_page=("Welcome to the Vantrel Halverd" "Wizard Operation" "Modify existing station")
-  # The opened station's file is named under the library on the Start page.
-  the_station=("Harbour North.hvd")
+  # The opened station's file is named under the library on the Start page (its
+  # name alone: OCR may read the extension as ". hvd").
+  the_station=("Harbour North")
   seen_start=0 seen_station=0
   deadline=$((SECONDS + 240))
   while ((SECONDS < deadline)); do
