@@ -69,10 +69,11 @@ void HalverdApp::showPage(int number)
 void HalverdApp::show_frame_back(int page)
 {
     auto& history = state_.pages.prevpage;
-    // The first page is built with the window; a later page of the table may
-    // never have been built (the press that pushed it failed on the way).
-    const bool laterPage = page != halverd::pageorder::firstPage() && halverd::pageorder::findPage(page);
-    if (frames.find(page) == frames.end() && laterPage && !history.empty()) {
+    // The first page is built with the window; any other may never have been
+    // built (the press that pushed it failed on the way, or a damaged draft
+    // named no page).
+    const bool firstPage = page == halverd::pageorder::firstPage();
+    if (frames.find(page) == frames.end() && !firstPage && !history.empty()) {
         // A page that was never built is skipped: one step further back, once.
         history.pop_back();
         if (history.empty())
