@@ -8,6 +8,7 @@
 #include "app/Prompter.h"
 #include "app/Resources.h"
 #include "app/ScadaMapPdf.h"
+#include "pagelogic/PageOrder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,9 +69,12 @@ void HalverdApp::showPage(int number)
 void HalverdApp::show_frame_back(int page)
 {
     auto& history = state_.pages.prevpage;
-    if (frames.find(page) == frames.end() && page > 1 && !history.empty()) {
-        // A page that was never built (the press that pushed it failed on the
-        // way) is skipped: one step further back, once.
+    // The first page is built with the window; any other may never have been
+    // built (the press that pushed it failed on the way, or a damaged draft
+    // named no page).
+    const bool firstPage = page == halverd::pageorder::firstPage();
+    if (frames.find(page) == frames.end() && !firstPage && !history.empty()) {
+        // A page that was never built is skipped: one step further back, once.
         history.pop_back();
         if (history.empty())
             return;

@@ -3,6 +3,7 @@
 #include "pages/PageCatalog.h"
 #include "app/Prompter.h"
 #include "app/RegenerateCommand.h"
+#include "pagelogic/PageOrder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -148,7 +149,7 @@ int main(int argc, char** argv)
     HalverdApp window(prompter, libraryfolder::wizardState(prompter, places));
     window.setDataFolder(places.userData);
     window.setPageMaker(makePage);
-    window.showPage(halverd::Pages::Start);
+    window.showPage(halverd::pageorder::firstPage());
     window.show();
     // "halverd STATION.hvd" (the file manager's "Open With"): the station is
     // opened once the window is on screen, so that any box stands over it.

@@ -18,35 +18,43 @@
 #include <QString>
 #include <QStringList>
 
+namespace {
+
+template <class Page>
+PageFrm* make(QWidget* parent, HalverdApp& controller)
+{
+    return new Page(parent, controller);
+}
+
+using halverd::Pages;
+
+const PageMakerRow CATALOGUE[] = {
+    {Pages::Start, make<Start>},
+    {Pages::Depth, make<Depth>},
+    {Pages::Movement, make<Movement>},
+    {Pages::ConstSteps, make<ConstSteps>},
+    {Pages::UserSteps, make<UserSteps>},
+    {Pages::SondeParams, make<SondeParams>},
+    {Pages::Times, make<Times>},
+    {Pages::MET, make<MET>},
+    {Pages::SpComms, make<SpComms>},
+    {Pages::GOES, make<GOES>},
+    {Pages::Review, make<Review>},
+};
+
+} // namespace
+
+std::span<const PageMakerRow> pageCatalogue()
+{
+    return CATALOGUE;
+}
+
 PageFrm* makePage(int number, QWidget* parent, HalverdApp& controller)
 {
-    using halverd::Pages;
-    switch (number) {
-    case Pages::Start:
-        return new Start(parent, controller);
-    case Pages::Depth:
-        return new Depth(parent, controller);
-    case Pages::Movement:
-        return new Movement(parent, controller);
-    case Pages::ConstSteps:
-        return new ConstSteps(parent, controller);
-    case Pages::UserSteps:
-        return new UserSteps(parent, controller);
-    case Pages::SondeParams:
-        return new SondeParams(parent, controller);
-    case Pages::Times:
-        return new Times(parent, controller);
-    case Pages::MET:
-        return new MET(parent, controller);
-    case Pages::SpComms:
-        return new SpComms(parent, controller);
-    case Pages::GOES:
-        return new GOES(parent, controller);
-    case Pages::Review:
-        return new Review(parent, controller);
-    default:
-        return nullptr;
-    }
+    for (const auto& row : CATALOGUE)
+        if (row.number == number)
+            return row.make(parent, controller);
+    return nullptr;
 }
 
 QString stationArgument(const QStringList& arguments)

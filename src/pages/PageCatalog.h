@@ -1,8 +1,18 @@
 #pragma once
 
+#include <span>
+
 class HalverdApp;
 class PageFrm;
 class QWidget;
+
+// The widgets of each page of the page table (pageorder::pages()), one row
+// per page in the table's order, keyed by the page's number.
+struct PageMakerRow {
+    int number;  // the page's row in the page table
+    PageFrm* (*make)(QWidget* parent, HalverdApp& controller);
+};
+std::span<const PageMakerRow> pageCatalogue();
 
 // Builds the page numbered `number` (a number of Pages) in `parent`; null for
 // a number that is no page. The window builds every page it moves to

@@ -382,7 +382,7 @@ private slots:
                      },
                      120000),
                  out.constData());
-        QVERIFY2(out.contains("on page 25"), (out + child.readAllStandardError()).constData());
+        QVERIFY2(out.contains("on page " + QByteArray::number(halverd::Pages::Times)), (out + child.readAllStandardError()).constData());
         child.kill();  // SIGKILL: no handler, no clean-up runs
         QVERIFY(child.waitForFinished(kWindowTimeout));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);

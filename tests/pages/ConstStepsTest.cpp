@@ -13,6 +13,8 @@
 
 #include <map>
 
+using halverd::Pages;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -93,7 +95,7 @@ private slots:
         QFETCH(QString, picture);
         auto* page = open(type, datum, dir, u"PFL_INTVL_Time=206;PFL_Start_Depth_X=3.000000"_s);
         QVERIFY(page);
-        QCOMPARE(fx->state().pages.currpage, 11);
+        QCOMPARE(fx->state().pages.currpage, Pages::ConstSteps);
         QStringList shown;
         for (auto* l : page->distanceGroup->findChildren<QLabel*>())
             if (texts.contains(l->text()))
@@ -141,7 +143,7 @@ private slots:
             << 0 << 0 << 0 << lake << good << Answers{} << QStringList{}
             << "PFL_INTVL_Time=30;profileNum=48;PFL_INTVL_Offset=0;PFL_Start_Depth_X=10.0;PFL_End_Depth_X=2.0;"
                "PFL_Step_Distance=1.0;stepDist=1.0;stepNum=9;PFL_MaxStepNum=9;PFL_NO_DFinder_Depth=2.0;M=4"
-            << 21;
+            << Pages::SondeParams;
         QTest::newRow("every stage 1 box") << 0 << 0 << 0 << lake << "s=-1;e=x;c=nan;n=x;o=x" << Answers{}
                                            << QStringList{n1to24,
                                                           "Invalid Profile Offset Interval: Please Enter an offset "
@@ -152,20 +154,20 @@ private slots:
                                                           "valid Number",
                                                           "Invalid Entry: Entered Value for Step Distance is not a "
                                                           "valid Number"}
-                                           << "PFL_NO_DFinder_Depth=0.000000;M=999" << 11;
+                                           << "PFL_NO_DFinder_Depth=0.000000;M=999" << Pages::ConstSteps;
         // Top to bottom the (a) row holds the start depth.
         QTest::newRow("1: overlapping depths")
             << 1 << 0 << 1 << "waterCol=10.0" << "s=5;e=4.6;c=1;n=1;o=0" << Answers{}
             << QStringList{kInvalidDepths + u"Distance (a) or (b) was entered incorrectly as they are overlapping. "
                                             u"Max availble water is 9.5 meters."_s}
-            << "" << 11;
+            << "" << Pages::ConstSteps;
         QTest::newRow("2: delta by direction, not by wDir")
             << 2 << 1 << 1 << "waterCol=10.0;PFL_FixedRefDistFromBottom=1.0" << "s=2;e=3;c=1;n=1;o=0;p=60"
-            << Answers{} << QStringList{} << "PFL_FixedRefSonde_Delta=-2.0;PFL_PercentCheckDepth=60" << 21;
+            << Answers{} << QStringList{} << "PFL_FixedRefSonde_Delta=-2.0;PFL_PercentCheckDepth=60" << Pages::SondeParams;
         const QString many = u"Large Number of Steps: A Step Distance of 0.001 meters gives 10001 steps*"_s;
         QTest::newRow("many steps, kept, then the conflict")
             << 0 << 0 << 0 << lake << "s=10;e=0;c=0.001;n=1;o=0" << Answers{{u"Large Number of Steps"_s, true}, {u"Profile Duration Conflict"_s, true}}
-            << QStringList{many, conflict} << "stepNum=10001;PFL_Step_Distance=0.001;M=2502" << 21;
+            << QStringList{many, conflict} << "stepNum=10001;PFL_Step_Distance=0.001;M=2502" << Pages::SondeParams;
     }
     void nextPress()
     {
@@ -186,9 +188,9 @@ private slots:
         compareBoxes(*fx, boxes);
         compareStored(fx->state(), after);
         QCOMPARE(fx->state().pages.currpage, page);
-        if (page == 21) {
-            QCOMPARE(fx->state().pages.nextpage, 21);
-            QCOMPARE(fx->state().pages.prevpage.back(), 11);
+        if (page == Pages::SondeParams) {
+            QCOMPARE(fx->state().pages.nextpage, Pages::SondeParams);
+            QCOMPARE(fx->state().pages.prevpage.back(), Pages::ConstSteps);
         }
     }
 
@@ -216,11 +218,11 @@ private slots:
         fx->prompter.answer(u"Profile Duration Conflict"_s, false);
         fx->next();
         QCOMPARE(fx->prompter.take().size(), 1);
-        QCOMPARE(fx->state().pages.currpage, 11);
+        QCOMPARE(fx->state().pages.currpage, Pages::ConstSteps);
         fx->prompter.answer(u"Profile Duration Conflict"_s, true);
         fx->next();
         QCOMPARE(fx->prompter.take().size(), 1);
-        QCOMPARE(fx->state().pages.currpage, 21);
+        QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
     }
 
     // Shown again after the Movement page or with another direction, the
@@ -306,7 +308,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), page->btn_back);
         pressKey(Qt::Key_Tab, Qt::ShiftModifier);
         pressKey(Qt::Key_Return);
-        QCOMPARE(fx->state().pages.currpage, 21);
+        QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
         compareStored(fx->state(), u"PFL_INTVL_Time=720;PFL_INTVL_Offset=15;PFL_PercentCheckDepth=60;stepNum=8"_s);
     }
 };

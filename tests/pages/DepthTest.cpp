@@ -9,12 +9,14 @@
 #include <QRadioButton>
 #include <QTest>
 
+using halverd::Pages;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // The page before this one.
-using Before = PageBefore<1, halverd::Pages::Depth>;
+using Before = PageBefore<Pages::Start, halverd::Pages::Depth>;
 
 } // namespace
 
@@ -47,7 +49,7 @@ private slots:
     {
         auto* page = open();
         QVERIFY(page);
-        QCOMPARE(fx->state().pages.currpage, 3);
+        QCOMPARE(fx->state().pages.currpage, Pages::Depth);
         QVERIFY(radio("botType0")->isChecked());
         QVERIFY(radio("stepType0")->isChecked());
         QVERIFY(radio("cable50m")->isChecked());
@@ -88,12 +90,12 @@ private slots:
             QCOMPARE(fx->prompter.take(),
                      QStringList{"Invalid Entry: Entered Value for Cable Length is not a valid Number"});
             QCOMPARE(prof("PFL_Cable_length"), u"999.99"_s);
-            QCOMPARE(fx->state().pages.currpage, 3);
+            QCOMPARE(fx->state().pages.currpage, Pages::Depth);
         } else {
             QVERIFY(fx->prompter.boxes.isEmpty());
             QCOMPARE(prof("PFL_Cable_length"), stored);
-            QCOMPARE(fx->state().pages.currpage, 10);
-            QCOMPARE(fx->state().pages.prevpage, (std::vector<int>{1, 3}));
+            QCOMPARE(fx->state().pages.currpage, Pages::Movement);
+            QCOMPARE(fx->state().pages.prevpage, (std::vector<int>{Pages::Start, Pages::Depth}));
         }
     }
 
@@ -117,7 +119,7 @@ private slots:
         QVERIFY(!custom()->isEnabled());
         fx->next();
         QVERIFY(fx->prompter.boxes.isEmpty());
-        QCOMPARE(fx->state().pages.currpage, 10);
+        QCOMPARE(fx->state().pages.currpage, Pages::Movement);
         QCOMPARE(prof("PFL_Cable_length"), length);
         QCOMPARE(wiz("cableLen"), cableLen);
     }
@@ -134,7 +136,7 @@ private slots:
         radio("cableOther")->click();
         PageFixture::type(custom(), QStringLiteral("-3"));
         fx->back();
-        QCOMPARE(fx->state().pages.currpage, 1);
+        QCOMPARE(fx->state().pages.currpage, Pages::Start);
         QCOMPARE(prof("PFL_BottomDepthType"), u"3"_s);
         QCOMPARE(prof("PFL_StepType"), u"1"_s);
         QCOMPARE(wiz("cableLen"), u"4"_s);
@@ -143,7 +145,7 @@ private slots:
 
         // Forward again: the page is kept as it was left.
         fx->next();
-        QCOMPARE(fx->state().pages.currpage, 3);
+        QCOMPARE(fx->state().pages.currpage, Pages::Depth);
         QCOMPARE(custom()->text(), QStringLiteral("-3"));
         radio("cable50m")->click();
         QCOMPARE(prof("PFL_Cable_length"), u"50.00"_s);
@@ -154,7 +156,7 @@ private slots:
         QCOMPARE(prof("PFL_Cable_length"), u"100.00"_s);
         fx->next();
         QVERIFY(fx->prompter.boxes.isEmpty());
-        QCOMPARE(fx->state().pages.currpage, 10);
+        QCOMPARE(fx->state().pages.currpage, Pages::Movement);
     }
 
     // A type or cable row the store does not know (a damaged station file)
@@ -174,14 +176,14 @@ private slots:
                                                        "Missing Choice: Choose how the system determines the "
                                                        "profile steps",
                                                        "Missing Choice: Choose the length of the winch cable"}));
-        QCOMPARE(fx->state().pages.currpage, 3);
+        QCOMPARE(fx->state().pages.currpage, Pages::Depth);
         radio("botType2")->click();
         radio("stepType0")->click();
         radio("cable100m")->click();
         fx->prompter.clear();
         fx->next();
         QVERIFY(fx->prompter.boxes.isEmpty());
-        QCOMPARE(fx->state().pages.currpage, 10);
+        QCOMPARE(fx->state().pages.currpage, Pages::Movement);
         QCOMPARE(prof("PFL_BottomDepthType"), u"2"_s);
     }
 };

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using halverd::Pages;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -47,7 +49,7 @@ private slots:
     void newStationNeedsOnlyAnId()
     {
         open();
-        QCOMPARE(fx->state().pages.currpage, 32);
+        QCOMPARE(fx->state().pages.currpage, Pages::GOES);
         QCOMPARE(page->wGOESID->text(), QString());
         QCOMPARE(page->wGOESWindow->text(), u"10"_s);
         QCOMPARE(page->wGOESCH->text(), u"0"_s);
@@ -66,7 +68,7 @@ private slots:
         fx->next();
         fx->prompter.take();
         QCOMPARE(goes("GOES_ST_Baud"), u"300"_s);
-        QCOMPARE(fx->state().pages.currpage, 32);
+        QCOMPARE(fx->state().pages.currpage, Pages::GOES);
     }
 
     // Typed fields reach the press and its boxes; the cases of every check
@@ -108,14 +110,14 @@ private slots:
         fx->next();
         QCOMPARE(fx->prompter.take(), boxes);
         const auto& pages = fx->state().pages;
-        QCOMPARE(pages.nextpage, boxes.isEmpty() ? 40 : 32);
+        QCOMPARE(pages.nextpage, boxes.isEmpty() ? Pages::Review : Pages::GOES);
         if (boxes.isEmpty()) {
             QCOMPARE(goes("GOES_ID"), id);
             QCOMPARE(goes("GOES_ST_Intvl"), interval);
             QCOMPARE(goes("GOES_ST_Offset"), offset);
             QCOMPARE(goes("GOES_ST_Channel"), channel);
             QCOMPARE(goes("GOES_ST_Baud"), baud ? u"1200"_s : u"300"_s);
-            QCOMPARE(pages.prevpage.back(), 32);
+            QCOMPARE(pages.prevpage.back(), Pages::GOES);
         } else {
             QCOMPARE(goes("GOES_ST_Baud"), u"300"_s);
         }
@@ -192,7 +194,7 @@ private slots:
         QCOMPARE(goes("GOES_ST_Intvl"), u"00:03:00:00"_s);
         QCOMPARE(goes("GOES_ST_Baud"), u"1200"_s);
         QCOMPARE(goes("GOES_TX_Type"), u"1"_s);
-        QCOMPARE(fx->state().pages.nextpage, 40);
+        QCOMPARE(fx->state().pages.nextpage, Pages::Review);
     }
 };
 

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using halverd::Pages;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -76,7 +78,7 @@ private slots:
     void newStationWithoutSuiteMovesOnWithoutChecks()
     {
         open();
-        QCOMPARE(fx->state().pages.currpage, 30);
+        QCOMPARE(fx->state().pages.currpage, Pages::MET);
         QVERIFY(!shown(page->scheduleGroup) && !shown(page->loggerGroup) && !shown(page->solarGroup)
                 && !shown(page->baroGroup) && !shown(page->gmxGroup) && !shown(page->windGroup)
                 && !shown(page->customGroup));
@@ -94,8 +96,8 @@ private slots:
             QCOMPARE(met(key), u"0"_s);
         QCOMPARE(wiz("metloggertype"), QString());
         QVERIFY(!fx->state().vars.hasMet);
-        QCOMPARE(fx->state().pages.currpage, 31);
-        QCOMPARE(fx->state().pages.prevpage.back(), 30);
+        QCOMPARE(fx->state().pages.currpage, Pages::SpComms);
+        QCOMPARE(fx->state().pages.prevpage.back(), Pages::MET);
     }
 
     void sensorBoxUnderNoneChoosesRMYoung()
@@ -165,7 +167,7 @@ private slots:
         PageFixture::type(page->wMetDur, duration);
         fx->next();
         QCOMPARE(fx->prompter.take(), boxes);
-        QCOMPARE(fx->state().pages.currpage, boxes.isEmpty() ? 31 : 30);
+        QCOMPARE(fx->state().pages.currpage, boxes.isEmpty() ? Pages::SpComms : Pages::MET);
         // The suite's writes stand even when a check failed.
         QCOMPARE(met("MET_Mode"), u"1"_s);
         QCOMPARE(wiz("metloggertype"), u".cr1"_s);
@@ -219,7 +221,7 @@ private slots:
         page->wMetVer->setCurrentIndex(page->wMetVer->findText(u"4.1"_s));
         fx->next();
         QCOMPARE(wiz("CustomMetSuite"), u"4.1"_s);
-        QCOMPARE(fx->state().pages.currpage, 31);
+        QCOMPARE(fx->state().pages.currpage, Pages::SpComms);
         // Another suite hides the menu and blanks its selection.
         fx->back();
         chooseSuite(3);
@@ -262,7 +264,7 @@ private slots:
         QCOMPARE(met("MET_HasBaro"), u"1"_s);
         QCOMPARE(met("MET_BarometerCoeff"), stored);
         const bool passes = answer != 0 && boxes.size() == (answer == 1 ? 1 : 0);
-        QCOMPARE(fx->state().pages.currpage, passes ? 31 : 30);
+        QCOMPARE(fx->state().pages.currpage, passes ? Pages::SpComms : Pages::MET);
     }
 
     void solar_data()
@@ -314,7 +316,7 @@ private slots:
         fillValid();
         fx->next();
         QVERIFY(fx->prompter.take().isEmpty());
-        QCOMPARE(fx->state().pages.currpage, 31);
+        QCOMPARE(fx->state().pages.currpage, Pages::SpComms);
         const std::vector<std::string> expected{
             "COM_Mode",         "MET_Mode",      "MET_INTVL_Time",  "MET_INTVL_Offset", "MET_Duration",
             "MET_BarometerCoeff", "MET_HasBaro", "MET_WindSpdMulti", "MET_HasCompass",  "MET_HasRain",
@@ -464,7 +466,7 @@ private slots:
         typeIntoFocus(u"30"_s);
         pressKey(Qt::Key_Return);
         QVERIFY(fx->prompter.take().isEmpty());
-        QCOMPARE(fx->state().pages.currpage, 31);
+        QCOMPARE(fx->state().pages.currpage, Pages::SpComms);
         QCOMPARE(QString::fromStdString(fx->state().METDEFS.at("MET_INTVL_Time")), u"30"_s);
         QCOMPARE(QString::fromStdString(fx->state().METDEFS.at("MET_WindSpdMulti")), u"0.2192"_s);
         QCOMPARE(QString::fromStdString(fx->state().METDEFS.at("MET_solarRadiationCoeff")), u"1360.544218"_s);

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using halverd::Pages;
+
 using namespace Qt::Literals::StringLiterals;
 
 // Fields of a row, written "D=12;P=3": the letters of the site geometry.
@@ -83,7 +85,7 @@ private slots:
         fx->state().PROFILERDEFS.set("PFL_DatumRefType", datum ? "1" : "0");
         auto* page = open(type);
         QVERIFY(page);
-        QCOMPARE(fx->state().pages.currpage, 10);
+        QCOMPARE(fx->state().pages.currpage, Pages::Movement);
         QVERIFY(fx->state().pages.updateparams);
         QCOMPARE(fx->state().vars.BotDepthType, type);
         QStringList shown;
@@ -136,10 +138,10 @@ private slots:
                                      << "waterCol=10.0;DF_MaxWaterDepth=10.0;PFL_Park_Depth_X=2.0;"
                                         "PFL_DatumRefType=0;PFL_DatumDistance=0.00;PFL_Direction=1;"
                                         "PFL_Safety_Distance=0.5"
-                                     << 11;
+                                     << Pages::ConstSteps;
         QTest::newRow("0: datum, P = D - C") << 0 << true << "" << "D=60;P=10;X=-1.5" << QStringList{}
                                              << "PFL_DatumRefType=1;PFL_DatumDistance=-1.5;PFL_Park_Depth_X=10.0"
-                                             << 11;
+                                             << Pages::ConstSteps;
         QTest::newRow("0: three boxes, negative D still compared")
             << 0 << false << "" << "D=-5;P=60"
             << QStringList{invalid("Max Depth"),
@@ -147,26 +149,26 @@ private slots:
                            "meter(s)",
                            "Invalid Park Depth: Park depth of 60.0 meter(s) cannot exceed water maximum depth of "
                            "-5.0 meter(s)"}
-            << "waterCol=1.00;DF_MaxWaterDepth=1.000000" << 10;
+            << "waterCol=1.00;DF_MaxWaterDepth=1.000000" << Pages::Movement;
         QTest::newRow("1: S > D, both boxes")
             << 1 << false << "" << "D=10;P=2;S=11"
             << QStringList{"Invalid Safety Distance: Safety distance of 11.0 meter(s) must be less than the maximum "
                            "depth of 10.0 meter(s)",
                            "Invalid Distances: Safety distance from Max Depth -1.0 meter(s) must be greater than the "
                            "Park depth of 2.0 meter(s)"}
-            << "PFL_Safety_Distance=0.5" << 10;
+            << "PFL_Safety_Distance=0.5" << Pages::Movement;
         QTest::newRow("2: H < D, S stored already")
             << 2 << false << "" << "D=10;P=2;S=0.7;F=1;H=9"
             << QStringList{"Invalid Winch Height: Winch Height of 9.0 meter(s) must be greater than the maximum depth "
                            "of 10.0 meter(s)"}
-            << "PFL_Safety_Distance=0.7;PFL_WinchHeight=2.00;PFL_FixedRefDistFromBottom=1.00;" + noPark << 10;
+            << "PFL_Safety_Distance=0.7;PFL_WinchHeight=2.00;PFL_FixedRefDistFromBottom=1.00;" + noPark << Pages::Movement;
         QTest::newRow("2: F > D")
             << 2 << false << "" << "D=10;P=2;S=0.5;F=11;H=12"
             << QStringList{"Invalid Fixed Reference Position: Fixed Reference Sonde Position of 11.0 meter(s) must be "
                            "less than the maximum depth of 10.0 meter(s)"}
-            << "PFL_WinchHeight=2.00;PFL_FixedRefDistFromBottom=1.00" << 10;
+            << "PFL_WinchHeight=2.00;PFL_FixedRefDistFromBottom=1.00" << Pages::Movement;
         QTest::newRow("3: all good, R = D") << 3 << false << "" << "D=10;P=2;S=0.5;R=10;H=12" << QStringList{}
-                                            << "RADAR_Height=10.0;PFL_WinchHeight=12.0;RADAR_Multiplyer=0.3048" << 11;
+                                            << "RADAR_Height=10.0;PFL_WinchHeight=12.0;RADAR_Multiplyer=0.3048" << Pages::ConstSteps;
     }
     void nextPress()
     {
@@ -185,8 +187,8 @@ private slots:
         QCOMPARE(fx->prompter.take(), boxes);
         compareStored(fx->state(), after);
         QCOMPARE(fx->state().pages.currpage, page);
-        if (page != 10) {
-            QCOMPARE(fx->state().pages.prevpage, std::vector<int>{10});
+        if (page != Pages::Movement) {
+            QCOMPARE(fx->state().pages.prevpage, std::vector<int>{Pages::Movement});
             QCOMPARE(fx->state().vars.hasDatum, datum ? 1 : 0);
         }
     }
@@ -236,7 +238,7 @@ private slots:
         fill(u"D=7;P=3;S=0.9"_s);
         page->datumBox->click();
         fx->back();
-        QCOMPARE(fx->state().pages.currpage, 3);
+        QCOMPARE(fx->state().pages.currpage, Pages::Depth);
         fx->state().PROFILERDEFS.set("PFL_Safety_Distance", "0.25");
         fx->state().pages.updateparams = false;
         fx->next();
@@ -288,9 +290,9 @@ private slots:
         fill(u"D=10;P=2;S=0.5;R=11;H=12"_s);
         fx->next();
         QVERIFY(fx->prompter.boxes.isEmpty());
-        QCOMPARE(fx->state().pages.currpage, 13);
+        QCOMPARE(fx->state().pages.currpage, Pages::UserSteps);
         QVERIFY(fx->page()->btn_next->isEnabled());  // the user-defined steps page
-        QCOMPARE(fx->state().pages.prevpage, (std::vector<int>{3, 10}));
+        QCOMPARE(fx->state().pages.prevpage, (std::vector<int>{Pages::Depth, Pages::Movement}));
     }
 
     // A direction the store does not know shows no button and must be chosen.
@@ -308,7 +310,7 @@ private slots:
         fx->next();
         QVERIFY(fx->prompter.boxes.isEmpty());
         QCOMPARE(prof("PFL_Direction"), u"0"_s);
-        QCOMPARE(fx->state().pages.currpage, 11);
+        QCOMPARE(fx->state().pages.currpage, Pages::ConstSteps);
     }
 };
 

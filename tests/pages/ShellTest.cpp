@@ -1,6 +1,7 @@
 #include "support/PageFixture.h"
 #include "support/PageTestMain.h"
 #include "app/Resources.h"
+#include "pagelogic/PageOrder.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using halverd::Pages;
 
 // Small pages that live only here, to drive the shell on its own.
 namespace {
@@ -31,7 +34,7 @@ public:
     void updatevars() override
     {
         state().pages.currpage = number_;
-        shown << QString::number(number_);
+        shown << QString::fromUtf8(halverd::pageorder::pageName(number_));
     }
     QLineEdit* entry;
 
@@ -39,49 +42,49 @@ private:
     int number_;
 };
 
-class Page40;
-class Page10 : public TestPage {
+class ReviewPage;
+class MovementPage : public TestPage {
 public:
-    Page10(QWidget* p, HalverdApp& c) : TestPage(p, c, 10) {}
+    MovementPage(QWidget* p, HalverdApp& c) : TestPage(p, c, Pages::Movement) {}
     void NextPage() override;
 };
-class Page3 : public TestPage {
+class DepthPage : public TestPage {
 public:
-    Page3(QWidget* p, HalverdApp& c) : TestPage(p, c, 3) {}
-    void NextPage() override { moveTo(10); }
+    DepthPage(QWidget* p, HalverdApp& c) : TestPage(p, c, Pages::Depth) {}
+    void NextPage() override { moveTo(Pages::Movement); }
 };
-class Page1 : public TestPage {
+class StartPage : public TestPage {
 public:
-    Page1(QWidget* p, HalverdApp& c) : TestPage(p, c, 1) {}
+    StartPage(QWidget* p, HalverdApp& c) : TestPage(p, c, Pages::Start) {}
     void nav() override { btn_back->setEnabled(false); }
-    void NextPage() override { moveTo(3); }
+    void NextPage() override { moveTo(Pages::Depth); }
 };
-class Page40 : public TestPage {
+class ReviewPage : public TestPage {
 public:
-    Page40(QWidget* p, HalverdApp& c) : TestPage(p, c, 40)
+    ReviewPage(QWidget* p, HalverdApp& c) : TestPage(p, c, Pages::Review)
     {
         // What a summary page would show: the store as it is now.
         summary = QString::fromStdString(state().WIZARDDEFS.at("waterCol"));
     }
     QString summary;
 };
-void Page10::NextPage()
+void MovementPage::NextPage()
 {
-    moveTo(40);
+    moveTo(Pages::Review);
 }
 
 // The window builds these pages by their numbers.
 PageFrm* makeTestPage(int number, QWidget* parent, HalverdApp& controller)
 {
     switch (number) {
-    case 1:
-        return new Page1(parent, controller);
-    case 3:
-        return new Page3(parent, controller);
-    case 10:
-        return new Page10(parent, controller);
-    case 40:
-        return new Page40(parent, controller);
+    case Pages::Start:
+        return new StartPage(parent, controller);
+    case Pages::Depth:
+        return new DepthPage(parent, controller);
+    case Pages::Movement:
+        return new MovementPage(parent, controller);
+    case Pages::Review:
+        return new ReviewPage(parent, controller);
     default:
         return nullptr;
     }
@@ -98,7 +101,7 @@ private slots:
         shown.clear();
         fx = std::make_unique<PageFixture>(false);
         fx->app->setPageMaker(makeTestPage);
-        fx->app->show_frame<Page1>();
+        fx->app->show_frame<StartPage>();
     }
     // The fixture fails the test on a box nobody expected, an answer
     // nobody used, or a window left open.
@@ -148,29 +151,29 @@ private slots:
     void forwardAndBackWalksTheHistory()
     {
         auto& pages = fx->state().pages;
-        QCOMPARE(pages.currpage, 1);
+        QCOMPARE(pages.currpage, Pages::Start);
         dynamic_cast<TestPage*>(fx->page())->entry->setText(QStringLiteral("one"));
         fx->next();
-        QCOMPARE(pages.currpage, 3);
-        fx->find<QLineEdit>("entry3")->setText(QStringLiteral("typed on 3"));
+        QCOMPARE(pages.currpage, Pages::Depth);
+        depthEntry()->setText(QStringLiteral("typed on Depth"));
         fx->next();
-        QCOMPARE(pages.currpage, 10);
-        QCOMPARE(pages.prevpage, (std::vector<int>{1, 3}));
+        QCOMPARE(pages.currpage, Pages::Movement);
+        QCOMPARE(pages.prevpage, (std::vector<int>{Pages::Start, Pages::Depth}));
         QCOMPARE(builds, 3);
 
         fx->back();
-        QCOMPARE(pages.currpage, 3);
-        QCOMPARE(pages.prevpage, (std::vector<int>{1}));
+        QCOMPARE(pages.currpage, Pages::Depth);
+        QCOMPARE(pages.prevpage, (std::vector<int>{Pages::Start}));
         fx->back();
-        QCOMPARE(pages.currpage, 1);
+        QCOMPARE(pages.currpage, Pages::Start);
         QVERIFY(pages.prevpage.empty());
-        QCOMPARE(shown, QStringList({"1", "3", "10", "3", "1"}));
+        QCOMPARE(shown, QStringList({"Start", "General Information", "Movement", "General Information", "Start"}));
 
         // Pages are kept: going forward again raises them with what was typed.
         fx->next();
         QCOMPARE(builds, 3);
-        QCOMPARE(fx->find<QLineEdit>("entry3")->text(), QStringLiteral("typed on 3"));
-        QCOMPARE(shown.last(), QStringLiteral("3"));
+        QCOMPARE(depthEntry()->text(), QStringLiteral("typed on Depth"));
+        QCOMPARE(shown.last(), QStringLiteral("General Information"));
     }
 
     void reviewIsBuiltAfreshOnEveryShowing()
@@ -179,13 +182,13 @@ private slots:
         fx->next();
         fx->state().WIZARDDEFS.set("waterCol", "12.0");
         fx->next();
-        auto* first = dynamic_cast<Page40*>(fx->page());
+        auto* first = dynamic_cast<ReviewPage*>(fx->page());
         QVERIFY(first);
         QCOMPARE(first->summary, QStringLiteral("12.0"));
         fx->back();
         fx->state().WIZARDDEFS.set("waterCol", "30.5");
         fx->next();
-        auto* second = dynamic_cast<Page40*>(fx->page());
+        auto* second = dynamic_cast<ReviewPage*>(fx->page());
         QCOMPARE(second->summary, QStringLiteral("30.5"));
         QCOMPARE(builds, 5);
         QCOMPARE(fx->app->frames.size(), size_t(4));
@@ -196,12 +199,13 @@ private slots:
         fx->next();
         fx->next();
         auto& pages = fx->state().pages;
-        // A press that pushed 10 failed before page 11 was built, then the
-        // user pressed it again from 10: the history holds 1, 3, 10, 11.
-        pages.prevpage = {1, 3, 11};
+        // A press that pushed Movement failed before the steps page was
+        // built, then the user pressed it again from Movement: the history
+        // holds Start, Depth, Movement, ConstSteps.
+        pages.prevpage = {Pages::Start, Pages::Depth, Pages::ConstSteps};
         fx->back();
-        QCOMPARE(pages.currpage, 3);
-        QCOMPARE(pages.prevpage, (std::vector<int>{1}));
+        QCOMPARE(pages.currpage, Pages::Depth);
+        QCOMPARE(pages.prevpage, (std::vector<int>{Pages::Start}));
     }
 
     void cancelClosesWithoutQuestion()
@@ -218,7 +222,7 @@ private slots:
         auto* entry = dynamic_cast<TestPage*>(fx->page())->entry;
         entry->setFocus();
         QTest::keyClick(entry, Qt::Key_Return);
-        QCOMPARE(fx->state().pages.currpage, 3);
+        QCOMPARE(fx->state().pages.currpage, Pages::Depth);
     }
 
     void checkentryAndErrorwindow()
@@ -318,6 +322,8 @@ private slots:
     }
 
 private:
+    QLineEdit* depthEntry() const { return dynamic_cast<TestPage*>(fx->app->frame(Pages::Depth))->entry; }
+
     std::unique_ptr<PageFixture> fx;
 };
 

@@ -11,13 +11,15 @@
 
 #include <cstdlib>
 
+using halverd::Pages;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // The page before, so that "< Back" has somewhere to go and "Next >" comes
 // back to the sonde page as the steps pages do.
-using Before = PageBefore<11, halverd::Pages::SondeParams>;
+using Before = PageBefore<Pages::ConstSteps, halverd::Pages::SondeParams>;
 
 const QString kTempC = QString::fromUtf8("Temp (\u00b0C)");
 const QString kPar1 = QString::fromUtf8("PAR Channel 1 (umol\u22c5s\u207b\u00b9\u22c5m\u207b\u00b2)");
@@ -43,8 +45,8 @@ private:
     void open(const std::string& order = {})
     {
         fx->state().LABVIEWDEFS.set("ProfileOrder", order);
-        if (!fx->app->frame(11)) {
-            fx->state().pages.nextpage = 11;
+        if (!fx->app->frame(Pages::ConstSteps)) {
+            fx->state().pages.nextpage = Pages::ConstSteps;
             fx->app->show_frame<Before>();
         }
         fx->next();
@@ -97,7 +99,7 @@ private slots:
     void freshColumns()
     {
         open();
-        QCOMPARE(fx->state().pages.currpage, 21);
+        QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
         QCOMPARE(fx->state().SONDEPARAMS.size(), size_t(59));
         QCOMPARE(right(), QStringList{kVert});
         QCOMPARE(left().size(), 59);
@@ -217,7 +219,7 @@ private slots:
         open(order.toStdString());
         fx->next();
         QCOMPARE(fx->prompter.take(), boxes);
-        QCOMPARE(fx->state().pages.currpage, boxes.isEmpty() ? 25 : 21);
+        QCOMPARE(fx->state().pages.currpage, boxes.isEmpty() ? Pages::Times : Pages::SondeParams);
         QCOMPARE(fx->prof("SDI_Output_Num"), boxes.isEmpty() ? "3" : "1");
         QCOMPARE(fx->state().MODBUSDEFS.at("MB_PFL_PARAM"), boxes.isEmpty() ? "\"1,18,22\"" : "");
     }
@@ -232,8 +234,8 @@ private slots:
         QCOMPARE(labview("ProfileOrder"), "1,18,240");
         QCOMPARE(fx->state().MODBUSDEFS.at("MB_PFL_PARAM"), "\"1,18,240\"");
         QCOMPARE(fx->state().vars.ParamNames, "Temp_C,pH,Vert_Pos_m");
-        QCOMPARE(fx->state().pages.currpage, 25);
-        QCOMPARE(fx->state().pages.prevpage.back(), 21);
+        QCOMPARE(fx->state().pages.currpage, Pages::Times);
+        QCOMPARE(fx->state().pages.prevpage.back(), Pages::SondeParams);
 
         // Back again: the stored order is shown. Edits then left with
         // "< Back" are lost; the non-ASCII label stores its ASCII name.
@@ -242,7 +244,7 @@ private slots:
         pressRight(0);
         page->removeButton->click();
         fx->back();
-        QCOMPARE(fx->state().pages.currpage, 11);
+        QCOMPARE(fx->state().pages.currpage, Pages::ConstSteps);
         fx->next();
         QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, kVert}));
         add({kPar1});
@@ -325,7 +327,7 @@ private slots:
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Down, Qt::AltModifier);  // Vert Pos (m) last again
         pressKey(Qt::Key_Return);
-        QCOMPARE(fx->state().pages.currpage, 25);
+        QCOMPARE(fx->state().pages.currpage, Pages::Times);
         QCOMPARE(labview("ProfileOrder"), "1,18,240");
     }
 

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using halverd::Pages;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -60,14 +62,14 @@ private slots:
     {
         fx->state().WIZARDDEFS.set("metloggertype", ".cr1");
         open();
-        QCOMPARE(fx->state().pages.currpage, 31);
+        QCOMPARE(fx->state().pages.currpage, Pages::SpComms);
         QVERIFY(!shown(page->loggerGroup) && !shown(page->modbusGroup) && !shown(page->commModeGroup)
                 && !shown(page->customGroup) && !shown(page->customNote));
         fx->next();
         QCOMPARE(comMode(), u"0"_s);
         QCOMPARE(wiz("metloggertype"), QString());
-        QCOMPARE(fx->state().pages.nextpage, 40);
-        QCOMPARE(fx->state().pages.prevpage.back(), 31);
+        QCOMPARE(fx->state().pages.nextpage, Pages::Review);
+        QCOMPARE(fx->state().pages.prevpage.back(), Pages::SpComms);
         QVERIFY(!fx->state().vars.hasModbus && !fx->state().vars.hasGOES);
     }
 
@@ -82,7 +84,7 @@ private slots:
         QCOMPARE(comMode(), u"2"_s);
         QCOMPARE(wiz("metloggertype"), u".cr1x"_s);
         QVERIFY(fx->state().vars.hasGOES);
-        QCOMPARE(fx->state().pages.currpage, 32);
+        QCOMPARE(fx->state().pages.currpage, Pages::GOES);
         QVERIFY(qobject_cast<GOES*>(fx->page()));
     }
 
@@ -129,7 +131,7 @@ private slots:
         QCOMPARE(mb("MB_Baud"), u"115200"_s);
         QCOMPARE(mb("MB_Use_Map"), u"True"_s);
         QCOMPARE(comMode(), u"1"_s);
-        QCOMPARE(fx->state().pages.nextpage, 40);
+        QCOMPARE(fx->state().pages.nextpage, Pages::Review);
     }
 
     void registerMapFollowsTheMode()
@@ -235,7 +237,7 @@ private slots:
         QVERIFY2(boxes[1].contains(removeTemplate ? u"4.1"_s : u"LakeTelemetry.dlt"_s), qPrintable(boxes[1]));
         QVERIFY(boxes[1].contains(u"&H0000"_s));
         QCOMPARE(comMode(), u"&H0000"_s);
-        QCOMPARE(fx->state().pages.nextpage, 40);
+        QCOMPARE(fx->state().pages.nextpage, Pages::Review);
     }
 
     void customWithoutProgramStillCompletesCommMode()
@@ -247,7 +249,7 @@ private slots:
         QCOMPARE(fx->prompter.take(), QStringList{u"Invalid Entry: Invalid Choice for Custom Met Suite"_s});
         QCOMPARE(page->wCommMode->text(), u"&H1F"_s);
         QCOMPARE(comMode(), u"0"_s);
-        QCOMPARE(fx->state().pages.currpage, 31);
+        QCOMPARE(fx->state().pages.currpage, Pages::SpComms);
     }
 
     void fitsAndNamesEveryInput_data()

@@ -21,6 +21,8 @@
 
 #include <fstream>
 
+using halverd::Pages;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -118,8 +120,8 @@ private slots:
         QCOMPARE(fx->wiz("metloggertype"), std::string(".cr1x"));
         QCOMPARE(fx->prof("file"), fx->path(u"x/site.cr1x"_s).toStdString());
         QCOMPARE(fx->state().vars.PFLVer, start->versionMenu->itemText(2).toStdString());
-        QCOMPARE(fx->state().pages.currpage, 3);
-        QCOMPARE(fx->state().pages.prevpage, std::vector<int>{1});
+        QCOMPARE(fx->state().pages.currpage, Pages::Depth);
+        QCOMPARE(fx->state().pages.prevpage, std::vector<int>{Pages::Start});
         QVERIFY(!start->loadDefaults->isEnabled());
     }
 
@@ -249,7 +251,7 @@ private slots:
         QCOMPARE(fx->wiz("metloggertype"), std::string(".cr6"));
         QCOMPARE(fx->prof("file"), fx->path(u"site.cr6"_s).toStdString());
         QCOMPARE(fx->prof("PFL_SondeType"), std::string("1"));
-        QCOMPARE(fx->state().pages.currpage, 1);
+        QCOMPARE(fx->state().pages.currpage, Pages::Start);
         QVERIFY(fx->state().vars.PFLVer.empty());
     }
 
@@ -397,7 +399,7 @@ private slots:
         QCOMPARE(msgs.size(), 1);
         QVERIFY(msgs[0].startsWith("Load Defaults Failed: "));
         QVERIFY2(msgs[0].contains("PFL_Broken"), qPrintable(msgs[0]));
-        QCOMPARE(fx->state().pages.currpage, 1);
+        QCOMPARE(fx->state().pages.currpage, Pages::Start);
         QVERIFY(start->loadDefaults->isEnabled());
         QVERIFY(!start->defaultsLoaded());
     }

@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QTest>
 
+using halverd::Pages;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // The sonde page's place: "Next >" comes to the times page, "< Back" goes here.
-using Before = PageBefore<21, halverd::Pages::Times>;
+using Before = PageBefore<Pages::SondeParams, halverd::Pages::Times>;
 
 const QString kDefaultSentence = u"Telemetry will be off for 1 minute every 24.0 hours (23:52-23:53)"_s;
 
@@ -34,8 +36,8 @@ private:
 
     void open()
     {
-        if (!fx->app->frame(21)) {
-            fx->state().pages.nextpage = 21;
+        if (!fx->app->frame(Pages::SondeParams)) {
+            fx->state().pages.nextpage = Pages::SondeParams;
             fx->app->show_frame<Before>();
         }
         fx->next();
@@ -83,7 +85,7 @@ private slots:
     void defaultsPassAndStore()
     {
         open();
-        QCOMPARE(fx->state().pages.currpage, 25);
+        QCOMPARE(fx->state().pages.currpage, Pages::Times);
         QCOMPARE(entry(u"wSampleIntvl"_s)->text(), u"60"_s);
         QCOMPARE(entry(u"wSampleOffset"_s)->text(), u"55"_s);
         QCOMPARE(entry(u"wStabilzeDly"_s)->text(), u"60"_s);
@@ -103,8 +105,8 @@ private slots:
         QVERIFY(vars.Parkwipe && !vars.Stepwipe && vars.ParkStabilize && vars.StepStabilize);
         QCOMPARE(vars.ProfDur, 61);  // 39 steps of 60 s, 20 min of travel, 2 min of measuring
         QCOMPARE(QString::fromStdString(vars.telemetrytimes), kDefaultSentence);
-        QCOMPARE(fx->state().pages.nextpage, 30);
-        QCOMPARE(fx->state().pages.prevpage.back(), 25);
+        QCOMPARE(fx->state().pages.nextpage, Pages::MET);
+        QCOMPARE(fx->state().pages.prevpage.back(), Pages::Times);
     }
 
     // One press of "Next >": the boxes, where the page stands, the store.
@@ -142,7 +144,7 @@ private slots:
         fill(fields);
         fx->next();
         QCOMPARE(fx->prompter.take(), boxes);
-        QCOMPARE(fx->state().pages.currpage, leaves ? 30 : 25);
+        QCOMPARE(fx->state().pages.currpage, leaves ? Pages::MET : Pages::Times);
         expectStored(stored);
     }
 
@@ -165,14 +167,14 @@ private slots:
                  "decreased.\n\nPress \"OK\" to proceed anyway\n\nPress \"Cancel\" to go back and change settings"_s);
         fx->prompter.boxes.clear();
         QCOMPARE(fx->state().vars.ProfDur, 61);
-        QCOMPARE(fx->state().pages.currpage, 25);
+        QCOMPARE(fx->state().pages.currpage, Pages::Times);
         QCOMPARE(prof("PFL_WipeSonde"), u"2"_s);
         // 150 s of stabilisation in all rounds to 2 minutes (half to even).
         fx->state().WIZARDDEFS.set("stepNum", "5");
         fill(u"wStabilzeDly=30"_s);
         fx->next();
         QCOMPARE(fx->state().vars.ProfDur, 22);  // 2 + 20 + 0
-        QCOMPARE(fx->state().pages.currpage, 30);
+        QCOMPARE(fx->state().pages.currpage, Pages::MET);
     }
 
     void telemetrySentence_data()
@@ -227,7 +229,7 @@ private slots:
         pressKey(Qt::Key_Tab);
         pressKey(Qt::Key_Space);  // step wipe on
         fx->back();
-        QCOMPARE(fx->state().pages.currpage, 21);
+        QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
         fx->next();
         QCOMPARE(page->wSampleIntvl->text(), u"30"_s);
         QVERIFY(!page->wParkwipe->isChecked() && page->wStepwipe->isChecked());
@@ -237,7 +239,7 @@ private slots:
         typeIntoFocus(u"600"_s);
         pressKey(Qt::Key_Return);
         QVERIFY(fx->prompter.boxes.isEmpty());
-        QCOMPARE(fx->state().pages.currpage, 30);
+        QCOMPARE(fx->state().pages.currpage, Pages::MET);
         expectStored(u"SDI_HR_INTVL_Time=30;SDI_HR_INTVL_Offset=25;MODEM_ResetOffset=600;PFL_WipeSonde=1"_s);
         QCOMPARE(QString::fromStdString(fx->state().vars.telemetrytimes),
                  u"Telemetry will be off for 1 minute every 24.0 hours (10:0-10:1)"_s);
@@ -251,7 +253,7 @@ private slots:
         page->wResetIntvl->setText(u"2880"_s);
         page->wResetOffset->setText(u"600"_s);
         page->btn_next->click();
-        QCOMPARE(fx->state().pages.currpage, 30);
+        QCOMPARE(fx->state().pages.currpage, Pages::MET);
         QCOMPARE(QString::fromStdString(fx->state().vars.telemetrytimes),
                  u"Telemetry will be off for 1 minute every 2.0 days (10:0-10:1)"_s);
     }

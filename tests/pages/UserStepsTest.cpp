@@ -14,6 +14,8 @@
 
 #include <map>
 
+using halverd::Pages;
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -93,7 +95,7 @@ private slots:
     {
         auto* p = open(2, 0, 0, u"depthList=10,7.50,abc,10.0;profileNum=6;PFL_FixedRefSonde_Delta=0.00"_s);
         QVERIFY(p);
-        QCOMPARE(fx->state().pages.currpage, 13);
+        QCOMPARE(fx->state().pages.currpage, Pages::UserSteps);
         QCOMPARE(entries(p, 5), (QStringList{"10", "7.5", "abc", "10.0", ""}));
         QCOMPARE(p->wStepPos.size(), 50);
         QStringList captions;
@@ -111,7 +113,7 @@ private slots:
         // The walk judges the stored text it could not read.
         fx->next();
         compareBoxes(*fx, {u"Invalid Depth Entry: Depths must be greater than 0.4"_s});
-        QCOMPARE(fx->state().pages.currpage, 13);
+        QCOMPARE(fx->state().pages.currpage, Pages::UserSteps);
     }
 
     // One press of "Next >": the typed entries reach the core's checks and
@@ -134,21 +136,21 @@ private slots:
                                        << QStringList{} << QStringList{}
                                        << "stepNum=3;PFL_MaxStepNum=3;depthList=10,7.5,5;PFL_NO_DFinder_Depth=5;"
                                           "PFL_Start_Depth_X=0.0;PFL_End_Depth_X=0.0;PFL_INTVL_Time=1440"
-                                       << 21;
+                                       << Pages::SondeParams;
         QTest::newRow("bottom to top, rising: dialog, cancel")
             << 0 << 0 << 0 << "" << QStringList{"5", "10"} << "" << QStringList{"choice:2"} << QStringList{kMismatch}
-            << "stepNum=2;PFL_MaxStepNum=2;depthList=;PFL_Direction=0" << 13;
+            << "stepNum=2;PFL_MaxStepNum=2;depthList=;PFL_Direction=0" << Pages::UserSteps;
         QTest::newRow("48 per day, offset equal") << 0 << 0 << 0 << "" << QStringList{"10", "5"} << "n=48;o=30"
                                                   << QStringList{}
                                                   << QStringList{u"Invalid Profile Offset Interval: Please Enter an "
                                                                  u"offset that will be less than interval time of 30 "
                                                                  u"mins"_s}
-                                                  << "PFL_INTVL_Time=30;profileNum=48" << 13;
+                                                  << "PFL_INTVL_Time=30;profileNum=48" << Pages::UserSteps;
         QTest::newRow("percentage 50.5") << 3 << 0 << 0 << "" << QStringList{"9", "5"} << "p=50.5" << QStringList{}
-                                         << QStringList{} << "PFL_PercentCheckDepth=50" << 21;
+                                         << QStringList{} << "PFL_PercentCheckDepth=50" << Pages::SondeParams;
         QTest::newRow("delta abc") << 2 << 0 << 0 << "" << QStringList{"9", "5"} << "d=abc" << QStringList{}
                                    << QStringList{u"Invalid Delta Value: Sonde Reference Delta abc is not valid"_s}
-                                   << "PFL_FixedRefSonde_Delta=0.00" << 13;
+                                   << "PFL_FixedRefSonde_Delta=0.00" << Pages::UserSteps;
     }
     void nextPress()
     {
@@ -171,8 +173,8 @@ private slots:
         compareBoxes(*fx, boxes);
         compareStored(fx->state(), after);
         QCOMPARE(fx->state().pages.currpage, page);
-        if (page == 21)
-            QCOMPARE(fx->state().pages.prevpage.back(), 13);
+        if (page == Pages::SondeParams)
+            QCOMPARE(fx->state().pages.prevpage.back(), Pages::UserSteps);
     }
 
     // The dialog's two sorts rewrite the entries and depthList at once;
@@ -203,11 +205,11 @@ private slots:
         QCOMPARE(stored(u"PFL_NO_DFinder_Depth"_s), sorted.last());
         QCOMPARE(stored(u"PFL_Direction"_s), direction);
         QCOMPARE(fx->state().vars.ProfDir, direction.toInt());
-        QCOMPARE(fx->state().pages.currpage, 13);
+        QCOMPARE(fx->state().pages.currpage, Pages::UserSteps);
 
         fx->next();
         QVERIFY(fx->prompter.take().isEmpty());
-        QCOMPARE(fx->state().pages.currpage, 21);
+        QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
         QCOMPARE(stored(u"depthList"_s), sorted.join(u','));
         QCOMPARE(stored(u"stepNum"_s), u"3"_s);
     }
@@ -225,7 +227,7 @@ private slots:
         QCOMPARE(fx->prompter.take().size(), 1);
         QCOMPARE(stored(u"stepNum"_s), u"50"_s);
         QCOMPARE(stored(u"PFL_MaxStepNum"_s), u"50"_s);
-        QCOMPARE(fx->state().pages.currpage, 21);
+        QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
     }
 
     // Shown again after the Movement page: the bottom tracking, delta and
@@ -298,7 +300,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p->btn_back);
         p->wStepPos[1]->setFocus();
         pressKey(Qt::Key_Return);
-        QCOMPARE(fx->state().pages.currpage, 21);
+        QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
         QCOMPARE(stored(u"depthList"_s), u"9,4"_s);
         QCOMPARE(stored(u"PFL_INTVL_Time"_s), u"360"_s);
     }

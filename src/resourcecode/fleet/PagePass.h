@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagelogic/PageOrder.h"
 #include "store/WizDefs.h"
 
 #include <functional>
@@ -28,14 +29,11 @@ struct Notice {
 using NoticeSink = std::function<void(const Notice&)>;
 
 // What the pages take from elsewhere than the store.
-struct PassOptions {
-    std::filesystem::path location;  // the station file
-    std::string version;     // the profile code version
-    bool createMap = false;  // "Create Register Map" of the communications page
-};
+using PassOptions = pageorder::PassOptions;
 
-// Every page from Start in the wizard's order, as "Next >" leads, ending on
-// the Review page where "Finish" would be pressed.
+// Every page from the first in the wizard's order, as "Next >" leads, each
+// by the press of its row in the page table, ending on the last page (Review),
+// where "Finish" would be pressed.
 void passPages(WizState& state, const PassOptions& options, const NoticeSink& notice);
 
 } // namespace halverd::pagepass

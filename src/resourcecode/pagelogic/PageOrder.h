@@ -1,33 +1,51 @@
 #pragma once
 
+#include "pagelogic/PageBoxes.h"
 #include "store/WizDefs.h"
 
-#include <array>
+#include <filesystem>
+#include <span>
+#include <string>
 #include <string_view>
 
-// The wizard's pages in their order, and which page follows which: the one
-// table the window, `halverd regenerate` and the tests go by.
+// The wizard's pages in their order: the one table the window, `halverd
+// regenerate` and the tests go by. A page is one row: its number, its names,
+// the page its "Next >" leads to and what that press does without the window.
+// The widgets of each page are made by the page catalogue of the window,
+// which follows this table row for row.
 namespace halverd::pageorder {
 
-struct PageRow {
-    int number;              // the page's number in Pages
-    std::string_view name;   // the page's name in the code and the tests
-    std::string_view title;  // the title the engineer sees on the page; messages name the page by it
+// What the pages take from elsewhere than the store when "Next >" is pressed
+// without the window.
+struct PassOptions {
+    std::filesystem::path location;  // the station file
+    std::string version;     // the profile code version
+    bool createMap = false;  // "Create Register Map" of the communications page
 };
 
-inline constexpr std::array<PageRow, 11> PAGES{{
-    {Pages::Start, "Start", "Welcome to the Vantrel Halverd"},
-    {Pages::Depth, "General Information", "Profiler General Information"},
-    {Pages::Movement, "Movement", "Profiling Movement Setup"},
-    {Pages::ConstSteps, "Constant-distance steps", "Study Information"},
-    {Pages::UserSteps, "User-defined steps", "Study Information"},
-    {Pages::SondeParams, "Sonde Parameters", "Sonde Parameters"},
-    {Pages::Times, "Sampling Times", "Additional Information"},
-    {Pages::MET, "Meteorological", "Met Sensors"},
-    {Pages::SpComms, "Specialized Communications", "Specialized Output Communications"},
-    {Pages::GOES, "GOES", "GOES Information"},
-    {Pages::Review, "Review", "Review"},
-}};
+struct PageRow {
+    int number;              // the page's number in Pages, which drafts store: never reused
+    std::string_view name;   // the page's name in the code and the tests
+    std::string_view title;  // the title the engineer sees on the page; messages name the page by it
+    // The page "Next >" leads to once the page's checks passed and its
+    // writes are made, from the run state they left; 0 for none (the press
+    // on the last page is "Finish").
+    int (*after)(const WizState& state);
+    // "Next >" of the page with what it shows for the stored values, after
+    // what the page does to the store as it is built: where the press leads,
+    // or nothing when it ends on the page. Null on the last page, whose
+    // press is "Finish" and no page logic.
+    pagelogic::NextPage (*pass)(WizState& state, const PassOptions& options, pagelogic::Boxes& boxes);
+};
+
+// Every page, the first shown first.
+std::span<const PageRow> pages();
+
+// The row of page `number`, or null for a number that is no page.
+const PageRow* findPage(int number);
+
+// The page the wizard opens on.
+int firstPage();
 
 // The name of page `number`, or "" for a number that is no page.
 std::string_view pageName(int number);
