@@ -24,6 +24,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 failed=0
 ok() { echo "ok $1"; }
 fail() { echo "FAIL: $1"; failed=1; }
