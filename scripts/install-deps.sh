@@ -23,6 +23,9 @@ packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine6
 # tables read back with msiinfo; the package test asks xdg-mime for the type
 # of a station file.
 packages+=(wixl msitools xdg-utils shared-mime-info libglib2.0-bin)
+# ./test stops its background Qt build until no process of it is left (ps);
+# flock and setsid come from util-linux, which every Debian system has.
+packages+=(procps)
 
 missing=()
 for p in "${packages[@]}"; do
