@@ -25,6 +25,9 @@ packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine6
 packages+=(wixl msitools xdg-utils shared-mime-info libglib2.0-bin)
 # The format check of the C++ sources (scripts/check-format.sh).
 packages+=(clang-format)
+# ./test stops its background Qt build until no process of it is left (ps);
+# flock and setsid come from util-linux, which every Debian system has.
+packages+=(procps)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,14 @@
 # is always the install prefix, so callers can do
 #   qt="$(scripts/qt-windows.sh | tail -n1)"
 #
+# One build at a time: the build holds ~/.cache/halverd/qt-6.4.2.lock
+# (flock), which covers the install folder and the work folder beside it
+# (qt-6.4.2-work: the source, the build tree and its logs). A second run
+# waits for the first and then finds the finished Qt. The file .complete is
+# written last in the install folder; an install folder without it (left by a
+# build that was stopped) is removed and installed again, after the build
+# tree has been brought up to date.
+#
 # The source comes through a private apt configuration kept in the cache (its
 # own source list, with deb-src entries made from the machine's deb entries,
 # and its own lists and archives folders); the machine's apt sources are never
@@ -16,6 +24,11 @@
 # .dsc before it is unpacked.
 #
 #   HALVERD_CACHE=DIR   cache folder (default ~/.cache/halverd)
+#   HALVERD_QT_BUILD=PROGRAM
+#                       for the tests of this script's locking only
+#                       (tests/cli/test_script.sh): run as "PROGRAM PREFIX",
+#                       under the lock, in place of fetching, configuring,
+#                       building and installing Qt into PREFIX
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cache="${HALVERD_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/halverd}"
@@ -49,8 +62,37 @@ toolchain_text="$(grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' -e 'CMAKE_EXE_
 hash="$(printf '%s\n' "$qt_version" "${qt_flags[@]}" "$toolchain_text" | sha256sum | cut -c1-12)"
 prefix="$cache/qt-$qt_version-mingw64-$hash"
 
-if [[ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" && -f "$prefix/.complete" ]]; then
+complete() { [[ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" && -f "$prefix/.complete" ]]; }
+if complete; then
   step "already built in $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+# --- one build at a time -------------------------------------------------------
+# The lock is held until this script and everything it started have ended
+# (they inherit the descriptor), and is let go by the system when they are
+# stopped.
+mkdir -p "$cache"
+lock="$cache/qt-$qt_version.lock"
+exec 9>>"$lock"
+if ! flock -n 9; then
+  step "waiting for the build of Qt for Windows that holds $lock"
+  flock 9
+fi
+if complete; then
+  step "built by another run in $prefix"
+  echo "$prefix"
+  exit 0
+fi
+# A half-made install folder is never used: it goes before anything is built.
+rm -rf "$prefix"
+
+if [[ -n ${HALVERD_QT_BUILD:-} ]]; then
+  step "building with $HALVERD_QT_BUILD"
+  "$HALVERD_QT_BUILD" "$prefix"
+  touch "$prefix/.complete"
+  step "done"
   echo "$prefix"
   exit 0
 fi
@@ -84,25 +126,36 @@ apt_private=(
   -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
   -o "APT::Sandbox::User=root"
 )
-dsc="$(ls "$work/src"/qt6-base_"$qt_version"*.dsc 2>/dev/null | head -n1 || true)"
-if [[ -z $dsc ]]; then
+fetch_source() {
   step "fetching the qt6-base source package"
+  rm -rf "$work/src"
+  mkdir -p "$work/src"
   apt-get "${apt_private[@]}" update -qq
   # The same Debian version as the host tools, which must match the target.
   host_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)"
   [[ $host_version == "$qt_version"* ]] || {
     echo "the host Qt is $host_version, not $qt_version" >&2; exit 1; }
   (cd "$work/src" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$host_version" >/dev/null)
-  dsc="$(ls "$work/src"/qt6-base_"$qt_version"*.dsc | head -n1)"
-fi
-
+  dsc="$(ls "$work/src/qt6-base_$qt_version"*.dsc | head -n1)"
+}
 # Every file the .dsc lists must have the SHA-256 it gives.
-step "checking $(basename "$dsc")"
-awk '/^Checksums-Sha256:/{on=1; next} /^[^ ]/{on=0} on && NF==3 {print $1 "  " $3}' "$dsc" \
-  >"$work/src/sha256sums"
-[[ -s "$work/src/sha256sums" ]] || { echo "no SHA-256 sums in $dsc" >&2; exit 1; }
-(cd "$work/src" && sha256sum --quiet -c sha256sums) || {
-  echo "the qt6-base source does not match $dsc" >&2; exit 1; }
+source_matches() {
+  step "checking $(basename "$dsc")"
+  awk '/^Checksums-Sha256:/{on=1; next} /^[^ ]/{on=0} on && NF==3 {print $1 "  " $3}' "$dsc" \
+    >"$work/src/sha256sums"
+  [[ -s "$work/src/sha256sums" ]] && (cd "$work/src" && sha256sum --quiet -c sha256sums)
+}
+dsc="$(ls "$work/src/qt6-base_$qt_version"*.dsc 2>/dev/null | head -n1 || true)"
+fetched=0
+if [[ -z $dsc ]]; then
+  fetch_source
+  fetched=1
+fi
+# A download that was stopped half-way is fetched again, once.
+if ! source_matches; then
+  ((fetched)) || { fetch_source; source_matches; } || {
+    echo "the qt6-base source does not match $dsc" >&2; exit 1; }
+fi
 tarball="$(awk '$2 ~ /orig\.tar/ {print $2}' "$work/src/sha256sums" | head -n1)"
 
 source="$work/qtbase"
