@@ -26,7 +26,7 @@ int pageAfter(const WizState& state, int number)
     case Pages::Depth:
         return Pages::Movement;
     case Pages::Movement:
-        return state.vars.StepType == 1 ? Pages::UserSteps : Pages::ConstSteps;
+        return state.vars.StepType == wizdefs::StepType::UserDefined ? Pages::UserSteps : Pages::ConstSteps;
     case Pages::ConstSteps:
     case Pages::UserSteps:
         return Pages::SondeParams;
