@@ -61,6 +61,9 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
 endif()
 
 set(HALVERD_APP_ID org.halverd.Halverd)
+# The metainfo's name, vendor and newest release come from CMakeLists.txt.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${HALVERD_APP_ID}.metainfo.xml
+               ${HALVERD_PACKAGING_DIR}/${HALVERD_APP_ID}.metainfo.xml @ONLY)
 install(TARGETS halverd RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${HALVERD_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -68,7 +71,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${HALVERD_APP_ID}.desktop
 # with the wizard; the system's mime database is updated by its trigger.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${HALVERD_APP_ID}.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${HALVERD_APP_ID}.metainfo.xml
+install(FILES ${HALVERD_PACKAGING_DIR}/${HALVERD_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${HALVERD_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
 install(FILES ${HALVERD_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -78,8 +81,8 @@ install(DIRECTORY ${HALVERD_SAMPLE_LIBRARY} DESTINATION ${CMAKE_INSTALL_DATADIR}
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME halverd)
-set(CPACK_PACKAGE_VENDOR "Vantrel")
-set(CPACK_PACKAGE_CONTACT "Halverd developers <developers@halverd.org>")
+set(CPACK_PACKAGE_VENDOR "${HALVERD_VENDOR}")
+set(CPACK_PACKAGE_CONTACT "${HALVERD_PRODUCT_NAME} developers <developers@halverd.org>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://halverd.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Configuration wizard for automated vertical water-quality profiling stations")
 # One line of the control file per line here, each under 80 columns.

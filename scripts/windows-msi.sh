@@ -4,8 +4,8 @@
 #   1. build-windows/halverd-<version>-x64.msi, made with wixl from
 #      packaging/halverd.wxs and the deployed folder of scripts/windows-app.sh
 #      (the zip's contents): its file list is read from that folder by
-#      wixl-heat, since the DLLs in it come from the import walk; the version
-#      is the project's (CMakeLists.txt);
+#      wixl-heat, since the DLLs in it come from the import walk; the version,
+#      the product's name and its vendor are the project's (CMakeLists.txt);
 #   2. for the upgrade checks only, another build of the same version and
 #      one with a higher version (build-windows/msi-test/);
 #   3. tests/cli/windows_install.sh in a throwaway Wine prefix of its own:
@@ -25,6 +25,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${HALVERD_WINDOWS_BUILD:-$root/build-windows}"
 native="${HALVERD_BUILD_DIR:-$root/build}"
 version="$(sed -n 's/^project(Halverd VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+product_name="$(sed -n 's/^set(HALVERD_PRODUCT_NAME "\(.*\)")$/\1/p' "$root/CMakeLists.txt")"
+vendor="$(sed -n 's/^set(HALVERD_VENDOR "\(.*\)")$/\1/p' "$root/CMakeLists.txt")"
 folder="$build/halverd-$version-windows-x64"
 icon="$build/app/images/images/water-wave.ico"
 started=$SECONDS
@@ -41,7 +43,7 @@ for needed in "$folder/halverd.exe" "$icon" "$native/tests/halverd_grabscreen"; 
   fi
 done
 
-# The next patch version: one more in the third place (6.3 gives 6.3.1).
+# The next patch version: one more in the third place (2.7 gives 2.7.1).
 next_patch() {
   local major minor patch
   IFS=. read -r major minor patch _ <<<"$1"
@@ -62,7 +64,7 @@ build_msi() {
      wixl-heat -p ./ --directory-ref INSTALLDIR --component-group Payload --var var.Payload --win64) \
     >"$stage/payload.wxs"
   mkdir -p "$(dirname "$out")"
-  (cd "$stage" && wixl -a x64 -D Version="$v" -D NextPatchVersion="$(next_patch "$v")" -D Payload=payload \
+  (cd "$stage" && wixl -a x64 -D Version="$v" -D ProductName="$product_name" -D Vendor="$vendor" -D NextPatchVersion="$(next_patch "$v")" -D Payload=payload \
      -D Icon=halverd.ico -D Win64=yes -o "$out.partial" "$root/packaging/halverd.wxs" payload.wxs) \
     >"$stage/wixl.log" 2>&1 || status=$?
   # wixl reports an attribute it does not know as a warning and leaves it out.

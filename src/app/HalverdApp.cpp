@@ -5,6 +5,7 @@
 #include "app/FileManager.h"
 #include "finish/Finish.h"
 #include "app/PageFrm.h"
+#include "app/Product.h"
 #include "app/Prompter.h"
 #include "app/Resources.h"
 #include "app/ScadaMapPdf.h"
@@ -21,7 +22,7 @@
 HalverdApp::HalverdApp(Prompter& prompter, halverd::WizState state, QWidget* parent)
     : QMainWindow(parent), prompter_(prompter), state_(std::move(state))
 {
-    setWindowTitle(QStringLiteral("Vantrel Halverd 6.3"));
+    setWindowTitle(product::title());
     container = new QWidget(this);
     container->setObjectName(QStringLiteral("container"));
     setCentralWidget(container);

@@ -1,5 +1,7 @@
 #include "app/Progress.h"
 
+#include "app/Product.h"
+
 #include <QProgressDialog>
 
 DialogProgress::DialogProgress(QWidget* parent) : parent_(parent) {}
@@ -9,7 +11,7 @@ DialogProgress::~DialogProgress() = default;
 void DialogProgress::begin(const QString& label, int total)
 {
     dialog_ = std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, total, parent_);
-    dialog_->setWindowTitle(QStringLiteral("Vantrel Halverd 6.3"));
+    dialog_->setWindowTitle(product::title());
     // Window-modal: the wizard behind it takes no input while it runs (the
     // drawing itself runs on a thread of its own; Escape or "Cancel" stops it).
     dialog_->setWindowModality(Qt::WindowModal);

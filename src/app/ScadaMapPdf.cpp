@@ -1,6 +1,7 @@
 #include "app/ScadaMapPdf.h"
 
 #include "app/GlyphRunText.h"
+#include "app/Product.h"
 #include "app/Progress.h"
 
 #include <QColor>
@@ -326,7 +327,7 @@ MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const
     writer.setResolution(72);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setTitle(QStringLiteral("Modbus register map"));
-    writer.setCreator(QStringLiteral("Vantrel Halverd 6.3"));
+    writer.setCreator(product::title());
 
     QPainter painter;
     if (!painter.begin(&writer)) {

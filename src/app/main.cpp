@@ -1,6 +1,7 @@
 #include "app/HalverdApp.h"
 #include "app/LibraryFolder.h"
 #include "pages/PageCatalog.h"
+#include "app/Product.h"
 #include "app/Prompter.h"
 #include "app/RegenerateCommand.h"
 #include "pagelogic/PageOrder.h"
@@ -18,16 +19,12 @@
 #include <windows.h>
 #endif
 
-#ifndef HALVERD_VERSION
-#define HALVERD_VERSION "6.3"
-#endif
-
 namespace {
 
 void nameTheProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("halverd"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(HALVERD_VERSION));
+    QCoreApplication::setApplicationVersion(product::version());
 }
 
 // The program is built for the window subsystem on Windows, so it starts

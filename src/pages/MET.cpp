@@ -305,8 +305,8 @@ int MET::suite() const
 void MET::setSolar()
 {
     if (hasSolarRad->isChecked()) {
-        if (suite() == 0)
-            wMetSuitetype->button(2)->setChecked(true);  // runs setMETsuite
+        if (suite() == wizdefs::SUITE_NONE)
+            wMetSuitetype->button(wizdefs::SUITE_RM_YOUNG)->setChecked(true);  // runs setMETsuite
         solarGroup->show();
     } else {
         solarGroup->hide();
@@ -316,8 +316,8 @@ void MET::setSolar()
 void MET::setBaro()
 {
     if (hasBaro->isChecked()) {
-        if (suite() == 0)
-            wMetSuitetype->button(2)->setChecked(true);
+        if (suite() == wizdefs::SUITE_NONE)
+            wMetSuitetype->button(wizdefs::SUITE_RM_YOUNG)->setChecked(true);
         baroGroup->show();
     } else {
         baroGroup->hide();
@@ -328,8 +328,8 @@ void MET::setBaro()
 void MET::setRain()
 {
     if (hasRain->isChecked()) {
-        if (suite() == 0)
-            wMetSuitetype->button(2)->setChecked(true);
+        if (suite() == wizdefs::SUITE_NONE)
+            wMetSuitetype->button(wizdefs::SUITE_RM_YOUNG)->setChecked(true);
     } else {
         metsetup::clearRain(state());
     }
@@ -337,12 +337,12 @@ void MET::setRain()
 
 void MET::setGMX()
 {
-    gmxGroup->setVisible(suite() == 1);
+    gmxGroup->setVisible(suite() == wizdefs::SUITE_GILL);
 }
 
 void MET::setRMYoung()
 {
-    windGroup->setVisible(suite() == 2);
+    windGroup->setVisible(suite() == wizdefs::SUITE_RM_YOUNG);
 }
 
 void MET::showlogger()

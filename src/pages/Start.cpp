@@ -99,11 +99,11 @@ void Start::setfile()
     newStation->setObjectName(QStringLiteral("newStation"));
     modifyStation->setObjectName(QStringLiteral("modifyStation"));
     auto* ops = new QButtonGroup(this);
-    ops->addButton(newStation, 0);
-    ops->addButton(modifyStation, 1);
+    ops->addButton(newStation, static_cast<int>(wizdefs::WizOp::New));
+    ops->addButton(modifyStation, static_cast<int>(wizdefs::WizOp::Modify));
     newStation->setChecked(true);
     pagekit::oneTabStop(ops);
-    fileButton = new QPushButton(uitext::fromTable(wizdefs::WIZOPS[0]), group);
+    fileButton = new QPushButton(uitext::fromTable(wizdefs::wizOpCaption(wizdefs::WizOp::New)), group);
     fileButton->setObjectName(QStringLiteral("fileButton"));
     fileButton->setMinimumWidth(90);
     grid->addWidget(newStation, 0, 0);
@@ -112,14 +112,14 @@ void Start::setfile()
     grid->setColumnStretch(2, 1);
     pg_frm->layout()->addWidget(group);
 
-    connect(ops, &QButtonGroup::idClicked, this, &Start::setwizop);
+    connect(ops, &QButtonGroup::idClicked, this, [this](int id) { setwizop(static_cast<wizdefs::WizOp>(id)); });
     connect(fileButton, &QPushButton::clicked, this, &Start::setfileloc);
 }
 
-void Start::setwizop(int op)
+void Start::setwizop(wizdefs::WizOp op)
 {
     wizop_ = op;
-    fileButton->setText(uitext::fromTable(wizdefs::WIZOPS[static_cast<std::size_t>(op)]));
+    fileButton->setText(uitext::fromTable(wizdefs::wizOpCaption(op)));
 }
 
 void Start::setlogger()
@@ -134,7 +134,7 @@ void Start::setlogger()
         row->addWidget(button);
     }
     row->addStretch(1);
-    loggerGroup->button(2)->setChecked(true);
+    loggerGroup->button(wizdefs::DEFAULT_LOGGER)->setChecked(true);
     pagekit::oneTabStop(loggerGroup);
     pg_frm->layout()->addWidget(group);
 }
@@ -213,7 +213,7 @@ void Start::updatevars()
 
 void Start::setfileloc()
 {
-    if (wizop_ == 1) {
+    if (wizop_ == wizdefs::WizOp::Modify) {
         openStation();
         return;
     }
@@ -224,8 +224,8 @@ void Start::setfileloc()
         return;
     pagelogic::storeLocation(state(), *file);
     controller.rememberStationFolder(toQString(*file));
-    if (wizop_ == 0) {
-        state().WIZARDDEFS.set("loggertype", std::string(wizdefs::LOGGERS[2].ext));
+    if (wizop_ == wizdefs::WizOp::New) {
+        state().WIZARDDEFS.set("loggertype", std::string(wizdefs::LOGGERS[wizdefs::DEFAULT_LOGGER].ext));
         controller.setStationReopened(false);
     }
     afterFileChoice();
@@ -317,7 +317,7 @@ bool Start::openStationFile(const QString& file)
     newStation->setEnabled(false);
     modifyStation->setEnabled(false);
     loadDefaults->setEnabled(false);
-    setwizop(2);
+    setwizop(wizdefs::WizOp::SaveAs);
     afterFileChoice();
     chooseStoredVersion();
     return true;
@@ -354,7 +354,7 @@ void Start::draftResumed()
     modifyStation->setChecked(reopened);
     newStation->setEnabled(!reopened);
     modifyStation->setEnabled(!reopened);
-    setwizop(reopened ? 2 : 0);
+    setwizop(reopened ? wizdefs::WizOp::SaveAs : wizdefs::WizOp::New);
     // A draft is first written when this page is left with "Next >": the
     // defaults were loaded then or not at all, and never again.
     loadDefaults->setEnabled(false);

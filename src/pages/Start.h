@@ -35,7 +35,7 @@ public:
     void setfileloc();
     // The version menu's selection action: "Import" runs an import.
     void makelist(int index);
-    int wizop() const { return wizop_; }
+    halverd::wizdefs::WizOp wizop() const { return wizop_; }
     bool defaultsLoaded() const { return defaultsLoaded_; }
 
     QRadioButton* newStation = nullptr;
@@ -54,7 +54,7 @@ public:
 
 private:
     void setfile();
-    void setwizop(int op);
+    void setwizop(halverd::wizdefs::WizOp op);
     void setlogger();
     void setversion();
     void fillVersionMenu(const QStringList& versions);
@@ -70,7 +70,7 @@ private:
     void addDraftRow(const DraftStore::Entry& entry);
     void showLocation();
 
-    int wizop_ = 0;
+    halverd::wizdefs::WizOp wizop_ = halverd::wizdefs::WizOp::New;
     int draftRows_ = 0;
     QWidget* lastDraftButton_ = nullptr;
     bool defaultsLoaded_ = false;

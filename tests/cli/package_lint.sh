@@ -64,6 +64,18 @@ release=$(grep -m1 -oE '<release version="[^"]*"' "$root/usr/share/metainfo/$id.
 [[ $changelog == "$version" ]] || fail "the changelog's last entry is $changelog, the package $version"
 [[ $release == "$version" ]] || fail "the metainfo's newest release is $release, the package $version"
 [[ $("$halverd" --version 2>/dev/null) == "halverd $version" ]] || fail "halverd --version: $("$halverd" --version 2>&1)"
+# The version is written in CMakeLists.txt alone: the code, the packaging and
+# the tests take it from there (the changelog, a history of releases, is held
+# to it above). A station file or fuzz input may hold the number as data.
+project_version=$(sed -n 's/^project(Halverd VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
+[[ $project_version == "$version" ]] || fail "CMakeLists.txt gives version '$project_version', the package $version"
+if [[ -n $project_version ]]; then
+  # The number alone, not inside another number nor a printf format ("%6.3f").
+  written=$(grep -rnIE --exclude=changelog --exclude-dir=stations --exclude-dir=fuzz \
+    -- "(^|[^0-9.%-])${project_version//./\\.}([^0-9A-Za-z]|\$)" \
+    "$src/src" "$src/bench" "$src/cmake" "$src/images" "$src/packaging" "$src/tests")
+  [[ -z $written ]] || fail "the version $project_version written outside CMakeLists.txt (take it from CMake):"$'\n'"$written"
+fi
 
 # The long options of a --help text: its "Options:" block, option column only.
 help_options() { sed -n '/^Options:/,/^$/p' | awk -F'  +' '/^  -/ { print $2 }' | grep -oE -- '--[a-z][a-z-]*' | sort -u; }

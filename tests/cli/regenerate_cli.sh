@@ -20,7 +20,10 @@ cd "$work"
 export XDG_DATA_HOME="$work/data"
 run() { "$halverd" regenerate --library lib --profile-version V35.0 "$@" >out.txt 2>err.txt; }
 
-[[ $("$halverd" --version 2>/dev/null) == "halverd 6.3" ]] || fail "--version prints $("$halverd" --version 2>&1)"
+# --version prints the project's version (CMakeLists.txt).
+version="$(sed -n 's/^project(Halverd VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")"
+[[ -n $version ]] || fail "no version in $src/CMakeLists.txt"
+[[ $("$halverd" --version 2>/dev/null) == "halverd $version" ]] || fail "--version prints $("$halverd" --version 2>&1)"
 "$halverd" regenerate --help 2>/dev/null | grep -q -- "--check" || fail "regenerate --help does not list --check"
 "$halverd" regenerate --help 2>/dev/null | tr -s ' \n' ' ' | grep -q "else the user's library $work/data/halverd/roredidezovo" \
   || fail "regenerate --help does not say which library it takes without --library"

@@ -30,8 +30,9 @@ for s in north south east west; do
 done
 cd "$work"
 
+version="$(sed -n 's/^project(Halverd VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")"
 halverd --version
-if [[ $(cat out.txt) == "halverd 6.3" ]]; then ok "--version prints to the console"; else fail "--version printed '$(cat out.txt)' (stderr: $(head -c 300 err.txt))"; fi
+if [[ -n $version && $(cat out.txt) == "halverd $version" ]]; then ok "--version prints to the console"; else fail "--version printed '$(cat out.txt)' (stderr: $(head -c 300 err.txt))"; fi
 
 halverd regenerate --help
 if grep -q -- "--check" out.txt; then ok "regenerate --help prints to the console"; else fail "regenerate --help printed '$(head -c 300 out.txt)'"; fi

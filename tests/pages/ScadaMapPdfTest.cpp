@@ -209,6 +209,14 @@ private slots:
         QVERIFY(leftovers() == QStringList{QStringLiteral("lake1_SCADAMap.pdf")});
         REQUIRE_PDF_TEXT_TOOL();
 
+        // The creator is the product with the project's version.
+        QVERIFY2(run(QStringLiteral("pdfinfo"), {pdf})
+                     .contains(QRegularExpression(QStringLiteral("^Creator: +%1$")
+                                                      .arg(QRegularExpression::escape(
+                                                          QStringLiteral(HALVERD_TEST_PRODUCT_TITLE))),
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(run(QStringLiteral("pdfinfo"), {pdf})));
+
         const QString first = pageText(pdf, 1);
         for (const char* text : {"Register", "Data Type", "Description", "Step Number", "Multiplier", "40001",
                                  "System Battery", "Status", "Modbus Protocol: RTU", "Modbuss Address: 7",
@@ -398,6 +406,7 @@ private slots:
             if (auto* p = qobject_cast<QProgressDialog*>(w))
                 shown = p;
         QVERIFY(shown);
+        QCOMPARE(shown->windowTitle(), QStringLiteral(HALVERD_TEST_PRODUCT_TITLE));
         shown->cancel();
         QVERIFY(!progress.advance(2));
         progress.end();

@@ -109,7 +109,7 @@ private slots:
 
     void windowLooksRight()
     {
-        QCOMPARE(fx->app->windowTitle(), QStringLiteral("Vantrel Halverd 6.3"));
+        QCOMPARE(fx->app->windowTitle(), QStringLiteral(HALVERD_TEST_PRODUCT_TITLE));
         // A main window, so that screen readers present it as the
         // application's window, of 720 by 546 at the default font.
         QVERIFY(qobject_cast<QMainWindow*>(fx->app.get()));

@@ -57,7 +57,8 @@ struct Snapshot {
     }
     halverd::OrderedDict wizard, profiler, labview;
     std::filesystem::path fileloc, path;
-    int op, logger;
+    halverd::wizdefs::WizOp op;
+    int logger;
     QString caption, location;
     bool next, radios;
 };
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(!start->newStation->isEnabled());
         QVERIFY(!start->modifyStation->isEnabled());
         QVERIFY(!start->loadDefaults->isEnabled());
-        QCOMPARE(start->wizop(), 2);
+        QCOMPARE(start->wizop(), halverd::wizdefs::WizOp::SaveAs);
         QCOMPARE(start->fileButton->text(), QStringLiteral(" Save As "));
         QCOMPARE(start->loggerGroup->checkedId(), 0);
         QVERIFY(start->btn_next->isEnabled());

@@ -91,7 +91,7 @@ private slots:
         const QString file = write(u"sites/lake-a.hvd"_s, station(""));
         QVERIFY(openFromCommandLine(*fx->app, {u"halverd"_s, file}));
         QCOMPARE(fx->prompter.take(), QStringList{});
-        QCOMPARE(start->wizop(), 2);
+        QCOMPARE(start->wizop(), halverd::wizdefs::WizOp::SaveAs);
         QVERIFY(start->modifyStation->isChecked());
         QVERIFY(!start->newStation->isEnabled());
         QCOMPARE(start->fileButton->text(), u" Save As "_s);
@@ -128,7 +128,7 @@ private slots:
         QVERIFY2(boxes.first().startsWith(message), qPrintable(boxes.first()));
         QVERIFY(fx->state().vars.fileloc.empty());
         QVERIFY(!start->btn_next->isEnabled());
-        QCOMPARE(start->wizop(), 0);
+        QCOMPARE(start->wizop(), halverd::wizdefs::WizOp::New);
     }
 
     // "New" and "Open" start in the folder of the last station created or

@@ -78,7 +78,7 @@ const std::string& loggerExtension(const WizState& state, const std::string& key
 // every step the profile visits must have a depth that is a number.
 void requireStepDepths(const WizState& state, const Vars& vars)
 {
-    if (vars.StepType != 1)
+    if (vars.StepType != wizdefs::StepType::UserDefined)
         return;
     long long count = sv::integer(state.WIZARDDEFS, "WIZARDDEFS", "stepNum");
     auto depths = sv::firstPieces(sv::text(state.PROFILERDEFS, "PROFILERDEFS", "depthList"), count,

@@ -39,7 +39,7 @@ const std::array<PageRow, 11> PAGES{{
          return pagelogic::depthNext(state, shown, boxes);
      }},
     {Pages::Movement, "Movement", "Profiling Movement Setup",
-     [](const WizState& state) { return state.vars.StepType == 1 ? Pages::UserSteps : Pages::ConstSteps; },
+     [](const WizState& state) { return state.vars.StepType == wizdefs::StepType::UserDefined ? Pages::UserSteps : Pages::ConstSteps; },
      [](WizState& state, const PassOptions&, Boxes& boxes) -> NextPage {
          pagelogic::buildMovement(state);
          return pagelogic::movementNext(state, pagelogic::movementShown(state), boxes);

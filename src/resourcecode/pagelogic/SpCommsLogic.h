@@ -15,7 +15,7 @@ namespace halverd::pagelogic {
 // The page's fields as it shows them, texts in the store's encoding.
 struct SpCommsShown {
     int mode = commssetup::kNone;  // kNone, kModbus, kGoes or kCustom
-    int logger = 2;                // row of LOGGERS, shown without a met suite
+    int logger = wizdefs::DEFAULT_LOGGER;  // row of LOGGERS, shown without a met suite
     std::string customProgram;     // the custom program menu's selection
     std::string commMode;          // the CommMode field
     std::string slaveId;

@@ -58,7 +58,7 @@ StartShown startShown(const WizState& state, const std::string& version)
     StartShown shown;
     // An opened station is saved under another name; its logger is selected
     // and the defaults box is disabled.
-    shown.wizop = 2;
+    shown.wizop = wizdefs::WizOp::SaveAs;
     shown.logger = loggerRowOf(state.WIZARDDEFS.find("loggertype").value_or(""));
     shown.version = version;
     return shown;
@@ -83,7 +83,7 @@ NextPage startNext(WizState& state, StartShown& shown, Boxes& boxes)
     }
     state.vars.PFLVer = shown.version;
 
-    if (shown.wizop == 0 && shown.loadDefaults && !shown.defaultsLoaded) {
+    if (shown.wizop == wizdefs::WizOp::New && shown.loadDefaults && !shown.defaultsLoaded) {
         try {
             parsedlt(state, shown.version);
         } catch (const WizardError& e) {

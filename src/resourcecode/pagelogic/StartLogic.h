@@ -48,8 +48,8 @@ std::string storedVersion(const WizState& state);
 
 // What the Start page shows when "Next >" is pressed.
 struct StartShown {
-    int wizop = 0;                // 0 new station, 1 modify, 2 an opened station saved as
-    int logger = 2;               // the Logger Type row
+    wizdefs::WizOp wizop = wizdefs::WizOp::New;
+    int logger = wizdefs::DEFAULT_LOGGER;  // the Logger Type row
     std::string version;          // the version menu's selection ("Import" is none)
     bool loadDefaults = false;    // "Load Defaults from File" ticked
     bool defaultsLoaded = false;  // the template defaults were loaded earlier in this run

@@ -120,7 +120,7 @@ std::vector<std::string> fillProfileProgram(const WizState& state, const Templat
                           + "\" has fewer than two lines; it is not a profile program template.");
 
     std::vector<std::string> depths;
-    if (vars.StepType == 1)
+    if (vars.StepType == wizdefs::StepType::UserDefined)
         // No depths listed means an empty table, not one empty depth.
         depths = storevalues::splitAtComma(state.PROFILERDEFS.at("depthList"));
 

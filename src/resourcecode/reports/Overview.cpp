@@ -57,7 +57,7 @@ References references(const WizState& state, const Vars& vars)
     else if (vars.hasDatum == 1 && sv::decimal(state.PROFILERDEFS, "PROFILERDEFS", "PFL_DatumDistance") == 0.0)
         r = 1;
     References refs{r, r, r};
-    if (vars.StepType == 1) {
+    if (vars.StepType == wizdefs::StepType::UserDefined) {
         if (!(vars.hasDatum == 1 && vars.ProfDir == 1))
             refs.start = 0;
     } else if (vars.BotDepthType != 0) {
@@ -96,7 +96,7 @@ std::string profileroverview(const WizState& state, const Vars& vars)
     const Store st{state};
     const std::size_t type = indexInto(DEPTHS, vars.BotDepthType, "BotDepthType (the bottom detection type)");
     const std::size_t dir = indexInto(DIRS, vars.ProfDir, "ProfDir (the profiling direction)");
-    if (vars.StepType != 0 && vars.StepType != 1)
+    if (vars.StepType != wizdefs::StepType::Constant && vars.StepType != wizdefs::StepType::UserDefined)
         throw WizardError("The step type " + std::to_string(vars.StepType)
                           + " is neither constant-distance (0) nor user-defined (1).");
     const References refs = references(state, vars);
@@ -104,7 +104,7 @@ std::string profileroverview(const WizState& state, const Vars& vars)
 
     std::vector<std::string> steps;
     std::string start, end;
-    if (vars.StepType == 1) {
+    if (vars.StepType == wizdefs::StepType::UserDefined) {
         long long count = sv::integer(state.WIZARDDEFS, "WIZARDDEFS", "stepNum");
         steps = sv::firstPieces(st.pfl("depthList"), count, "depthList of PROFILERDEFS", "stepNum of WIZARDDEFS");
         std::vector<std::string> all = sv::splitAtComma(st.pfl("depthList"));
@@ -131,7 +131,7 @@ std::string profileroverview(const WizState& state, const Vars& vars)
     if (vars.BotDepthType == 2) {
         t += "  Winch Height:\t\t\t" + st.pfl("PFL_WinchHeight") + " meter(s) \n";
         t += "  Fixed Reference Sonde Depth:\t" + st.pfl("PFL_FixedRefDistFromBottom") + " meter(s) from Bottom \n";
-        if (vars.StepType == 1)
+        if (vars.StepType == wizdefs::StepType::UserDefined)
             t += "  Fixed Reference Sonde Delta:\t" + st.pfl("PFL_FixedRefSonde_Delta") + " meter(s) \n";
     }
     if (vars.BotDepthType == 3) {
@@ -145,7 +145,7 @@ std::string profileroverview(const WizState& state, const Vars& vars)
          + "\n";
     if (vars.BotDepthType != 0)
         t += "  Safety Distance:\t\t\t" + st.pfl("PFL_Safety_Distance") + " meter(s) from Bottom \n";
-    if (vars.StepType == 0)
+    if (vars.StepType == wizdefs::StepType::Constant)
         t += "  Distance per Step:\t\t" + st.pfl("PFL_Step_Distance") + " meter(s) \n";
     t += "  Number of Steps per profile:\t~ " + st.wiz("stepNum") + " steps\n";
     t += "  Estimated time per profile:\t~ " + std::to_string(vars.ProfDur) + " minutes\n";
@@ -158,7 +158,7 @@ std::string profileroverview(const WizState& state, const Vars& vars)
         t += "  Actively track bottom after:\t" + st.pfl("PFL_PercentCheckDepth") + "% of water depth (~"
              + trackText(water, percent) + " meter(s))\n";
     }
-    if (vars.StepType == 1) {
+    if (vars.StepType == wizdefs::StepType::UserDefined) {
         t += "\n" + kDashRule + "  Step List\n\n";
         for (std::size_t k = 0; k < steps.size(); ++k)
             t += "  \tStep (" + std::to_string(k + 1) + "): " + steps[k] + " meter(s)\n";

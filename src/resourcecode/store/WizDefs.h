@@ -26,6 +26,15 @@ inline constexpr std::array<LoggerRow, 3> LOGGERS{{
     {"CR1000X", ".cr1x", 1},
     {"CR6", ".cr6", 2},
 }};
+// Rows of LOGGERS.
+inline constexpr int LOGGER_CR1000 = 0;
+inline constexpr int LOGGER_CR1000X = 1;
+inline constexpr int LOGGER_CR6 = 2;
+static_assert(LOGGERS[LOGGER_CR1000].name == "CR1000" && LOGGERS[LOGGER_CR1000X].name == "CR1000X"
+              && LOGGERS[LOGGER_CR6].name == "CR6");
+// The logger of a new station, and of the communications program without a
+// met suite.
+inline constexpr int DEFAULT_LOGGER = LOGGER_CR6;
 
 // The row of LOGGERS whose program extension is `ext` (".cr1", ".cr1x",
 // ".cr6"), or nothing when no logger has it. The pages that show a stored
@@ -96,9 +105,30 @@ inline constexpr std::array<SuiteRow, 6> SUITES{{
     {"ClimaVue", 4},
     {"Custom", 5},
 }};
+// Rows of SUITES the pages name.
+inline constexpr int SUITE_NONE = 0;
+inline constexpr int SUITE_GILL = 1;
+inline constexpr int SUITE_RM_YOUNG = 2;
+static_assert(SUITES[SUITE_NONE].name == "None" && SUITES[SUITE_GILL].name == "Gill"
+              && SUITES[SUITE_RM_YOUNG].name == "RM Young");
 
-// Captions of the Start page's file button for the three wizard operations.
+// The Start page's wizard operations: a new station, an existing station
+// opened to modify it, and an opened station to be saved under another name.
+enum class WizOp { New = 0, Modify = 1, SaveAs = 2 };
+// Captions of the Start page's file button, by WizOp.
 inline constexpr std::array<std::string_view, 3> WIZOPS{" New ", " Open ", " Save As "};
+constexpr std::string_view wizOpCaption(WizOp op)
+{
+    return WIZOPS[static_cast<std::size_t>(op)];
+}
+
+// How a profile steps through the water column (Vars::StepType; stored as
+// PFL_StepType, "0" or "1"): steps of a constant size, or the depths the
+// user lists.
+struct StepType {
+    static constexpr int Constant = 0;
+    static constexpr int UserDefined = 1;
+};
 
 // One row of a sonde parameter catalogue. Labels may hold non-ASCII text
 // (UTF-8); they are shown and compared, never written to a file.

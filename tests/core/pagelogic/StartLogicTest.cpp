@@ -54,7 +54,7 @@ TEST(StartLogic, OpenedStationShowsItsLoggerAndIsSavedAs)
     EXPECT_EQ(state.vars.fileloc, std::filesystem::path("/sites/lake1.hvd"));
     EXPECT_EQ(state.vars.path, std::filesystem::path("/sites/lake1"));
     const auto shown = pagelogic::startShown(state, "V35.0");
-    EXPECT_EQ(shown.wizop, 2);
+    EXPECT_EQ(shown.wizop, wizdefs::WizOp::SaveAs);
     EXPECT_EQ(shown.logger, 1);
     EXPECT_EQ(shown.version, "V35.0");
     EXPECT_FALSE(shown.loadDefaults);
@@ -85,7 +85,7 @@ TEST_P(StartNext, StoresTheLoggerThenChecksTheVersion)
     state.WIZARDDEFS.set("metloggertype", c.metBefore);
     state.PROFILERDEFS.set("PFL_SondeType", "0");
     pagelogic::storeLocation(state, c.location);
-    pagelogic::StartShown shown{0, c.logger, c.version, false, false};
+    pagelogic::StartShown shown{wizdefs::WizOp::New, c.logger, c.version, false, false};
     RecordingBoxes boxes;
 
     const auto next = pagelogic::startNext(state, shown, boxes);
@@ -130,7 +130,7 @@ protected:
 TEST_F(StartDefaults, LoadedOnceForANewStation)
 {
     pagelogic::storeLocation(state, "/data/site.hvd");
-    pagelogic::StartShown shown{0, 2, "V34.2", true, false};
+    pagelogic::StartShown shown{wizdefs::WizOp::New, wizdefs::LOGGER_CR6, "V34.2", true, false};
     EXPECT_EQ(press(shown), Pages::Depth);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(shown.defaultsLoaded);
@@ -146,8 +146,8 @@ TEST_F(StartDefaults, NotLoadedUnlessTickedForANewStation)
 {
     pagelogic::storeLocation(state, "/data/site.hvd");
     state.PROFILERDEFS.set("PFL_PercentCheckDepth", "60");
-    for (auto shown : {pagelogic::StartShown{0, 2, "V34.2", false, false},
-                       pagelogic::StartShown{2, 2, "V34.2", true, false}}) {
+    for (auto shown : {pagelogic::StartShown{wizdefs::WizOp::New, wizdefs::LOGGER_CR6, "V34.2", false, false},
+                       pagelogic::StartShown{wizdefs::WizOp::SaveAs, wizdefs::LOGGER_CR6, "V34.2", true, false}}) {
         EXPECT_EQ(press(shown), Pages::Depth);
         EXPECT_FALSE(shown.defaultsLoaded);
         EXPECT_EQ(state.PROFILERDEFS.at("PFL_PercentCheckDepth"), "60");
@@ -162,7 +162,7 @@ TEST_F(StartDefaults, FailedLoadEndsThePressAndCanBeTriedAgain)
     const std::string good = read(dlt);
     write(dlt, good + "Const PFL_Broken '#PFL_Broken#\n");
     pagelogic::storeLocation(state, "/data/site.hvd");
-    pagelogic::StartShown shown{0, 2, "V34.2", true, false};
+    pagelogic::StartShown shown{wizdefs::WizOp::New, wizdefs::LOGGER_CR6, "V34.2", true, false};
     EXPECT_FALSE(press(shown));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].rfind("Load Defaults Failed: The defaults of version V34.2 could not be loaded:\n", 0), 0u)
