@@ -16,6 +16,7 @@
 #include "finish/Finish.h"
 #include "finish/FinishPlan.h"
 #include "app/FinishTask.h"
+#include "app/PathQt.h"
 #include "app/Progress.h"
 #include "reports/Overview.h"
 #include "reports/ScadaMap.h"
@@ -172,7 +173,7 @@ void benchFinish(const QString& folder)
     request.saveOverview = true;
     request.overviewText = createoverview(s, s.vars);
     request.writeRegisterMap = [](const SCADAMap& map, const fs::path& file) {
-        return writeScadaMapPdf(map, toQString(file));
+        return writeScadaMapPdf(map, pathqt::toQString(file));
     };
     QElapsedTimer timer;
     timer.start();

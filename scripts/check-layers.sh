@@ -10,11 +10,15 @@
 #   - the core includes no Qt header;
 #   - src/app includes the core and itself, never a page (only main.cpp, which
 #     puts the window together from the page catalogue, does);
-#   - src/pages includes the core, src/app and itself.
+#   - src/pages includes the core, src/app and itself;
+#   - the core turns a path into text only through text/PathText.h: no raw
+#     .string(), .generic_string(), .u8string() or .generic_u8string() outside
+#     text/PathText.cpp (on Windows they go through the code page, and throw or
+#     garble a name outside it).
 #
 #   scripts/check-layers.sh [ROOT]     ROOT defaults to this checkout
 #
-# Prints every include that breaks a rule as FILE:LINE: REASON and exits 1;
+# Prints every line that breaks a rule as FILE:LINE: REASON and exits 1;
 # prints "Layers: N includes checked, all in order" and exits 0 otherwise.
 set -euo pipefail
 root="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
@@ -93,8 +97,24 @@ while IFS= read -r -d '' file; do
   done <"$file"
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
+# Paths become text in the core through text/PathText.h alone.
+path_call='\.(generic_)?(u8)?string\(\)'
+path_faults=0
+while IFS= read -r -d '' file; do
+  case "$file" in "$src/resourcecode/text/PathText.h" | "$src/resourcecode/text/PathText.cpp") continue ;; esac
+  lineno=0
+  while IFS= read -r line || [[ -n $line ]]; do
+    lineno=$((lineno + 1))
+    code="${line%%//*}"
+    if [[ $code =~ $path_call ]]; then
+      fault "$file" "$lineno" "a raw ${BASH_REMATCH[0]} on a path goes through the Windows code page: use text/PathText.h (pathtext::forFile for a file's content, pathtext::forMessage for a message, pathtext::toUtf8 for UTF-8)"
+      path_faults=$((path_faults + 1))
+    fi
+  done <"$file"
+done < <(find "$src/resourcecode" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+
 if ((faults)); then
-  echo "Layers: $faults includes out of order (of $checked checked)" >&2
+  echo "Layers: $((faults - path_faults)) includes out of order (of $checked checked), $path_faults raw path conversions in the core" >&2
   exit 1
 fi
 echo "Layers: $checked includes checked, all in order"

@@ -1,9 +1,8 @@
 #include "app/DraftStore.h"
 
+#include "app/PathQt.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
-#include "app/LibraryFolder.h"
-#include "app/ScadaMapPdf.h"
 #include "text/TextFile.h"
 #include "app/UiText.h"
 
@@ -36,7 +35,7 @@ DraftStore::Scan DraftStore::scan() const
     for (const QFileInfo& info : files) {
         const QString file = info.absoluteFilePath();
         try {
-            const std::string text = readWholeFile(libraryfolder::toPath(file), "draft");
+            const std::string text = readWholeFile(pathqt::toPath(file), "draft");
             out.drafts.append(Entry{file, draft::readSummary(text, uitext::toLocal(draftName(file))), info.lastModified()});
         } catch (const std::exception& e) {
             const QString aside = file + QString::fromLatin1(draft::kDamagedExtension.data(),
@@ -62,7 +61,7 @@ QString DraftStore::save(const WizState& state, draft::Kind kind) const
     const QString file = QDir(folder_).filePath(QString::fromStdString(draft::fileName(kind, state.vars.fileloc)));
     try {
         QDir().mkpath(folder_);
-        writeTextFile(libraryfolder::toPath(file), draft::draftLines(state, kind));
+        writeTextFile(pathqt::toPath(file), draft::draftLines(state, kind));
     } catch (const std::exception&) {
         // A full disk or a read-only data folder: the run goes on without
         // its draft, which the next page left writes again.
@@ -74,7 +73,7 @@ QString DraftStore::save(const WizState& state, draft::Kind kind) const
 std::optional<draft::Draft> DraftStore::read(const QString& file, const WizState& base, QString* error) const
 {
     try {
-        const std::string text = readWholeFile(libraryfolder::toPath(file), "draft");
+        const std::string text = readWholeFile(pathqt::toPath(file), "draft");
         return draft::readDraft(text, uitext::toLocal(draftName(file)), base);
     } catch (const std::exception& e) {
         if (error)

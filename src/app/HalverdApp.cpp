@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/FileManager.h"
+#include "app/PathQt.h"
 #include "finish/Finish.h"
 #include "app/PageFrm.h"
 #include "app/Product.h"
 #include "app/Prompter.h"
 #include "app/Resources.h"
-#include "app/ScadaMapPdf.h"
 #include "pagelogic/PageOrder.h"
 
 #include <QApplication>
@@ -189,12 +189,12 @@ void HalverdApp::stationFinished(const halverd::FinishResult& result)
 {
     DraftStore::remove(draftFile_);
     draftFile_.clear();
-    if (!fileManager().showFile(toQString(result.stationFile))) {
+    if (!fileManager().showFile(pathqt::toQString(result.stationFile))) {
         // Nothing on screen would say where the files went.
-        const QDir folder = QFileInfo(toQString(result.stationFile)).absoluteDir();
+        const QDir folder = QFileInfo(pathqt::toQString(result.stationFile)).absoluteDir();
         QStringList names;
         for (const auto& file : result.written)
-            names << QDir::toNativeSeparators(folder.relativeFilePath(toQString(file)));
+            names << QDir::toNativeSeparators(folder.relativeFilePath(pathqt::toQString(file)));
         prompter_.information(this, QStringLiteral("Station Files Written"),
                               QStringLiteral("The station's files were written to the folder\n%1\n\n%2")
                                   .arg(QDir::toNativeSeparators(folder.absolutePath()), names.join(QStringLiteral("\n"))));

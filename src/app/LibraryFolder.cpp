@@ -1,5 +1,6 @@
 #include "app/LibraryFolder.h"
 
+#include "app/PathQt.h"
 #include "app/Prompter.h"
 
 #include <QCoreApplication>
@@ -101,21 +102,12 @@ Choice choose(const Places& places)
 halverd::WizState wizardState(Prompter& prompter, const Places& places)
 {
     halverd::WizState state;
-    state.workdir = toPath(QDir(places.workdir).absolutePath());
+    state.workdir = pathqt::toPath(QDir(places.workdir).absolutePath());
     const Choice choice = choose(places);
-    state.library = toPath(choice.folder);
+    state.library = pathqt::toPath(choice.folder);
     if (!choice.error.isEmpty())
         prompter.error(nullptr, QStringLiteral("Code Library"), choice.error);
     return state;
-}
-
-std::filesystem::path toPath(const QString& text)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(text.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(text).toStdString());
-#endif
 }
 
 } // namespace libraryfolder

@@ -45,7 +45,4 @@ Choice choose(const Places& places);
 // above; a library that could not be made is reported in an error box.
 halverd::WizState wizardState(Prompter& prompter, const Places& places);
 
-// A path from a widget or command-line text (wide strings on Windows).
-std::filesystem::path toPath(const QString& text);
-
 } // namespace libraryfolder

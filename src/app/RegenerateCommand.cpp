@@ -1,8 +1,10 @@
 #include "app/RegenerateCommand.h"
 
+#include "app/PathQt.h"
 #include "text/FileWriter.h"
 #include "app/LibraryFolder.h"
 #include "app/ScadaMapPdf.h"
+#include "text/PathText.h"
 
 #include "fleet/Regenerate.h"
 
@@ -30,7 +32,7 @@ void printLine(std::FILE* to, const std::string& text)
     std::fputc('\n', to);
 }
 
-using libraryfolder::toPath;
+using pathqt::toPath;
 
 int refuse(const QString& why)
 {
@@ -138,8 +140,8 @@ int runRegenerate(const QStringList& arguments)
             auto [it, fresh] = outNames.emplace(file.filename(), file);
             if (!fresh) {
                 r.status = rg::StationResult::Status::Failed;
-                r.error = halverd::displayPath(file) + ": its files would replace those of "
-                          + halverd::displayPath(it->second) + " in the --out folder; give the stations other names.";
+                r.error = halverd::pathtext::forMessage(file) + ": its files would replace those of "
+                          + halverd::pathtext::forMessage(it->second) + " in the --out folder; give the stations other names.";
             }
         }
         stations.push_back(file);
@@ -147,7 +149,7 @@ int runRegenerate(const QStringList& arguments)
     }
 
     const halverd::RegisterMapWriter pdf = [](const halverd::SCADAMap& m, const fs::path& file) {
-        return writeScadaMapPdf(m, toQString(file));
+        return writeScadaMapPdf(m, pathqt::toQString(file));
     };
     // Stations of one folder share their library copies: each is written
     // once in this run, whatever the number of jobs.

@@ -1,6 +1,7 @@
 #include "app/ScadaMapPdf.h"
 
 #include "app/GlyphRunText.h"
+#include "app/PathQt.h"
 #include "app/Product.h"
 #include "app/Progress.h"
 
@@ -303,15 +304,6 @@ QString failure(const QString& file, const QString& reason)
 
 } // namespace
 
-QString toQString(const std::filesystem::path& path)
-{
-#ifdef Q_OS_WIN
-    return QString::fromStdWString(path.wstring());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-#endif
-}
-
 MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const PdfPageProgress& progress,
                                  MapCellText cellText)
 {
@@ -359,7 +351,7 @@ halverd::RegisterMapWriter scadaMapWriter(Progress& progress)
         const std::size_t pages = map.pageCount();
         const int total = static_cast<int>(std::min<std::size_t>(pages, std::numeric_limits<int>::max()));
         progress.begin(QStringLiteral("Drawing the register map (%1 pages)...").arg(pages), total);
-        MapWriteOutcome outcome = writeScadaMapPdf(map, toQString(file), [&](std::size_t done, std::size_t) {
+        MapWriteOutcome outcome = writeScadaMapPdf(map, pathqt::toQString(file), [&](std::size_t done, std::size_t) {
             return progress.advance(static_cast<int>(std::min<std::size_t>(done, std::numeric_limits<int>::max())));
         });
         progress.end();

@@ -39,6 +39,3 @@ halverd::MapWriteOutcome writeScadaMapPdf(const halverd::SCADAMap& map, const QS
 // The register-map writer of the finish sequence: draws with a Progress that
 // shows the pages and offers "Cancel". `progress` must outlive the writer.
 halverd::RegisterMapWriter scadaMapWriter(Progress& progress);
-
-// A path of the core as a QString, without loss on any platform.
-QString toQString(const std::filesystem::path& path);

@@ -1,7 +1,7 @@
 #include "app/VersionImport.h"
 
+#include "app/PathQt.h"
 #include "library/CodeLibrary.h"
-#include "app/LibraryFolder.h"
 #include "app/Prompter.h"
 #include "app/UiText.h"
 
@@ -14,7 +14,7 @@ ImportResult importnewversion(QWidget* parent, Prompter& prompter, const halverd
     if (!folder)
         return ImportResult::Cancelled;
     auto outcome = halverd::codelibrary::importVersionFolder(state, kind,
-                                                             libraryfolder::toPath(*folder));
+                                                             pathqt::toPath(*folder));
     if (!outcome.ok)
         prompter.error(parent, uitext::fromLocal(outcome.title), uitext::fromLocal(outcome.message));
     return ImportResult::Finished;

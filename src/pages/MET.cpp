@@ -1,6 +1,7 @@
 #include "pages/MET.h"
 
 #include "app/CustomProgramGroup.h"
+#include "app/PathQt.h"
 #include "pagelogic/CustomProgramLogic.h"
 #include "pagelogic/METLogic.h"
 #include "pagelogic/MetSetup.h"
@@ -136,7 +137,7 @@ void MET::askCustomFolder()
     if (!problem.empty()) {
         errorwindow(QStringLiteral("Missing Files"),
                     QStringLiteral("The folder \"%1\" could not be created: %2")
-                        .arg(uitext::fromLocal((state().codeLibrary() / "MET" / "Custom").string()),
+                        .arg(pathqt::shown(state().codeLibrary() / "MET" / "Custom"),
                              uitext::fromLocal(problem)));
         return;
     }

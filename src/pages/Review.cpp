@@ -1,6 +1,7 @@
 #include "pages/Review.h"
 
 #include "app/ChangesDialog.h"
+#include "app/PathQt.h"
 #include "text/Errors.h"
 #include "app/FileManager.h"
 #include "finish/Finish.h"
@@ -10,7 +11,6 @@
 #include "reports/Overview.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
-#include "app/ScadaMapPdf.h"
 #include "app/UiText.h"
 
 #include <QCheckBox>
@@ -195,7 +195,7 @@ private:
 QString fileName(const halverd::PlannedChange& change)
 {
     return change.target.empty() ? QStringLiteral("The ") + QString::fromStdString(change.what)
-                                 : toQString(change.target.filename());
+                                 : pathqt::toQString(change.target.filename());
 }
 
 } // namespace
@@ -282,7 +282,7 @@ void Review::viewsummary()
         overview_ = halverd::withCreationTime(overviewMarked_, halverd::creationTimeMarker(), overviewTime_);
         // Paths on screen in the system's form; the saved overview keeps the file's.
         summary->setPlainText(
-            uitext::nativePathsIn(uitext::fromLocal(overview_), toQString(state().vars.path.parent_path())));
+            uitext::nativePathsIn(uitext::fromLocal(overview_), pathqt::toQString(state().vars.path.parent_path())));
     } catch (const std::exception& e) {
         // A store the report cannot read: say so in the box instead of showing
         // half a report. "Finish" refuses the same store with its own message.
@@ -320,7 +320,7 @@ void Review::viewplan()
         item->setData(kPlanIndexRole, int(k));
         item->setData(kNameRole, name);
         item->setData(kMarkRole, mark);
-        const QString path = change.target.empty() ? QString() : QDir::toNativeSeparators(toQString(change.target));
+        const QString path = change.target.empty() ? QString() : pathqt::shown(change.target);
         const QString why = uitext::fromLocal(change.reason);
         item->setToolTip(path + (path.isEmpty() || why.isEmpty() ? QString() : QStringLiteral("\n")) + why);
         item->setData(Qt::AccessibleTextRole, item->text() + (why.isEmpty() ? QString() : QStringLiteral(". ") + why));

@@ -1,13 +1,12 @@
 #include "pages/Start.h"
 
+#include "app/PathQt.h"
 #include "library/CodeLibrary.h"
 #include "text/Errors.h"
-#include "app/LibraryFolder.h"
 #include "app/PageKit.h"
 #include "pagelogic/PageOrder.h"
 #include "app/PickMenu.h"
 #include "app/Prompter.h"
-#include "app/ScadaMapPdf.h"
 #include "pagelogic/StartLogic.h"
 #include "programs/StationFile.h"
 #include "app/UiText.h"
@@ -54,7 +53,7 @@ Start::Start(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, control
     setlogger();
     setversion();
 
-    libraryLabel = new QLabel(QDir::toNativeSeparators(toQString(state().codeLibrary())), pg_frm);
+    libraryLabel = new QLabel(pathqt::shown(state().codeLibrary()), pg_frm);
     libraryLabel->setObjectName(QStringLiteral("libraryLabel"));
     libraryLabel->setTextFormat(Qt::PlainText);
     libraryLabel->setWordWrap(true);
@@ -223,7 +222,7 @@ void Start::setfileloc()
     if (!file)
         return;
     pagelogic::storeLocation(state(), *file);
-    controller.rememberStationFolder(toQString(*file));
+    controller.rememberStationFolder(pathqt::toQString(*file));
     if (wizop_ == wizdefs::WizOp::New) {
         state().WIZARDDEFS.set("loggertype", std::string(wizdefs::LOGGERS[wizdefs::DEFAULT_LOGGER].ext));
         controller.setStationReopened(false);
@@ -241,10 +240,10 @@ std::optional<std::filesystem::path> Start::chooseNewLocation()
                                         QStringLiteral("hvd"), controller.stationFolder());
         if (!file)
             return std::nullopt;
-        const std::filesystem::path location = libraryfolder::toPath(*file);
+        const std::filesystem::path location = pathqt::toPath(*file);
         auto check = pagelogic::checkNewLocation(location);
         if (check.kind == pagelogic::LocationCheck::Kind::FolderMissing) {
-            const QString folder = QDir::toNativeSeparators(toQString(check.folder));
+            const QString folder = pathqt::shown(check.folder);
             const auto choice = prompter().askChoice(
                 this, QStringLiteral("Folder Not Found"),
                 QStringLiteral("The folder \"%1\" does not exist yet. Create it for the station, or choose another "
@@ -284,7 +283,7 @@ bool Start::openStationFile(const QString& file)
 {
     Status status;
     try {
-        status = loadfile(state(), libraryfolder::toPath(file));
+        status = loadfile(state(), pathqt::toPath(file));
     } catch (const WizardError& e) {
         // A file that does not follow the station file layout loads nothing;
         // the page and the store stay as they were.
@@ -310,7 +309,7 @@ bool Start::openStationFile(const QString& file)
         btn_next->setEnabled(false);
         return false;
     }
-    pagelogic::storeLocation(state(), libraryfolder::toPath(file));
+    pagelogic::storeLocation(state(), pathqt::toPath(file));
     controller.rememberStationFolder(file);
     controller.setStationReopened(true);
     modifyStation->setChecked(true);
@@ -343,7 +342,7 @@ void Start::chooseStoredVersion()
 void Start::showLocation()
 {
     // The location as the system writes it; the store keeps it as chosen.
-    locationLabel->setText(QDir::toNativeSeparators(toQString(state().vars.fileloc)));
+    locationLabel->setText(pathqt::shown(state().vars.fileloc));
 }
 
 void Start::draftResumed()
@@ -381,7 +380,7 @@ void Start::addDraftRow(const DraftStore::Entry& entry)
 {
     auto* grid = static_cast<QGridLayout*>(draftsBox->layout());
     const int row = grid->rowCount();
-    const QString location = toQString(entry.summary.location);
+    const QString location = pathqt::toQString(entry.summary.location);
     const QString station = QFileInfo(location).completeBaseName();
     const QDateTime changed = entry.changed;
     const QString when = changed.date() == QDate::currentDate() ? changed.toString(QStringLiteral("HH:mm"))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/check-layers.sh on this tree, and on copies of its src/ with one
-# include planted against each rule: the tree passes, every planted include
-# fails with its file, line and reason.
+# include (or raw path conversion) planted against each rule: the tree passes,
+# every planted line fails with its file, line and reason.
 #   tests/cli/layer_check.sh ROOT
 set -uo pipefail
 root="$1"
@@ -28,6 +28,8 @@ cases=(
   "resourcecode/fleet/Regenerate.cpp|#include \"app/Prompter.h\"|the core includes nothing from src/app"
   "app/Prompter.cpp|#include \"pages/Start.h\"|src/app includes no page"
   "pages/Depth.cpp|#include \"store/NoSuchHeader.h\"|no such header"
+  "resourcecode/programs/StationFile.cpp|static const std::string planted = std::filesystem::path(\"x\").string();|a raw .string() on a path goes through the Windows code page: use text/PathText.h"
+  "resourcecode/finish/Finish.cpp|static const std::string planted = std::filesystem::path(\"x\").generic_string();|a raw .generic_string() on a path"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$entry"

@@ -15,7 +15,7 @@
 #include "programs/ProfileProgram.h"
 #include "pagelogic/StartLogic.h"
 #include "programs/StationFile.h"
-#include "text/StoreText.h"
+#include "text/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -191,12 +191,12 @@ TEST_F(WindowsFiles, StationInAFolderWithNonAsciiNameIsWrittenThereAndReloads)
     EXPECT_TRUE(fs::is_empty(out));
 
     // The location as the store's text names the same folder again.
-    EXPECT_TRUE(fs::equivalent(storetext::textPath(storetext::pathText(folder)), folder));
+    EXPECT_TRUE(fs::equivalent(pathtext::fromFile(pathtext::forFile(folder)), folder));
     WizState again;
     again.workdir = root;
     ASSERT_EQ(loadfile(again, folder / "lake1.hvd").msg, "");
     // file= read back names the program written.
-    EXPECT_TRUE(fs::equivalent(storetext::textPath(again.PROFILERDEFS.at("file")), folder / "lake1.cr6"))
+    EXPECT_TRUE(fs::equivalent(pathtext::fromFile(again.PROFILERDEFS.at("file")), folder / "lake1.cr6"))
         << again.PROFILERDEFS.at("file");
 }
 
@@ -313,7 +313,7 @@ TEST_F(WindowsFiles, ReadOnlyOutputIsRefusedOnWindowsAndReplacedElsewhere)
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);  // so the fixture can remove it
     if (kWindows) {
         for (const std::string& message : {error, copied}) {
-            EXPECT_NE(message.find(displayPath(file)), std::string::npos) << message;
+            EXPECT_NE(message.find(pathtext::forMessage(file)), std::string::npos) << message;
             EXPECT_NE(message.find("read-only"), std::string::npos) << message;
         }
         EXPECT_EQ(read(file), old);
@@ -336,7 +336,7 @@ TEST_F(WindowsFiles, FolderInTheWayFailsClearlyAndStaysIntact)
         writeTextFile(file, {"'prog"});
         ADD_FAILURE() << "a folder was replaced by a program";
     } catch (const WizardError& e) {
-        EXPECT_NE(std::string(e.what()).find(displayPath(file)), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(pathtext::forMessage(file)), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("folder"), std::string::npos) << e.what();
     }
     EXPECT_EQ(read(file / "keep.txt"), "kept");
@@ -351,7 +351,7 @@ TEST_F(WindowsFiles, ErrorsNameTheFileInTheSystemsForm)
         writeTextFile(file, {"[wizard]"});
         ADD_FAILURE() << "no error";
     } catch (const WizardError& e) {
-        const std::string shown = displayPath(file);
+        const std::string shown = pathtext::forMessage(file);
         EXPECT_NE(std::string(e.what()).find(shown), std::string::npos) << e.what();
         if (kWindows) {
             EXPECT_EQ(shown.find('/'), std::string::npos) << shown;

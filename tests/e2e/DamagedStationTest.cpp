@@ -1,3 +1,4 @@
+#include "app/PathQt.h"
 #include "e2e/DamagedStations.h"
 #include "support/PageTestMain.h"
 #include "fleet/Regenerate.h"
@@ -72,7 +73,7 @@ private slots:
         QFETCH(int, row);
         const DamagedStation damaged = damagedStations().at(std::size_t(row));
         fx = std::make_unique<PageFixture>();
-        const fs::path dir(libraryfolder::toPath(fx->dir.path()));
+        const fs::path dir(pathqt::toPath(fx->dir.path()));
         const fs::path station = dir / "damaged.hvd";
         QVERIFY(writeDamaged(damaged, station));
         const QString expected = QString::fromStdString(damaged.title + ": " + damaged.message);
@@ -83,7 +84,7 @@ private slots:
         auto* start = qobject_cast<Start*>(fx->page());
         QVERIFY(start);
         start->modifyStation->click();
-        fx->prompter.answerFile(u"Select File"_s, QString::fromStdWString(station.wstring()));
+        fx->prompter.answerFile(u"Select File"_s, pathqt::toQString(station));
         start->fileButton->click();
         QVERIFY2(fx->prompter.take().isEmpty(), "opening the station showed a box");
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"copy.hvd"_s));

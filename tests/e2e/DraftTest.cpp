@@ -1,3 +1,4 @@
+#include "app/PathQt.h"
 #include "text/FileWriter.h"
 #include "support/PageChecks.h"
 #include "support/PageLayoutCheck.h"
@@ -49,7 +50,7 @@ QStringList runLines(const halverd::WizState& st)
     add("MODBUSDEFS", st.MODBUSDEFS);
     add("GOESDEFS", st.GOESDEFS);
     const auto& v = st.vars;
-    out << u"fileloc="_s + QString::fromStdString(v.fileloc.string()) << u"PFLVer="_s + QString::fromStdString(v.PFLVer)
+    out << u"fileloc="_s + pathqt::toQString(v.fileloc) << u"PFLVer="_s + QString::fromStdString(v.PFLVer)
         << u"ProfDur=%1 %2"_s.arg(v.ProfDur).arg(v.ProfDur_NoStabDly)
         << u"types=%1 %2 %3 %4"_s.arg(v.BotDepthType).arg(v.StepType).arg(v.ProfDir).arg(v.hasDatum)
         << u"ParamNames="_s + QString::fromStdString(v.ParamNames) << u"sonde=%1"_s.arg(st.SONDEPARAMS.size());
@@ -82,7 +83,7 @@ private:
         if (fx->app)
             fx->app.reset();
         halverd::WizState st;
-        st.workdir = libraryfolder::toPath(fx->dir.path());
+        st.workdir = pathqt::toPath(fx->dir.path());
         fx->app = std::make_unique<HalverdApp>(fx->prompter, std::move(st));
         fx->app->setDataFolder(data());
         fx->app->setPageMaker(makePage);
@@ -313,11 +314,11 @@ private slots:
         QDir().mkpath(draftsFolder());
         for (const QString& name : {u"lake-a"_s, u"Reservoir Nordhang Staumauer Messstelle Ost 2"_s}) {
             halverd::WizState st;
-            st.vars.fileloc = libraryfolder::toPath(fx->path(name + u".hvd"_s));
+            st.vars.fileloc = pathqt::toPath(fx->path(name + u".hvd"_s));
             st.pages.currpage = halverd::Pages::Depth;
             st.pages.prevpage = {halverd::Pages::Start};
             const auto kind = name == u"lake-a"_s ? halverd::draft::Kind::New : halverd::draft::Kind::Reopened;
-            halverd::writeTextFile(libraryfolder::toPath(draftsFolder())
+            halverd::writeTextFile(pathqt::toPath(draftsFolder())
                                        / halverd::draft::fileName(kind, st.vars.fileloc),
                                    halverd::draft::draftLines(st, kind));
         }
@@ -341,7 +342,7 @@ private slots:
             QSKIP("runs only as the child of crashKeepsTheDraft");
         fx->app.reset();
         halverd::WizState st;
-        st.workdir = libraryfolder::toPath(folder);
+        st.workdir = pathqt::toPath(folder);
         fx->app = std::make_unique<HalverdApp>(fx->prompter, std::move(st));
         fx->app->setDataFolder(folder + u"/data"_s);
         fx->app->setPageMaker(makePage);
@@ -392,7 +393,7 @@ private slots:
         buttons("resumeDraft").first()->click();
         QCOMPARE(fx->state().pages.currpage, halverd::Pages::Times);
         QCOMPARE(fx->state().PROFILERDEFS.at("PFL_Step_Distance"), "0.5");
-        QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(fx->path(u"lake-a.hvd"_s)));
+        QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(fx->path(u"lake-a.hvd"_s)));
     }
 };
 

@@ -1,5 +1,5 @@
+#include "app/PathQt.h"
 #include "support/PageTestMain.h"
-#include "app/LibraryFolder.h"
 #include "fleet/Regenerate.h"
 #include "app/ScadaMapPdf.h"
 #include "e2e/WizardRun.h"
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(fx->finish());
         QVERIFY2(fx->prompter.take().isEmpty(), "Finish showed a box");
 
-        const fs::path dir(libraryfolder::toPath(QDir(fx->dir.path()).absolutePath()));
+        const fs::path dir(pathqt::toPath(QDir(fx->dir.path()).absolutePath()));
         const fs::path station = dir / s.file.toStdString();
         rg::Options o;
         o.library = fx->state().codeLibrary();
@@ -160,7 +160,7 @@ private slots:
         o.overview = true;
         o.check = true;
         const halverd::RegisterMapWriter pdf = [](const halverd::SCADAMap& m, const fs::path& f) {
-            return writeScadaMapPdf(m, toQString(f));
+            return writeScadaMapPdf(m, pathqt::toQString(f));
         };
         rg::StationResult checked = rg::regenerateStation(station, o, pdf);
         std::string why = checked.error;

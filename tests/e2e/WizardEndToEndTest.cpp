@@ -1,5 +1,5 @@
+#include "app/PathQt.h"
 #include "pagelogic/PageOrder.h"
-#include "app/LibraryFolder.h"
 #include "support/PageTestMain.h"
 #include "app/UiText.h"
 #include "e2e/WizardRun.h"
@@ -24,7 +24,7 @@ const char* kClock = "2026/03/02 08:15:00";
 
 std::string readFile(const QString& file)
 {
-    std::ifstream in(libraryfolder::toPath(file), std::ios::binary);
+    std::ifstream in(pathqt::toPath(file), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 

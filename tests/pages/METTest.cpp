@@ -1,3 +1,4 @@
+#include "app/PathQt.h"
 #include "pages/MET.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
@@ -387,7 +388,7 @@ private slots:
         QCOMPARE(fx->prompter.take(), QStringList{});
         QCOMPARE(page->wMetVer->count(), 3);
 
-        const QString src = QString::fromStdString((fx->state().codeLibrary() / "MET/Custom/4.1").string());
+        const QString src = pathqt::toQString(fx->state().codeLibrary() / "MET/Custom/4.1");
         QDir(fx->path(u"pick"_s)).mkpath(u"."_s);
         QFile::copy(src + u"/LakeTelemetry.dlt"_s, fx->path(u"pick/Lake.dlt"_s));
         QFile::copy(src + u"/LakeTelemetry.dld"_s, fx->path(u"pick/Lake.dld"_s));

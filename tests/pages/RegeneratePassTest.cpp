@@ -1,3 +1,4 @@
+#include "app/PathQt.h"
 #include "support/PageFixture.h"
 #include "support/PageTestMain.h"
 #include "fleet/PagePass.h"
@@ -79,8 +80,8 @@ private slots:
 
         halverd::WizState pass;
         pass.workdir = fx->state().workdir;
-        QCOMPARE(halverd::loadfile(pass, libraryfolder::toPath(path)).msg, std::string());
-        halverd::pagepass::passPages(pass, {libraryfolder::toPath(path), "V35.0", false}, {});
+        QCOMPARE(halverd::loadfile(pass, pathqt::toPath(path)).msg, std::string());
+        halverd::pagepass::passPages(pass, {pathqt::toPath(path), "V35.0", false}, {});
 
         const auto& s = fx->state();
         compare(s.WIZARDDEFS, pass.WIZARDDEFS, "WIZARDDEFS");

@@ -1,3 +1,4 @@
+#include "app/PathQt.h"
 #include "support/AccessRefused.h"
 #include "app/ChangesDialog.h"
 #include "app/FileManager.h"
@@ -118,7 +119,7 @@ private:
     RecordingProgress progress;
     int ticks = 0;
 
-    fs::path out() const { return libraryfolder::toPath(fx->dir.path()) / "out"; }
+    fs::path out() const { return pathqt::toPath(fx->dir.path()) / "out"; }
 
     // A station ready for review in the fixture's "out" folder (the one the
     // finish tests write). Each reading of the clock gives the next stamp
@@ -230,7 +231,7 @@ private slots:
         for (const auto& f : expected)
             want.insert(f.toStdString());
         QCOMPARE(written(), want);
-        QCOMPARE(files.shown, QStringList{toQString(out() / "lake1.hvd")});
+        QCOMPARE(files.shown, QStringList{pathqt::toQString(out() / "lake1.hvd")});
         QVERIFY(ended());
         QCOMPARE(fx->wiz("showSondeIntro"), "0"s);
         QCOMPARE(fx->wiz("templateType"), "1"s);
@@ -331,7 +332,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, file);
         QFETCH(QString, reason);
-        const fs::path version = libraryfolder::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0";
+        const fs::path version = pathqt::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0";
         const bool accessControl = fault == u"folder not writable"_s || fault == u"library not readable"_s;
         if (accessControl && !halverd::testing::AccessRefused::works(out()))
             QSKIP("this system cannot refuse access by permission bits here");
@@ -652,7 +653,7 @@ private slots:
         DesktopFont font(family, points);
         init();
         if (refused)
-            fs::remove(libraryfolder::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt");
+            fs::remove(pathqt::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt");
         else
             halverd::testing::withModbusMap(fx->state());  // the longest list
         Review* page = show();

@@ -1,5 +1,5 @@
+#include "app/PathQt.h"
 #include "support/PageTestMain.h"
-#include "app/LibraryFolder.h"
 
 #include "app/FileManager.h"
 #include "app/Progress.h"
@@ -379,7 +379,7 @@ private slots:
         RecordingProgress progress;
         auto writer = scadaMapWriter(progress);
         const SCADAMap map = mapOf(10, 20, true, true);
-        MapWriteOutcome out = writer(map, libraryfolder::toPath(path(QStringLiteral("w.pdf"))));
+        MapWriteOutcome out = writer(map, pathqt::toPath(path(QStringLiteral("w.pdf"))));
         QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Written));
         QCOMPARE(pageCount(path(QStringLiteral("w.pdf"))), 5);
         QVERIFY(progress.began && progress.ended);
@@ -389,7 +389,7 @@ private slots:
         RecordingProgress cancelling;
         cancelling.cancelAfter = 1;
         auto cancelWriter = scadaMapWriter(cancelling);
-        out = cancelWriter(map, libraryfolder::toPath(path(QStringLiteral("c.pdf"))));
+        out = cancelWriter(map, pathqt::toPath(path(QStringLiteral("c.pdf"))));
         QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Cancelled));
         QVERIFY(cancelling.ended);
         QVERIFY(!QFile::exists(path(QStringLiteral("c.pdf"))));

@@ -1,3 +1,4 @@
+#include "app/PathQt.h"
 #include "pages/GOES.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
@@ -221,7 +222,7 @@ private slots:
         if (removeTemplate) {
             std::filesystem::remove(tpl);
         } else {
-            QFile f(QString::fromStdString(tpl.string()));
+            QFile f(pathqt::toQString(tpl));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("Const progVersion = 4.1\n");
         }

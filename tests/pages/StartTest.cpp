@@ -1,10 +1,10 @@
+#include "app/PathQt.h"
 #include "support/AccessRefused.h"
 #include "support/PageChecks.h"
 #include "app/Prompter.h"
 #include "support/PageFixture.h"
 #include "support/PageTestMain.h"
 
-#include "app/LibraryFolder.h"
 #include "pages/Start.h"
 
 #include <QButtonGroup>
@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(box.kind, ScriptedPrompter::Kind::SaveFile);
         QCOMPARE(box.filters, QStringList({"Halverd (*.hvd)", "All Files (*.*)"}));
         QCOMPARE(box.suffix, QStringLiteral("hvd"));
-        QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(fx->path(u"x/site.hvd"_s)));
-        QCOMPARE(fx->state().vars.path, libraryfolder::toPath(fx->path(u"x/site"_s)));
+        QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(fx->path(u"x/site.hvd"_s)));
+        QCOMPARE(fx->state().vars.path, pathqt::toPath(fx->path(u"x/site"_s)));
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr6"));
         QCOMPARE(start->loggerGroup->checkedId(), 2);  // the earlier CR1000 choice is reset
         QVERIFY(start->btn_next->isEnabled());
@@ -144,7 +144,7 @@ private slots:
                  QStringList(2, u"Folder Not Found: The folder \""_s + folder
                                     + u"\" does not exist yet. Create it for the station, or choose another location."_s));
         QVERIFY(QFileInfo(fx->path(u"stations/lake-a"_s)).isDir());
-        QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(missing));
+        QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(missing));
         QVERIFY(start->btn_next->isEnabled());
 
         // "Cancel" keeps the location chosen before and makes nothing.
@@ -153,7 +153,7 @@ private slots:
         start->fileButton->click();
         fx->prompter.take();
         QVERIFY(!QFileInfo::exists(fx->path(u"elsewhere"_s)));
-        QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(missing));
+        QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(missing));
 
         // A file where the folder should be: said at once, the dialog again.
         QFile blocker(fx->path(u"plain"_s));
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith(u"Location Cannot Be Written: The file \""_s), qPrintable(boxes[0]));
         QVERIFY2(boxes[0].endsWith(u"does not exist or is not a folder. Choose another location."_s), qPrintable(boxes[0]));
-        QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(missing));
+        QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(missing));
     }
 
     // The box as the desktop shows it (the desktop Prompter's own box), at 9
@@ -213,10 +213,10 @@ private slots:
 
     void newStationFolderThatCannotBeWritten()
     {
-        if (!halverd::testing::AccessRefused::works(libraryfolder::toPath(fx->dir.path())))
+        if (!halverd::testing::AccessRefused::works(pathqt::toPath(fx->dir.path())))
             QSKIP("this system cannot refuse access by permission bits here");
         QVERIFY(QDir(fx->dir.path()).mkpath(u"locked"_s));
-        std::filesystem::permissions(libraryfolder::toPath(fx->path(u"locked"_s)),
+        std::filesystem::permissions(pathqt::toPath(fx->path(u"locked"_s)),
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"locked/d.hvd"_s));
         fx->prompter.answerCancel(u"Save Station File"_s);
@@ -224,7 +224,7 @@ private slots:
             halverd::testing::AccessRefused refuse;
             start->fileButton->click();
         }
-        std::filesystem::permissions(libraryfolder::toPath(fx->path(u"locked"_s)), std::filesystem::perms::owner_all);
+        std::filesystem::permissions(pathqt::toPath(fx->path(u"locked"_s)), std::filesystem::perms::owner_all);
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(u"does not let a file be made in it (Permission denied)"_s), qPrintable(boxes[0]));
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(msgs[0].startsWith("Legacy .hvd loaded: A wizard file from a previous version"));
         QCOMPARE(fx->prof("PFL_BottomDepthType"), std::string("1"));
         QCOMPARE(fx->wiz("waterCol"), std::string("12.5"));
-        QCOMPARE(fx->state().vars.path, libraryfolder::toPath(fx->path("lake")));
+        QCOMPARE(fx->state().vars.path, pathqt::toPath(fx->path("lake")));
         QVERIFY(!start->newStation->isEnabled());
         QVERIFY(!start->modifyStation->isEnabled());
         QVERIFY(!start->loadDefaults->isEnabled());
@@ -283,11 +283,11 @@ private slots:
         // Save As: a cancelled dialog keeps the opened location.
         fx->prompter.answerCancel(QStringLiteral("Save Station File"));
         start->fileButton->click();
-        QCOMPARE(fx->state().vars.path, libraryfolder::toPath(fx->path("lake")));
+        QCOMPARE(fx->state().vars.path, pathqt::toPath(fx->path("lake")));
         QVERIFY(QDir(fx->dir.path()).mkpath(u"new"_s));
         fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"new/copy.hvd"_s));
         start->fileButton->click();
-        QCOMPARE(fx->state().vars.path, libraryfolder::toPath(fx->path(u"new/copy"_s)));
+        QCOMPARE(fx->state().vars.path, pathqt::toPath(fx->path(u"new/copy"_s)));
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr1"));
     }
 
@@ -414,9 +414,9 @@ private slots:
         QCOMPARE(start->versionMenu->currentText(), QStringLiteral("Import"));
 
         QDir(fx->path("pick")).mkpath(".");
-        QFile::copy(QString::fromStdString((fx->state().workdir / "roredidezovo/Profiler/V35.0/Flt1000.dlt").string()),
+        QFile::copy(pathqt::toQString(fx->state().workdir / "roredidezovo/Profiler/V35.0/Flt1000.dlt"),
                     fx->path("pick/Flt1000.dlt"));
-        QFile::copy(QString::fromStdString((fx->state().workdir / "roredidezovo/Profiler/V35.0/Fltbin.dld").string()),
+        QFile::copy(pathqt::toQString(fx->state().workdir / "roredidezovo/Profiler/V35.0/Fltbin.dld"),
                     fx->path("pick/Fltbin.dld"));
         std::filesystem::remove_all(fx->state().workdir / "roredidezovo/Profiler/V35.0");
         fx->prompter.answerFile(QStringLiteral("Select Version Folder"), fx->path("pick"));

@@ -1,3 +1,4 @@
+#include "app/PathQt.h"
 #include "support/PageFixture.h"
 #include "support/PageTestMain.h"
 
@@ -44,7 +45,7 @@ private:
     void startAgain()
     {
         halverd::WizState st;
-        st.workdir = libraryfolder::toPath(fx->dir.path());
+        st.workdir = pathqt::toPath(fx->dir.path());
         fx->app = std::make_unique<HalverdApp>(fx->prompter, std::move(st));
         fx->app->setDataFolder(fx->path(u"data"_s));
         fx->app->setPageMaker(makePage);
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(start->fileButton->text(), u" Save As "_s);
         QCOMPARE(start->loggerGroup->checkedId(), 1);
         QCOMPARE(fx->wiz("waterCol"), std::string("12.5"));
-        QCOMPARE(fx->state().vars.fileloc, libraryfolder::toPath(file));
+        QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(file));
         QCOMPARE(start->locationLabel->text(), QDir::toNativeSeparators(file));
 #ifdef Q_OS_WIN
         QVERIFY2(start->locationLabel->text().contains(u"\\sites\\lake-a.hvd"_s), qPrintable(start->locationLabel->text()));

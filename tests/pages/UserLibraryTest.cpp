@@ -1,4 +1,5 @@
 #include "app/LibraryFolder.h"
+#include "app/PathQt.h"
 #include "support/PageFixture.h"
 #include "support/PageTestMain.h"
 #include "pages/Start.h"
@@ -25,8 +26,8 @@ private slots:
         root = std::make_unique<QTemporaryDir>();
         QVERIFY(QDir(root->path()).mkpath("home"));
         packaged = root->filePath("usr/share/halverd/roredidezovo");
-        fs::create_directories(libraryfolder::toPath(root->filePath("usr/share/halverd")));
-        fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", libraryfolder::toPath(packaged), fs::copy_options::recursive);
+        fs::create_directories(pathqt::toPath(root->filePath("usr/share/halverd")));
+        fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", pathqt::toPath(packaged), fs::copy_options::recursive);
         oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", root->filePath("data").toLocal8Bit());
 #ifdef Q_OS_WIN
@@ -89,7 +90,7 @@ private slots:
     void workingFolderLibraryComesFirst()
     {
         const QString own = places.workdir + "/roredidezovo";
-        fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", libraryfolder::toPath(own), fs::copy_options::recursive);
+        fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", pathqt::toPath(own), fs::copy_options::recursive);
         QVERIFY(QDir(own + "/Profiler/V34.2").removeRecursively());
         PageFixture fx(start());
         auto* page = showStart(fx);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/HalverdApp.h"
-#include "app/LibraryFolder.h"
+#include "app/PathQt.h"
 #include "pages/PageCatalog.h"
 #include "app/PageFrm.h"
 #include "pages/Review.h"
@@ -43,7 +43,7 @@ struct PageFixture {
         : dir(QDir::tempPath() + u'/' + folderName + QStringLiteral("-XXXXXX"))
     {
         halverd::WizState state;
-        state.workdir = libraryfolder::toPath(dir.path());
+        state.workdir = pathqt::toPath(dir.path());
         if (withLibrary)
             std::filesystem::copy(std::filesystem::path(HALVERD_EXAMPLES_DIR) / "roredidezovo",
                                   state.workdir / "roredidezovo", std::filesystem::copy_options::recursive);

@@ -9,7 +9,7 @@
 #include "reports/Overview.h"
 #include "reports/ScadaMapCsv.h"
 #include "programs/StationFile.h"
-#include "text/StoreText.h"
+#include "text/PathText.h"
 #include "store/StoreValues.h"
 #include "text/TemplateLine.h"
 
@@ -31,7 +31,7 @@ std::string fileList(const std::vector<fs::path>& files)
 {
     std::string out;
     for (const auto& f : files)
-        out += "\n  " + displayPath(f);
+        out += "\n  " + pathtext::forMessage(f);
     return out;
 }
 
@@ -59,7 +59,7 @@ MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter
         return {};
     case PlannedOutput::Kind::RegisterMap:
         if (!writeRegisterMap)
-            throw WizardError("The register map \"" + displayPath(output.target)
+            throw WizardError("The register map \"" + pathtext::forMessage(output.target)
                               + "\" cannot be drawn: no register map writer was given.");
         return writeRegisterMap(*output.map, output.target);
     }
@@ -76,8 +76,8 @@ void SharedLibraryCopies::copy(const PlannedOutput& output)
         auto found = copies_.find(key);
         if (found != copies_.end()) {
             if (fs::absolute(found->second.source).lexically_normal() != fs::absolute(output.source).lexically_normal())
-                throw WizardError("The library \"" + displayPath(output.target) + "\" would be copied from both \""
-                                  + displayPath(found->second.source) + "\" and \"" + displayPath(output.source)
+                throw WizardError("The library \"" + pathtext::forMessage(output.target) + "\" would be copied from both \""
+                                  + pathtext::forMessage(found->second.source) + "\" and \"" + pathtext::forMessage(output.source)
                                   + "\" in one run; regenerate these stations separately.");
             failure = found->second.failure;
         } else {
@@ -96,7 +96,7 @@ void SharedLibraryCopies::copy(const PlannedOutput& output)
     } catch (const std::exception& e) {
         why = e.what();
     } catch (...) {
-        why = "The file \"" + displayPath(output.target) + "\" could not be written.";
+        why = "The file \"" + pathtext::forMessage(output.target) + "\" could not be written.";
     }
     done.set_value(why);
     if (!why.empty())
@@ -210,9 +210,9 @@ std::optional<std::string> changedSincePlan(const FinishPlan& plan, const Finish
         // source in the code library is what must not have changed.
         const bool sharedCopy = f.output.kind == PlannedOutput::Kind::Library && request.libraryCopies;
         if (!sharedCopy && seeFile(f.output.target) != f.seen)
-            return storetext::pathText(f.output.target.filename()) + " was changed on disk after this list was made.";
+            return pathtext::forFile(f.output.target.filename()) + " was changed on disk after this list was made.";
         if (f.output.kind == PlannedOutput::Kind::Library && seeFile(f.output.source) != f.sourceSeen)
-            return "The library \"" + displayPath(f.output.source)
+            return "The library \"" + pathtext::forMessage(f.output.source)
                    + "\" was changed in the code library after this list was made.";
     }
     return std::nullopt;
@@ -260,7 +260,7 @@ FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request)
         if (stopAsked(request)) {
             stopAt(i);
             result.outcome = FinishResult::Outcome::Cancelled;
-            result.message = "Finish was cancelled before \"" + displayPath(output.target)
+            result.message = "Finish was cancelled before \"" + pathtext::forMessage(output.target)
                              + "\"; it and the files after it were not written.";
             return result;
         }
@@ -272,12 +272,12 @@ FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request)
                 outcome = writeOutput(output, request.writeRegisterMap, time);
         } catch (const std::bad_alloc&) {
             outcome = {MapWriteOutcome::Kind::Failed, "There was not enough memory to write \""
-                                                          + displayPath(output.target) + "\"."};
+                                                          + pathtext::forMessage(output.target) + "\"."};
         } catch (const std::exception& e) {
             outcome = {MapWriteOutcome::Kind::Failed, e.what()};
         } catch (...) {
             outcome = {MapWriteOutcome::Kind::Failed,
-                       "The file \"" + displayPath(output.target) + "\" could not be written."};
+                       "The file \"" + pathtext::forMessage(output.target) + "\" could not be written."};
         }
         if (outcome.kind == MapWriteOutcome::Kind::Written) {
             result.written.push_back(output.target);
@@ -286,12 +286,12 @@ FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request)
         stopAt(i);
         if (outcome.kind == MapWriteOutcome::Kind::Cancelled) {
             result.outcome = FinishResult::Outcome::MapCancelled;
-            result.message = "The register map \"" + displayPath(output.target)
+            result.message = "The register map \"" + pathtext::forMessage(output.target)
                              + "\" was cancelled; it and the files after it were not written.";
         } else {
             result.outcome = FinishResult::Outcome::WriteFailed;
             result.message = outcome.message.empty()
-                                 ? "The file \"" + displayPath(output.target) + "\" could not be written."
+                                 ? "The file \"" + pathtext::forMessage(output.target) + "\" could not be written."
                                  : outcome.message;
         }
         return result;

@@ -12,6 +12,7 @@
 #include "reports/ScadaMapCsv.h"
 #include "programs/StationFile.h"
 #include "store/StoreValues.h"
+#include "text/PathText.h"
 #include "text/TemplateLine.h"
 #include "text/TextFile.h"
 
@@ -189,7 +190,7 @@ void planKeptMap(FinishPlan& plan, const WizState& state, const Vars& vars)
         reason = "The station no longer reports over Modbus: this register map describes registers that the "
                  "program Finish writes does not have.";
     } else if (!csvThere) {
-        reason = "Its data file \"" + displayPath(csv) + "\" is missing, so whether the map is current cannot be "
+        reason = "Its data file \"" + pathtext::forMessage(csv) + "\" is missing, so whether the map is current cannot be "
                  "told." + todo;
     } else {
         std::string now;
@@ -202,7 +203,7 @@ void planKeptMap(FinishPlan& plan, const WizState& state, const Vars& vars)
                 reason = "The register map describes registers that differ from those of the program Finish "
                          "writes." + todo;
             else
-                reason = "Its data file \"" + displayPath(csv) + "\" cannot be read, so whether the map is "
+                reason = "Its data file \"" + pathtext::forMessage(csv) + "\" cannot be read, so whether the map is "
                          "current cannot be told." + todo;
         } else {
             reason = "The register map cannot be made from the station as it stands (" + reason + ")." + todo;
@@ -292,13 +293,13 @@ PlannedChange classifyOutput(const PlannedOutput& output, const std::string& mar
     std::optional<std::string> disk = readWhole(output.target);
     if (!disk) {
         c.kind = PlannedChange::Kind::Changed;
-        c.reason = "The file \"" + displayPath(output.target) + "\" cannot be read, so it cannot be compared.";
+        c.reason = "The file \"" + pathtext::forMessage(output.target) + "\" cannot be read, so it cannot be compared.";
         return c;
     }
     if (output.kind == PlannedOutput::Kind::Library) {
         std::optional<std::string> source = readWhole(output.source);
         if (!source)
-            return refused(output.target, "The library \"" + displayPath(output.source) + "\" cannot be read.");
+            return refused(output.target, "The library \"" + pathtext::forMessage(output.source) + "\" cannot be read.");
         c.kind = *source == *disk ? PlannedChange::Kind::Unchanged : PlannedChange::Kind::Changed;
         return c;
     }

@@ -8,6 +8,7 @@
 #include "pagelogic/PageOrder.h"
 #include "fleet/PagePass.h"
 #include "programs/StationFile.h"
+#include "text/PathText.h"
 
 #include <algorithm>
 
@@ -31,7 +32,7 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
 {
     auto listed = codelibrary::showprofversion(loaded);
     if (!listed)
-        throw WizardError("The code library \"" + displayPath(loaded.codeLibrary() / "Profiler")
+        throw WizardError("The code library \"" + pathtext::forMessage(loaded.codeLibrary() / "Profiler")
                           + "\" cannot be listed.");
     std::vector<std::string> versions;
     for (const auto& entry : *listed) {
@@ -77,13 +78,13 @@ std::vector<std::string> compareWithDisk(const FinishPlan& plan, bool overview)
         const PlannedChange& change = f.change;
         switch (change.kind) {
         case PlannedChange::Kind::New:
-            out.push_back("missing: " + displayPath(change.target));
+            out.push_back("missing: " + pathtext::forMessage(change.target));
             break;
         case PlannedChange::Kind::Changed:
-            out.push_back("differs: " + displayPath(change.target));
+            out.push_back("differs: " + pathtext::forMessage(change.target));
             break;
         case PlannedChange::Kind::KeptOutOfDate:
-            out.push_back("out of date: " + displayPath(change.target));
+            out.push_back("out of date: " + pathtext::forMessage(change.target));
             break;
         case PlannedChange::Kind::Refused:
             throw WizardError(change.reason);
@@ -104,7 +105,7 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
     StationResult result;
     auto fail = [&](const std::string& why) {
         result.status = StationResult::Status::Failed;
-        result.error = displayPath(stationFile) + ": " + why;
+        result.error = pathtext::forMessage(stationFile) + ": " + why;
         return result;
     };
     try {
@@ -115,7 +116,7 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
         if (!status.msg.empty())
             return fail(status.msg);
         if (status.legacy)
-            result.warnings.push_back(displayPath(stationFile)
+            result.warnings.push_back(pathtext::forMessage(stationFile)
                                       + ": written by an earlier wizard version; its legacy flags were converted.");
 
         const std::string version = chooseProfileVersion(state, options.profileVersion);
@@ -135,7 +136,7 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
             conflict = conflict || n.durationConflict;
             std::string text = n.message;
             std::replace(text.begin(), text.end(), '\n', ' ');
-            result.warnings.push_back(displayPath(stationFile) + ": the page \"" + n.page + "\", " + n.title + ": " + text);
+            result.warnings.push_back(pathtext::forMessage(stationFile) + ": the page \"" + n.page + "\", " + n.title + ": " + text);
         });
         if (conflict && options.strict)
             return fail("the profile does not fit into its profiling interval (--strict).");
@@ -148,7 +149,7 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
             if (options.strict)
                 return false;
             if (!conflict)
-                result.warnings.push_back(displayPath(stationFile) + ": the page \""
+                result.warnings.push_back(pathtext::forMessage(stationFile) + ": the page \""
                                           + std::string(pageorder::pageTitle(Pages::Review)) + "\", " + title
                                           + ": the profile may take longer than its interval.");
             return true;
@@ -175,7 +176,7 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
         const FinishPlan plan = prepareFinish(state, planned);
         for (const auto& f : plan.files)
             if (f.change.kind == PlannedChange::Kind::KeptOutOfDate)
-                result.warnings.push_back(displayPath(f.change.target)
+                result.warnings.push_back(pathtext::forMessage(f.change.target)
                                           + ": kept, out of date; regenerate with --map to draw it again.");
         FinishResult finished = carryOutPlan(plan, request);
         result.written = finished.written;

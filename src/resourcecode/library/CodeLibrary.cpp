@@ -3,6 +3,7 @@
 #include "text/Errors.h"
 #include "text/FileWriter.h"
 #include "text/NumText.h"
+#include "text/PathText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,7 +26,7 @@ std::optional<std::vector<std::string>> listEntries(const fs::path& folder)
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             return std::nullopt;
-        names.push_back(it->path().filename().string());
+        names.push_back(pathtext::forFile(it->path().filename()));
     }
     if (ec)
         return std::nullopt;
@@ -40,7 +41,7 @@ int compareDigits(std::string_view a, std::string_view b)
 
 std::string lowerExtension(const std::string& name)
 {
-    std::string ext = fs::path(name).extension().string();
+    std::string ext = pathtext::forFile(pathtext::fromFile(name).extension());
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext;
 }
@@ -55,7 +56,7 @@ void mergeFolder(const fs::path& from, const fs::path& to)
     std::error_code ec;
     fs::create_directories(to, ec);
     if (ec)
-        throw WizardError("The folder \"" + displayPath(to) + "\" cannot be made: " + ec.message() + ".");
+        throw WizardError("The folder \"" + pathtext::forMessage(to) + "\" cannot be made: " + ec.message() + ".");
     fs::directory_iterator it(from, ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         fs::path target = to / it->path().filename();
@@ -65,14 +66,14 @@ void mergeFolder(const fs::path& from, const fs::path& to)
             copyFileAtomically(it->path(), target);
     }
     if (ec)
-        throw WizardError("The folder \"" + displayPath(from) + "\" cannot be read: " + ec.message() + ".");
+        throw WizardError("The folder \"" + pathtext::forMessage(from) + "\" cannot be read: " + ec.message() + ".");
 }
 
 fs::path newestRevision(const fs::path& suiteFolder)
 {
     auto entries = listEntries(suiteFolder);
     if (!entries)
-        throw WizardError("The met program folder \"" + displayPath(suiteFolder) + "\" cannot be read.");
+        throw WizardError("The met program folder \"" + pathtext::forMessage(suiteFolder) + "\" cannot be read.");
     std::string major = "0";
     std::string minor = "0";
     for (const auto& name : *entries) {
@@ -84,7 +85,7 @@ fs::path newestRevision(const fs::path& suiteFolder)
             second = name.substr(dot + 1, next == std::string::npos ? std::string::npos : next - dot - 1);
         }
         if (!numtext::allDigits(first) || !numtext::allDigits(second))
-            throw WizardError("The met program folder \"" + displayPath(suiteFolder) + "\" holds \"" + name
+            throw WizardError("The met program folder \"" + pathtext::forMessage(suiteFolder) + "\" holds \"" + name
                               + "\", which is not a revision folder named {major}.{minor}. "
                                 "Remove it so that the newest revision can be chosen.");
         if (compareDigits(first, major) > 0) {
@@ -140,7 +141,7 @@ std::optional<std::string> getversion(const fs::path& templateFile)
 {
     std::ifstream in(templateFile, std::ios::binary);
     if (!in)
-        throw WizardError("The template \"" + displayPath(templateFile) + "\" cannot be read.");
+        throw WizardError("The template \"" + pathtext::forMessage(templateFile) + "\" cannot be read.");
     std::string line;
     while (std::getline(in, line)) {
         if (line.find("Const") == std::string::npos || line.find("progVersion") == std::string::npos)
@@ -171,7 +172,7 @@ std::optional<std::string> getversion(const fs::path& templateFile)
         return std::string(numtext::trimBlanks(value));
     }
     if (in.bad())
-        throw WizardError("The template \"" + displayPath(templateFile) + "\" cannot be read.");
+        throw WizardError("The template \"" + pathtext::forMessage(templateFile) + "\" cannot be read.");
     return std::nullopt;
 }
 
@@ -234,7 +235,7 @@ ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, 
     auto entries = listEntries(chosenFolder);
     if (!entries) {
         out.title = "Import Failed";
-        out.message = "The folder \"" + displayPath(chosenFolder) + "\" cannot be read.";
+        out.message = "The folder \"" + pathtext::forMessage(chosenFolder) + "\" cannot be read.";
         return out;
     }
     if (entries->size() > 2) {
@@ -275,22 +276,22 @@ ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, 
     if (version && isSafeFolderName(*version))
         name = *version;
     else
-        name = chosenFolder.lexically_normal().filename().string();
+        name = pathtext::forFile(chosenFolder.lexically_normal().filename());
     if (name.empty())
-        name = chosenFolder.lexically_normal().parent_path().filename().string();
+        name = pathtext::forFile(chosenFolder.lexically_normal().parent_path().filename());
     if (!isSafeFolderName(name)) {
         out.title = "Import Failed";
-        out.message = "The folder \"" + displayPath(chosenFolder) + "\" has no name that can be used as a version.";
+        out.message = "The folder \"" + pathtext::forMessage(chosenFolder) + "\" has no name that can be used as a version.";
         return out;
     }
 
-    fs::path destination = base / name;
+    fs::path destination = base / pathtext::fromFile(name);
     try {
         mergeFolder(chosenFolder, destination);
     } catch (const WizardError& e) {
         out.title = "Import Failed";
-        out.message = "The folder \"" + displayPath(chosenFolder) + "\" could not be copied to \""
-                      + displayPath(destination) + "\". " + e.what();
+        out.message = "The folder \"" + pathtext::forMessage(chosenFolder) + "\" could not be copied to \""
+                      + pathtext::forMessage(destination) + "\". " + e.what();
         return out;
     }
     out.ok = true;

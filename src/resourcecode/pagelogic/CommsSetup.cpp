@@ -5,6 +5,7 @@
 #include "text/FileWriter.h"
 #include "programs/MetProgram.h"
 #include "text/NumText.h"
+#include "text/PathText.h"
 #include "text/TemplateLine.h"
 
 namespace halverd::commssetup {
@@ -102,9 +103,9 @@ CommModeLoad loadCommMode(const WizState& state, const std::string& program)
         named.WIZARDDEFS.set("CustomMetSuite", program);
         auto folder = codelibrary::showmetversion(named, "Custom");
         auto file = firstEntryEndingWith(folder, ".dlt");
-        auto value = commModeOf(readTemplate(file), displayPath(file));
+        auto value = commModeOf(readTemplate(file), pathtext::forMessage(file));
         if (!value) {
-            out.problem = "The template \"" + displayPath(file) + "\" has no CommMode constant.";
+            out.problem = "The template \"" + pathtext::forMessage(file) + "\" has no CommMode constant.";
             return out;
         }
         out.value = *value;

@@ -5,7 +5,7 @@
 #include "text/NumText.h"
 #include "pagelogic/PageOrder.h"
 #include "programs/ProfileProgram.h"
-#include "text/StoreText.h"
+#include "text/PathText.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void storeLocation(WizState& state, const std::filesystem::path& location)
 
 std::string programFileText(const Vars& vars, const std::string& ext)
 {
-    std::string text = storetext::pathText(vars.path) + ext;
+    std::string text = pathtext::forFile(vars.path) + ext;
 #ifdef _WIN32
     // The file dialog names locations with "/" on Windows too; the station
     // file keeps that form however the location was typed.
@@ -123,7 +123,7 @@ void createStationFolder(const std::filesystem::path& folder)
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
-        throw WizardError("The folder \"" + displayPath(folder) + "\" could not be made: " + ec.message() + ".");
+        throw WizardError("The folder \"" + pathtext::forMessage(folder) + "\" could not be made: " + ec.message() + ".");
 }
 
 } // namespace halverd::pagelogic

@@ -3,6 +3,7 @@
 #include "library/CodeLibrary.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
+#include "text/PathText.h"
 
 namespace fs = std::filesystem;
 
@@ -95,7 +96,7 @@ MetProgram createmetsettingsfile(const WizState& state, const std::string& suite
 {
     fs::path folder = codelibrary::showmetversion(state, suite);
     fs::path file = firstEntryEndingWith(folder, ".dlt");
-    return fillMetProgram(state, readTemplate(file), file.string(), suite, vars);
+    return fillMetProgram(state, readTemplate(file), pathtext::forMessage(file), suite, vars);
 }
 
 void createmetdldfile(const WizState& state, const std::string& suite, const fs::path& usrpath,
@@ -125,7 +126,7 @@ std::optional<std::string> getcommmode(const WizState& state, const std::string&
 {
     fs::path folder = codelibrary::showmetversion(state, "Custom");
     fs::path file = firstEntryEndingWith(folder, ".dlt");
-    return commModeOf(readTemplate(file), file.string());
+    return commModeOf(readTemplate(file), pathtext::forMessage(file));
 }
 
 } // namespace halverd

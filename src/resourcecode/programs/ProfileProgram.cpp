@@ -5,6 +5,7 @@
 #include "text/FileWriter.h"
 #include "text/NumText.h"
 #include "store/StoreValues.h"
+#include "text/PathText.h"
 
 #include <cmath>
 #include <ctime>
@@ -147,7 +148,7 @@ std::vector<std::string> createsettingsfile(const WizState& state, const std::st
 {
     fs::path file = profileTemplatePath(state, version);
     TemplateText tpl = readTemplate(file);
-    return fillProfileProgram(state, tpl, file.string(), version, vars, now());
+    return fillProfileProgram(state, tpl, pathtext::forMessage(file), version, vars, now());
 }
 
 fs::path profileProgramPath(const fs::path& basePath, const std::string& loggertype)
@@ -215,7 +216,7 @@ void readTemplateDefaults(WizState& state, const TemplateText& tpl, const std::s
 void parsedlt(WizState& state, const std::string& version)
 {
     fs::path file = profileTemplatePath(state, version);
-    readTemplateDefaults(state, readTemplate(file), file.string());
+    readTemplateDefaults(state, readTemplate(file), pathtext::forMessage(file));
 }
 
 } // namespace halverd

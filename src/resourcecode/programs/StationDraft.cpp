@@ -3,6 +3,7 @@
 #include "text/Errors.h"
 #include "text/NumText.h"
 #include "programs/StationFile.h"
+#include "text/PathText.h"
 
 #include <cstdint>
 #include <map>
@@ -48,17 +49,6 @@ bool holdsLineEnd(const std::string& s)
 bool readBackAsIs(const std::string& s)
 {
     return s.find_first_of("\"\\") == std::string::npos;
-}
-
-std::string pathText(const fs::path& p)
-{
-    const std::u8string u = p.u8string();
-    return std::string(u.begin(), u.end());
-}
-
-fs::path textPath(const std::string& s)
-{
-    return fs::path(std::u8string(s.begin(), s.end()));
 }
 
 std::string numberList(const std::vector<int>& numbers)
@@ -204,7 +194,7 @@ std::string fileName(Kind kind, const fs::path& location)
     // FNV-1a over the location's UTF-8 text: the same name on every run and
     // every system for the same location.
     std::uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : pathText(location.lexically_normal())) {
+    for (unsigned char c : pathtext::toUtf8(location.lexically_normal())) {
         h ^= c;
         h *= 1099511628211ULL;
     }
@@ -227,8 +217,8 @@ std::vector<std::string> draftLines(const WizState& state, Kind kind)
     add("page", std::to_string(state.pages.currpage));
     add("history", numberList(state.pages.prevpage));
     add("updateparams", state.pages.updateparams ? "1" : "0");
-    add("fileloc", pathText(v.fileloc));
-    add("path", pathText(v.path));
+    add("fileloc", pathtext::toUtf8(v.fileloc));
+    add("path", pathtext::toUtf8(v.path));
     add("PFLVer", v.PFLVer);
     add("BotDepthType", std::to_string(v.BotDepthType));
     add("StepType", std::to_string(v.StepType));
@@ -299,8 +289,8 @@ Draft readDraft(std::string_view text, const std::string& name, const WizState& 
     s.pages.prevpage = numbers(block, "history", name);
     s.pages.updateparams = flag(block, "updateparams", name);
     Vars& v = s.vars;
-    v.fileloc = textPath(need(block, "fileloc", name));
-    v.path = textPath(need(block, "path", name));
+    v.fileloc = pathtext::fromUtf8(need(block, "fileloc", name));
+    v.path = pathtext::fromUtf8(need(block, "path", name));
     if (v.fileloc.empty())
         refuse(name, "it names no station location");
     v.PFLVer = need(block, "PFLVer", name);

@@ -4,6 +4,7 @@
 #include "text/FileWriter.h"
 #include "text/NumText.h"
 #include "programs/ProfileProgram.h"
+#include "text/PathText.h"
 #include "text/TemplateLine.h"
 #include "text/TextFile.h"
 
@@ -251,7 +252,7 @@ void updatewizvars(WizState& state, const StationFileContents& contents)
 void parsehvd(WizState& state, const fs::path& file)
 {
     std::string text = readWholeFile(file, "station file");
-    StationFileContents contents = parseStationText(text, displayPath(file));
+    StationFileContents contents = parseStationText(text, pathtext::forMessage(file));
     updatewizvars(state, contents);
 }
 
@@ -262,7 +263,7 @@ Status loadfile(WizState& state, const fs::path& file)
         state.status.msg = "File cannot be opened";
         return state.status;
     }
-    std::string name = file.filename().string();
+    std::string name = pathtext::forFile(file.filename());
     auto dot = name.rfind('.');
     std::string ext = dot == std::string::npos ? std::string() : name.substr(dot);
     std::string lower = ext;

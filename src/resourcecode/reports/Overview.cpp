@@ -4,7 +4,7 @@
 #include "text/FileWriter.h"
 #include "programs/MetProgram.h"
 #include "text/NumText.h"
-#include "text/StoreText.h"
+#include "text/PathText.h"
 #include "store/StoreValues.h"
 
 namespace halverd {
@@ -41,7 +41,7 @@ std::size_t indexInto(const Table& table, long long index, const std::string& wh
 
 std::string metLocation(const WizState& state, const Vars& vars)
 {
-    return storetext::pathText(metProgramPath(vars.path, Store{state}.wiz("metloggertype")));
+    return pathtext::forFile(metProgramPath(vars.path, Store{state}.wiz("metloggertype")));
 }
 
 // The three indices into REFDESC of the Profile section.
@@ -121,7 +121,7 @@ std::string profileroverview(const WizState& state, const Vars& vars)
     t += kStarRule;
     t += "\t\t\tProfile \t\t\n";
     t += kStarRule;
-    t += "  Profile (" + loggertype + "):\t\t" + storetext::pathText(profileProgramPath(vars.path, loggertype)) + "\n";
+    t += "  Profile (" + loggertype + "):\t\t" + pathtext::forFile(profileProgramPath(vars.path, loggertype)) + "\n";
     t += "  Selected Depth Type:\t\t" + std::string(DEPTHS[type].label) + "\n";
     t += "  Profiling Direction:\t\t" + std::string(DIRS[dir]) + "\n";
     t += "  Cable Length:\t\t\t" + st.pfl("PFL_Cable_length") + " meter(s) \n";

@@ -1,7 +1,7 @@
 #include "text/FileWriter.h"
 
 #include "text/Errors.h"
-#include "text/StoreText.h"
+#include "text/PathText.h"
 #include "text/TextFile.h"
 
 #include <cerrno>
@@ -32,7 +32,7 @@ std::string errnoText(int err)
 
 std::string failure(const fs::path& file, const std::string& reason)
 {
-    return "The file \"" + displayPath(file) + "\" could not be written: " + reason + ".";
+    return "The file \"" + pathtext::forMessage(file) + "\" could not be written: " + reason + ".";
 }
 
 [[noreturn]] void fail(const fs::path& file, const std::string& reason)
@@ -42,7 +42,7 @@ std::string failure(const fs::path& file, const std::string& reason)
 
 std::string folderNotWritable(const fs::path& folder, int err)
 {
-    return "its folder \"" + displayPath(folder) + "\" does not let a file be made in it ("
+    return "its folder \"" + pathtext::forMessage(folder) + "\" does not let a file be made in it ("
            + (err ? errnoText(err) : std::string("no temporary file could be made there")) + ")";
 }
 
@@ -127,7 +127,7 @@ std::optional<std::string> locationRefusal(const fs::path& file, fs::file_status
     fs::path folder = folderOf(file);
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        return failure(file, "its folder \"" + displayPath(folder) + "\" does not exist or is not a folder");
+        return failure(file, "its folder \"" + pathtext::forMessage(folder) + "\" does not exist or is not a folder");
     existing = fs::status(file, ec);
     replacing = !ec && fs::exists(existing);
     if (replacing && fs::is_directory(existing))
@@ -163,16 +163,10 @@ void appendLine(std::string& text, std::string_view line)
 
 } // namespace
 
-std::string displayPath(const fs::path& file)
-{
-    fs::path shown = file;
-    return storetext::pathText(shown.make_preferred());
-}
-
 fs::path withSuffix(const fs::path& basePath, std::string_view suffix)
 {
     fs::path named = basePath;
-    named += storetext::textPath(suffix);
+    named += pathtext::fromFile(suffix);
     return named;
 }
 
@@ -270,8 +264,8 @@ std::optional<std::string> libraryRefusal(const fs::path& library)
     if (!reason)
         return std::nullopt;
     if (isMissingReason(*reason))
-        return "The library \"" + displayPath(library) + "\" is missing from the code library.";
-    return "The library \"" + displayPath(library) + "\" cannot be opened: " + *reason + ".";
+        return "The library \"" + pathtext::forMessage(library) + "\" is missing from the code library.";
+    return "The library \"" + pathtext::forMessage(library) + "\" cannot be opened: " + *reason + ".";
 }
 
 void copyFileAtomically(const fs::path& from, const fs::path& to)

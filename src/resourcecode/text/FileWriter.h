@@ -54,10 +54,6 @@ void copyFileAtomically(const std::filesystem::path& from, const std::filesystem
 // opened: {the system's reason}"), or nothing.
 std::optional<std::string> libraryRefusal(const std::filesystem::path& library);
 
-// A location as the system shows it to the user (backslashes on Windows),
-// the form every message of the writers uses.
-std::string displayPath(const std::filesystem::path& file);
-
 // The base path with `suffix` (a text of the store, such as "_MET.cr6")
 // appended to its file name.
 std::filesystem::path withSuffix(const std::filesystem::path& basePath, std::string_view suffix);

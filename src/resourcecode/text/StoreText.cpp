@@ -3,16 +3,6 @@
 #include <optional>
 #include <vector>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#endif
-
 namespace halverd::storetext {
 
 namespace {
@@ -99,37 +89,6 @@ std::size_t seenCharacters(std::string_view text)
         afterJoiner = cp == 0x200D;
     }
     return count;
-}
-
-std::string pathText(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    const std::wstring& wide = path.native();
-    if (wide.empty())
-        return {};
-    const int size = static_cast<int>(wide.size());
-    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(bytes), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), size, text.data(), bytes, nullptr, nullptr);
-    return text;
-#else
-    return path.native();
-#endif
-}
-
-std::filesystem::path textPath(std::string_view text)
-{
-#ifdef _WIN32
-    if (text.empty())
-        return {};
-    const int size = static_cast<int>(text.size());
-    const int chars = ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(chars), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), chars);
-    return std::filesystem::path(wide);
-#else
-    return std::filesystem::path(std::string(text));
-#endif
 }
 
 } // namespace halverd::storetext

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,17 +17,5 @@ namespace halverd::storetext {
 // joiner, and the second of a pair of regional indicators (a flag). Any other
 // text comes from a single-byte code page: one character per byte.
 std::size_t seenCharacters(std::string_view text);
-
-// A location as text in the store's encoding, for what the outputs print of
-// it (the station file's file= line, the overview, messages). On Windows the
-// path's wide characters are converted to the ANSI code page, the encoding of
-// every other text of the store; a character the code page lacks becomes
-// "?". Elsewhere the path's own bytes.
-std::string pathText(const std::filesystem::path& path);
-
-// The location a text of the store's encoding names (the reverse of
-// pathText). On Windows the text is read in the ANSI code page, never as
-// UTF-8 or byte for byte as the C library's narrow paths would.
-std::filesystem::path textPath(std::string_view text);
 
 } // namespace halverd::storetext

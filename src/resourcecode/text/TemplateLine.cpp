@@ -3,6 +3,7 @@
 #include "text/Errors.h"
 #include "text/NumText.h"
 #include "text/FileWriter.h"
+#include "text/PathText.h"
 #include "text/TextFile.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ TemplateText readTemplate(const fs::path& file)
     // Missing is said in the code library's words; any other reason (a
     // folder in its place, no permission) in the system's.
     if (auto reason = unreadableReason(file); reason && isMissingReason(*reason))
-        throw WizardError("The template \"" + displayPath(file) + "\" is missing from the code library.");
+        throw WizardError("The template \"" + pathtext::forMessage(file) + "\" is missing from the code library.");
     return splitTemplate(readWholeFile(file, "template"));
 }
 
@@ -112,17 +113,17 @@ fs::path firstEntryEndingWith(const fs::path& folder, std::string_view suffix)
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec)
-        throw WizardError("The folder \"" + displayPath(folder) + "\" cannot be read: " + ec.message() + ".");
+        throw WizardError("The folder \"" + pathtext::forMessage(folder) + "\" cannot be read: " + ec.message() + ".");
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec)
             break;
-        std::string name = it->path().filename().string();
+        std::string name = pathtext::forFile(it->path().filename());
         if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
             return it->path();
     }
     if (ec)
-        throw WizardError("The folder \"" + displayPath(folder) + "\" cannot be read: " + ec.message() + ".");
-    throw WizardError("The folder \"" + displayPath(folder) + "\" holds no file ending in \"" + std::string(suffix)
+        throw WizardError("The folder \"" + pathtext::forMessage(folder) + "\" cannot be read: " + ec.message() + ".");
+    throw WizardError("The folder \"" + pathtext::forMessage(folder) + "\" holds no file ending in \"" + std::string(suffix)
                       + "\".");
 }
 

@@ -2,6 +2,7 @@
 
 #include "text/Errors.h"
 #include "text/FileWriter.h"
+#include "text/PathText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -74,7 +75,7 @@ bool isMissingReason(const std::string& reason)
 std::string readWholeFile(const fs::path& file, std::string_view what)
 {
     auto fail = [&](const char* doing, const std::string& why) {
-        throw WizardError("The " + std::string(what) + " \"" + displayPath(file) + "\" " + doing + ": " + why + ".");
+        throw WizardError("The " + std::string(what) + " \"" + pathtext::forMessage(file) + "\" " + doing + ": " + why + ".");
     };
     std::string reason;
     FileHandle f = openForReading(file, reason);

@@ -6,6 +6,7 @@
 #include "finish/FinishPlan.h"
 #include "core/finish/FinishStation.h"
 #include "reports/Overview.h"
+#include "text/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -416,7 +417,7 @@ TEST_P(FinishAfterDiskChange, WritesNothingAndNamesTheFile)
     EXPECT_EQ(done.outcome, FinishResult::Outcome::ChangedOnDisk);
     const std::string expected =
         GetParam().message.empty()
-            ? "The library \"" + displayPath(lib() / "Profiler" / "V35.0" / "Fltbin.dld")
+            ? "The library \"" + pathtext::forMessage(lib() / "Profiler" / "V35.0" / "Fltbin.dld")
                   + "\" was changed in the code library after this list was made."
             : GetParam().message;
     EXPECT_EQ(done.message, expected + " No file was written.");

@@ -5,6 +5,7 @@
 #include "core/finish/FinishStation.h"
 #include "reports/Overview.h"
 #include "reports/ScadaMapCsv.h"
+#include "text/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -242,7 +243,7 @@ TEST_F(Finish, FolderInPlaceOfAFileIsRefusedBeforeAnythingIsWritten)
     FinishResult r = finishStation(state, request(true));
     ASSERT_EQ(r.outcome, Outcome::NotComposed);
     EXPECT_TRUE(r.written.empty());
-    EXPECT_NE(r.message.find(displayPath(out / "lake1.hvd")), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find(pathtext::forMessage(out / "lake1.hvd")), std::string::npos) << r.message;
     EXPECT_NE(r.message.find("a folder of that name is in the way"), std::string::npos) << r.message;
     EXPECT_FALSE(fs::exists(out / "lake1.cr6"));
     EXPECT_FALSE(fs::exists(out / "lake1_SCADAMap.pdf"));

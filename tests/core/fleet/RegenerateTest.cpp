@@ -6,6 +6,7 @@
 #include "fleet/PagePass.h"
 #include "fleet/Regenerate.h"
 #include "programs/StationFile.h"
+#include "text/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -194,8 +195,8 @@ TEST_F(Regenerate, CheckNamesTheFilesATemplateChangeOrADeletionMakesStale)
     fs::remove(dir / "Vantrel_MET_SpComms_2.3.dld");
     rg::StationResult r = rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf());
     EXPECT_EQ(r.status, rg::StationResult::Status::Differs);
-    EXPECT_EQ(r.differences, (std::vector<std::string>{"differs: " + displayPath(dir / "lake.cr6"),
-                                                        "missing: " + displayPath(dir / "Vantrel_MET_SpComms_2.3.dld")}));
+    EXPECT_EQ(r.differences, (std::vector<std::string>{"differs: " + pathtext::forMessage(dir / "lake.cr6"),
+                                                        "missing: " + pathtext::forMessage(dir / "Vantrel_MET_SpComms_2.3.dld")}));
     // Nothing was written by the check.
     EXPECT_FALSE(fs::exists(dir / "Vantrel_MET_SpComms_2.3.dld"));
 }
@@ -215,7 +216,7 @@ TEST_F(Regenerate, BrokenStationFailsNamingItsFile)
     for (const char* name : {"bad.hvd", "cable.hvd", "absent.hvd"}) {
         rg::StationResult r = rg::regenerateStation(dir / name, options(), fakePdf());
         EXPECT_EQ(r.status, rg::StationResult::Status::Failed) << name;
-        EXPECT_EQ(r.error.rfind(displayPath(dir / name) + ": ", 0), 0u) << r.error;
+        EXPECT_EQ(r.error.rfind(pathtext::forMessage(dir / name) + ": ", 0), 0u) << r.error;
         EXPECT_TRUE(r.written.empty());
         // The page is named by the title the engineer sees on it.
         if (std::string(name) == "cable.hvd")
@@ -265,8 +266,8 @@ TEST_F(Regenerate, RegisterMapLeftOutOfDateIsReportedWithoutMap)
     const std::string pdf = read(dir / "lake_SCADAMap.pdf");
     rg::StationResult r = rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf());
     EXPECT_EQ(r.status, rg::StationResult::Status::Differs) << r.error;
-    EXPECT_EQ(r.differences, (std::vector<std::string>{"out of date: " + displayPath(dir / "lake_SCADAMap.pdf"),
-                                                        "out of date: " + displayPath(dir / "lake_SCADAMap.csv")}));
+    EXPECT_EQ(r.differences, (std::vector<std::string>{"out of date: " + pathtext::forMessage(dir / "lake_SCADAMap.pdf"),
+                                                        "out of date: " + pathtext::forMessage(dir / "lake_SCADAMap.csv")}));
 
     rg::StationResult written = rg::regenerateStation(dir / "lake.hvd", options(), fakePdf());
     EXPECT_EQ(written.status, rg::StationResult::Status::Written) << written.error;

@@ -1,6 +1,7 @@
 #include "core/CoreFixture.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
+#include "text/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
             action();
             ADD_FAILURE() << "no error for " << file;
         } catch (const WizardError& e) {
-            EXPECT_NE(std::string(e.what()).find(displayPath(file)), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(pathtext::forMessage(file)), std::string::npos) << e.what();
         }
     }
 };
@@ -84,7 +85,7 @@ TEST_F(FileWriter, FailedWriteLeavesTheExistingFileIntact)
         writeTextFile(file, big);
         ADD_FAILURE() << "the write did not fail";
     } catch (const WizardError& e) {
-        EXPECT_NE(std::string(e.what()).find(displayPath(file)), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(pathtext::forMessage(file)), std::string::npos) << e.what();
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
