@@ -38,6 +38,7 @@
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
+// psapi.h after windows.h, whose types it uses
 #include <psapi.h>
 #else
 #include <sys/resource.h>
