@@ -52,6 +52,6 @@ void installFirstPaintProbe()
     QCoreApplication::instance()->installEventFilter(new FirstPaintProbe(QCoreApplication::instance()));
 }
 
-} // namespace
+}  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installFirstPaintProbe)

@@ -54,7 +54,7 @@ double median(std::vector<double> values)
     return n == 0 ? 0.0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
-} // namespace
+}  // namespace
 
 void benchStartup(int starts)
 {
@@ -79,7 +79,10 @@ void benchStartup(int starts)
     Program programs[] = {
         {"wizard", QStringLiteral(HALVERD_FIRST_PAINT_WIZARD), {}, {}, {}},
         {"bare Qt Widgets window", QStringLiteral(HALVERD_FIRST_PAINT_BARE), {}, {}, {}},
-        {"the same with one line of text", QStringLiteral(HALVERD_FIRST_PAINT_BARE), {QStringLiteral("--text")}, {},
+        {"the same with one line of text",
+         QStringLiteral(HALVERD_FIRST_PAINT_BARE),
+         {QStringLiteral("--text")},
+         {},
          {}},
     };
     int failed = 0;

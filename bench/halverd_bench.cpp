@@ -13,15 +13,15 @@
 // line of text are started 21 times each and their median times to the first
 // paint compared (bench/StartupBench.cpp); --startup runs only that.
 
-#include "finish/Finish.h"
-#include "finish/FinishPlan.h"
+#include "StartupBench.h"
 #include "app/FinishTask.h"
 #include "app/PathQt.h"
 #include "app/Progress.h"
+#include "app/ScadaMapPdf.h"
+#include "finish/Finish.h"
+#include "finish/FinishPlan.h"
 #include "reports/Overview.h"
 #include "reports/ScadaMap.h"
-#include "app/ScadaMapPdf.h"
-#include "StartupBench.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -198,8 +198,8 @@ void benchFinish(const QString& folder)
             same += c.kind == PlannedChange::Kind::Unchanged || c.kind == PlannedChange::Kind::SameApartFromTime;
         std::printf("Review list of files, map of %s steps: %zu files, %zu unchanged  %7.3f s (cpu %6.3f s)  "
                     "peak %6.1f MB\n",
-                    steps, plan.size(), same, static_cast<double>(timer.nsecsElapsed()) / 1e9,
-                    cpuSeconds() - planCpu0, peakMegabytes());
+                    steps, plan.size(), same, static_cast<double>(timer.nsecsElapsed()) / 1e9, cpuSeconds() - planCpu0,
+                    peakMegabytes());
     }
 }
 
@@ -291,7 +291,7 @@ void benchFinishStall(const QString& folder, int mapSteps, int cancelAfterPages)
                     peakMegabytes(), r.finished() ? "ok" : r.report().c_str());
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,18 +1,17 @@
 #include "app/CustomProgramGroup.h"
 
-#include "pagelogic/CustomProgramLogic.h"
 #include "app/PageKit.h"
 #include "app/PickMenu.h"
 #include "app/UiText.h"
 #include "app/VersionImport.h"
+#include "pagelogic/CustomProgramLogic.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 using namespace halverd;
 
-CustomProgramGroup::CustomProgramGroup(QWidget* parent)
-    : QGroupBox(QStringLiteral("Custom Program Selection"), parent)
+CustomProgramGroup::CustomProgramGroup(QWidget* parent) : QGroupBox(QStringLiteral("Custom Program Selection"), parent)
 {
     setObjectName(QStringLiteral("customProgramSelection"));
     auto* row = new QHBoxLayout(this);

@@ -1,10 +1,10 @@
 #include "app/DraftStore.h"
 
 #include "app/PathQt.h"
+#include "app/UiText.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
 #include "text/TextFile.h"
-#include "app/UiText.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +21,7 @@ QString draftName(const QString& file)
     return QDir::toNativeSeparators(file);
 }
 
-} // namespace
+}  // namespace
 
 DraftStore::Scan DraftStore::scan() const
 {
@@ -29,17 +29,18 @@ DraftStore::Scan DraftStore::scan() const
     if (!enabled())
         return out;
     const QDir dir(folder_);
-    const auto files = dir.entryInfoList({QStringLiteral("*") + QString::fromLatin1(draft::kExtension.data(),
-                                                                                    qsizetype(draft::kExtension.size()))},
-                                         QDir::Files);
+    const auto files = dir.entryInfoList(
+        {QStringLiteral("*") + QString::fromLatin1(draft::kExtension.data(), qsizetype(draft::kExtension.size()))},
+        QDir::Files);
     for (const QFileInfo& info : files) {
         const QString file = info.absoluteFilePath();
         try {
             const std::string text = readWholeFile(pathqt::toPath(file), "draft");
-            out.drafts.append(Entry{file, draft::readSummary(text, uitext::toLocal(draftName(file))), info.lastModified()});
+            out.drafts.append(
+                Entry{file, draft::readSummary(text, uitext::toLocal(draftName(file))), info.lastModified()});
         } catch (const std::exception& e) {
-            const QString aside = file + QString::fromLatin1(draft::kDamagedExtension.data(),
-                                                              qsizetype(draft::kDamagedExtension.size()));
+            const QString aside =
+                file + QString::fromLatin1(draft::kDamagedExtension.data(), qsizetype(draft::kDamagedExtension.size()));
             QFile::remove(aside);
             const bool moved = QFile::rename(file, aside);
             out.damaged << QStringLiteral("The unfinished station in \"%1\" cannot be read and %2:\n%3")

@@ -35,7 +35,7 @@ bool showOverDBus(const QString& file)
 }
 #endif
 
-} // namespace
+}  // namespace
 
 QStringList explorerSelectArguments(const QString& file)
 {
@@ -51,8 +51,7 @@ DesktopFileManager::DesktopFileManager()
     : run_([](const QString& program, const QStringList& arguments) {
           return QProcess::startDetached(program, arguments);
       })
-{
-}
+{}
 
 DesktopFileManager::DesktopFileManager(ProcessRunner runner) : run_(std::move(runner)) {}
 

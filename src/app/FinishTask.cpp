@@ -40,15 +40,13 @@ private:
 
 FinishTask::FinishTask(halverd::FinishPlan plan, FinishRequest request, Progress& progress, QObject* parent)
     : FinishTask(std::move(plan), std::move(request), progress, scadaMapWriter, parent)
-{
-}
+{}
 
 FinishTask::FinishTask(halverd::FinishPlan plan, FinishRequest request, Progress& progress,
                        MapWriterMaker makeMapWriter, QObject* parent)
     : QObject(parent), plan_(std::move(plan)), request_(std::move(request)), progress_(progress),
       makeMapWriter_(std::move(makeMapWriter))
-{
-}
+{}
 
 FinishTask::~FinishTask()
 {
@@ -148,8 +146,7 @@ std::uint64_t FinishTask::post(Report report)
     if (stopping_)
         return posted_;
     // Pages drawn faster than the GUI thread shows them are shown as one.
-    if (report.kind == Report::Kind::Advance && !reports_.empty()
-        && reports_.back().kind == Report::Kind::Advance)
+    if (report.kind == Report::Kind::Advance && !reports_.empty() && reports_.back().kind == Report::Kind::Advance)
         reports_.back() = std::move(report);
     else
         reports_.push_back(std::move(report));

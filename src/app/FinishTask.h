@@ -36,8 +36,7 @@ public:
     // reports to; the PDF painter unless a test gives another.
     using MapWriterMaker = std::function<halverd::RegisterMapWriter(Progress&)>;
 
-    FinishTask(halverd::FinishPlan plan, halverd::FinishRequest request, Progress& progress,
-               QObject* parent = nullptr);
+    FinishTask(halverd::FinishPlan plan, halverd::FinishRequest request, Progress& progress, QObject* parent = nullptr);
     FinishTask(halverd::FinishPlan plan, halverd::FinishRequest request, Progress& progress,
                MapWriterMaker makeMapWriter, QObject* parent = nullptr);
     ~FinishTask() override;
@@ -94,5 +93,5 @@ private:
     bool showPending_ = false;
     bool stopping_ = false;
     bool workDone_ = false;  // the worker has set result_ and touches nothing more
-    bool showing_ = false;  // GUI thread only
+    bool showing_ = false;   // GUI thread only
 };

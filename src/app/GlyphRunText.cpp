@@ -35,7 +35,7 @@ bool isNumber(std::string_view text)
 // lengths up to those of the largest register numbers.
 constexpr const char* kNumberChecks[] = {"0123456789", "9876543210", "1000000000", "2468013579", "40001", "11"};
 
-} // namespace
+}  // namespace
 
 GlyphRunText::GlyphRunText(const QFont& font, QPaintDevice* device) : font_(font), device_(device)
 {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/FileManager.h"
-#include "app/PathQt.h"
-#include "finish/Finish.h"
 #include "app/PageFrm.h"
+#include "app/PathQt.h"
 #include "app/Product.h"
 #include "app/Prompter.h"
 #include "app/Resources.h"
+#include "finish/Finish.h"
 #include "pagelogic/PageOrder.h"
 
 #include <QApplication>
@@ -63,7 +63,8 @@ void HalverdApp::showPage(int number)
     if (!pageMaker_)
         return;
     state_.pages.nextpage = number;
-    showFrame([this, number](QWidget* parent, HalverdApp& controller) { return pageMaker_(number, parent, controller); });
+    showFrame(
+        [this, number](QWidget* parent, HalverdApp& controller) { return pageMaker_(number, parent, controller); });
     saveDraft();
 }
 
@@ -195,9 +196,10 @@ void HalverdApp::stationFinished(const halverd::FinishResult& result)
         QStringList names;
         for (const auto& file : result.written)
             names << QDir::toNativeSeparators(folder.relativeFilePath(pathqt::toQString(file)));
-        prompter_.information(this, QStringLiteral("Station Files Written"),
-                              QStringLiteral("The station's files were written to the folder\n%1\n\n%2")
-                                  .arg(QDir::toNativeSeparators(folder.absolutePath()), names.join(QStringLiteral("\n"))));
+        prompter_.information(
+            this, QStringLiteral("Station Files Written"),
+            QStringLiteral("The station's files were written to the folder\n%1\n\n%2")
+                .arg(QDir::toNativeSeparators(folder.absolutePath()), names.join(QStringLiteral("\n"))));
     }
     cancel();
 }

@@ -75,7 +75,10 @@ public:
 
     // Whether the run modifies a station opened from its file (its draft is
     // kept apart from that of a new station at the same location).
-    void setStationReopened(bool reopened) { draftKind_ = reopened ? halverd::draft::Kind::Reopened : halverd::draft::Kind::New; }
+    void setStationReopened(bool reopened)
+    {
+        draftKind_ = reopened ? halverd::draft::Kind::Reopened : halverd::draft::Kind::New;
+    }
     bool stationReopened() const { return draftKind_ == halverd::draft::Kind::Reopened; }
     // Writes the run's draft; the window calls it whenever a page is left.
     void saveDraft();

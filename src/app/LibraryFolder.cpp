@@ -45,7 +45,7 @@ QString copyTree(const QString& from, const QString& to)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 Places standardPlaces()
 {
@@ -82,8 +82,8 @@ Choice choose(const Places& places)
         return failed(QStringLiteral("the installed code library \"%1\" is missing").arg(native(places.packaged)));
     if (!QDir().mkpath(places.userData))
         return failed(QStringLiteral("the folder \"%1\" cannot be created").arg(native(places.userData)));
-    QTemporaryDir partial(QDir(places.userData).filePath(QStringLiteral(".") + kLibraryName
-                                                         + QStringLiteral(".partial-XXXXXX")));
+    QTemporaryDir partial(
+        QDir(places.userData).filePath(QStringLiteral(".") + kLibraryName + QStringLiteral(".partial-XXXXXX")));
     if (!partial.isValid())
         return failed(partial.errorString());
     if (QString why = copyTree(places.packaged, partial.path()); !why.isEmpty())
@@ -110,4 +110,4 @@ halverd::WizState wizardState(Prompter& prompter, const Places& places)
     return state;
 }
 
-} // namespace libraryfolder
+}  // namespace libraryfolder

@@ -45,4 +45,4 @@ Choice choose(const Places& places);
 // above; a library that could not be made is reported in an error box.
 halverd::WizState wizardState(Prompter& prompter, const Places& places);
 
-} // namespace libraryfolder
+}  // namespace libraryfolder

@@ -1,10 +1,10 @@
 #include "app/PageFrm.h"
 
 #include "app/HalverdApp.h"
-#include "text/NumText.h"
 #include "app/Picture.h"
 #include "app/Prompter.h"
 #include "app/Resources.h"
+#include "text/NumText.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -101,6 +101,5 @@ private:
     bool shownOnce_ = false;
 };
 
-
 // Pages reach the window that owns them through `controller`.
 #include "app/HalverdApp.h"

@@ -69,14 +69,13 @@ void refreshTabStop(QButtonGroup* group)
         b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-} // namespace
+}  // namespace
 
 void oneTabStop(QButtonGroup* group)
 {
     refreshTabStop(group);
-    QObject::connect(group, &QButtonGroup::buttonToggled, group, [group](QAbstractButton*, bool) {
-        refreshTabStop(group);
-    });
+    QObject::connect(group, &QButtonGroup::buttonToggled, group,
+                     [group](QAbstractButton*, bool) { refreshTabStop(group); });
 }
 
 void chainTabs(const QList<QWidget*>& widgets)
@@ -91,4 +90,4 @@ void chainTabs(const QList<QWidget*>& widgets)
     }
 }
 
-} // namespace pagekit
+}  // namespace pagekit

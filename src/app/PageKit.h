@@ -45,4 +45,4 @@ void oneTabStop(QButtonGroup* group);
 // Sets the Tab order of `widgets` in the given order.
 void chainTabs(const QList<QWidget*>& widgets);
 
-} // namespace pagekit
+}  // namespace pagekit

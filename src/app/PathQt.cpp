@@ -28,4 +28,4 @@ QString shown(const std::filesystem::path& path)
     return QDir::toNativeSeparators(toQString(path));
 }
 
-} // namespace pathqt
+}  // namespace pathqt

@@ -20,4 +20,4 @@ std::filesystem::path toPath(const QString& text);
 // Windows).
 QString shown(const std::filesystem::path& path);
 
-} // namespace pathqt
+}  // namespace pathqt

@@ -37,8 +37,7 @@ const QHash<QString, QString>& descriptions()
         {QStringLiteral("images/stdpflbg.png"),
          QStringLiteral("Banner: a profiling station, its winch on a platform lowering the sonde "
                         "through the water column")},
-        {QStringLiteral("images/water-wave.ico"),
-         QStringLiteral("Halverd icon: a wave with an amber drop above it")},
+        {QStringLiteral("images/water-wave.ico"), QStringLiteral("Halverd icon: a wave with an amber drop above it")},
         {QStringLiteral("images/usrdpthdiag.png"),
          QStringLiteral("Site diagram: maximum water depth (a) from the surface to the bottom, "
                         "park depth (b) down from the surface to the parked sonde")},
@@ -87,7 +86,7 @@ const QHash<QString, QString>& descriptions()
     return table;
 }
 
-} // namespace
+}  // namespace
 
 QPixmap picture(const QString& relative, qreal devicePixelRatio)
 {
@@ -114,13 +113,9 @@ QString pictureDescription(const QString& relative)
     return descriptions().value(canonicalName(relative));
 }
 
-PictureLabel::PictureLabel(QWidget* parent)
-    : QLabel(parent)
-{
-}
+PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {}
 
-PictureLabel::PictureLabel(const QString& relative, QWidget* parent)
-    : QLabel(parent)
+PictureLabel::PictureLabel(const QString& relative, QWidget* parent) : QLabel(parent)
 {
     setPicture(relative);
 }
@@ -131,7 +126,10 @@ void PictureLabel::setPicture(const QString& relative)
     reload();
 }
 
-qreal PictureLabel::pictureRatio() const { return devicePixelRatioF(); }
+qreal PictureLabel::pictureRatio() const
+{
+    return devicePixelRatioF();
+}
 
 void PictureLabel::reload()
 {

@@ -26,4 +26,4 @@ inline QString title()
     return QStringLiteral(HALVERD_VENDOR " " HALVERD_PRODUCT_NAME " " HALVERD_VERSION);
 }
 
-} // namespace product
+}  // namespace product

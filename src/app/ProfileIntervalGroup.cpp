@@ -4,14 +4,14 @@
 
 #include <QGridLayout>
 
-#include <algorithm>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace {
 
 constexpr int kEntryChars = 7;
 
-} // namespace
+}  // namespace
 
 ProfileIntervalGroup::ProfileIntervalGroup(QWidget* parent, const QString& profilesPerDay, const QString& offset,
                                            Spacing spacing)

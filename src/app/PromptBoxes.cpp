@@ -17,7 +17,7 @@ QString shown(const std::string& text)
     return uitext::fromLocal(text);
 }
 
-} // namespace
+}  // namespace
 
 void PromptBoxes::error(const std::string& title, const std::string& message)
 {

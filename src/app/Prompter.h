@@ -28,8 +28,7 @@ public:
     {
         return askOkCancel(parent, title, message, Default::Ok);
     }
-    virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& message,
-                             Default defaultButton) = 0;
+    virtual bool askOkCancel(QWidget* parent, const QString& title, const QString& message, Default defaultButton) = 0;
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& message) = 0;
     // A question with buttons of its own: the index of the button pressed,
     // or nothing when the box was closed without one.

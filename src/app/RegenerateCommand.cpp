@@ -1,9 +1,9 @@
 #include "app/RegenerateCommand.h"
 
-#include "app/PathQt.h"
-#include "text/FileWriter.h"
 #include "app/LibraryFolder.h"
+#include "app/PathQt.h"
 #include "app/ScadaMapPdf.h"
+#include "text/FileWriter.h"
 #include "text/PathText.h"
 
 #include "fleet/Regenerate.h"
@@ -41,7 +41,7 @@ int refuse(const QString& why)
     return 2;
 }
 
-} // namespace
+}  // namespace
 
 int runRegenerate(const QStringList& arguments)
 {
@@ -97,7 +97,8 @@ int runRegenerate(const QStringList& arguments)
         libraryDir = choice.folder;
     }
     if (!QFileInfo(libraryDir).isDir())
-        return refuse(QStringLiteral("the code library \"%1\" is not a folder.").arg(QDir::toNativeSeparators(libraryDir)));
+        return refuse(
+            QStringLiteral("the code library \"%1\" is not a folder.").arg(QDir::toNativeSeparators(libraryDir)));
     options.library = toPath(QFileInfo(libraryDir).absoluteFilePath());
     if (parser.isSet(out)) {
         const QString dir = parser.value(out);
@@ -116,7 +117,8 @@ int runRegenerate(const QStringList& arguments)
         bool ok = false;
         jobCount = parser.value(jobs).toInt(&ok);
         if (!ok || jobCount < 1)
-            return refuse(QStringLiteral("--jobs needs a whole number of at least 1, not \"%1\".").arg(parser.value(jobs)));
+            return refuse(
+                QStringLiteral("--jobs needs a whole number of at least 1, not \"%1\".").arg(parser.value(jobs)));
     }
 
     // One job per station file; a file named twice is done once, and with
@@ -141,7 +143,8 @@ int runRegenerate(const QStringList& arguments)
             if (!fresh) {
                 r.status = rg::StationResult::Status::Failed;
                 r.error = halverd::pathtext::forMessage(file) + ": its files would replace those of "
-                          + halverd::pathtext::forMessage(it->second) + " in the --out folder; give the stations other names.";
+                          + halverd::pathtext::forMessage(it->second)
+                          + " in the --out folder; give the stations other names.";
             }
         }
         stations.push_back(file);

@@ -36,12 +36,12 @@ namespace {
 // Page geometry in points (1/72 inch) on US letter.
 constexpr double kPageWidth = 612.0;
 constexpr double kPageHeight = 792.0;
-constexpr double kMargin = 36.0;                          // half an inch
+constexpr double kMargin = 36.0;  // half an inch
 constexpr double kFooterBaseline = kPageHeight * (1.0 - 0.5 / 8.5);
 constexpr double kFooterLeft = kPageWidth * 0.14;
 constexpr double kFooterSize = 8.0;
 constexpr double kTableSize = 10.0;
-constexpr double kPad = 2.5;                               // text inset within a cell
+constexpr double kPad = 2.5;  // text inset within a cell
 constexpr double kGridWidth = 0.4;
 
 QFont baseFont(double points)
@@ -81,7 +81,7 @@ struct Layout {
     QFont tableFont;
     QFont footerFont;
     double rowHeight = 0;
-    double baseline = 0;      // from a row's top to its text's baseline
+    double baseline = 0;  // from a row's top to its text's baseline
     double labelLeft = 0;
     double labelWidth = 0;
     std::vector<double> columnLeft;  // table columns; the last entry is the right edge
@@ -302,7 +302,7 @@ QString failure(const QString& file, const QString& reason)
     return QStringLiteral("The register map \"%1\" could not be written: %2.").arg(file, reason);
 }
 
-} // namespace
+}  // namespace
 
 MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const PdfPageProgress& progress,
                                  MapCellText cellText)
@@ -324,7 +324,8 @@ MapWriteOutcome writeScadaMapPdf(const SCADAMap& map, const QString& file, const
     QPainter painter;
     if (!painter.begin(&writer)) {
         out.cancelWriting();
-        return {Kind::Failed, failure(file, QStringLiteral("the PDF could not be started")).toLocal8Bit().toStdString()};
+        return {Kind::Failed,
+                failure(file, QStringLiteral("the PDF could not be started")).toLocal8Bit().toStdString()};
     }
 
     Document doc(map, &writer, cellText);

@@ -49,4 +49,4 @@ QString nativePathsIn(const QString& text, const QString& folder)
     return shown.replace(prefix, QDir::toNativeSeparators(prefix), Qt::CaseInsensitive);
 }
 
-} // namespace uitext
+}  // namespace uitext

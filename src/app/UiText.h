@@ -30,4 +30,4 @@ QString nativePathsIn(const QString& text, const QString& folder);
 // The width of an entry that shows `chars` digits.
 int entryWidth(const QWidget* entry, int chars);
 
-} // namespace uitext
+}  // namespace uitext

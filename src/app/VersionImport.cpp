@@ -1,9 +1,9 @@
 #include "app/VersionImport.h"
 
 #include "app/PathQt.h"
-#include "library/CodeLibrary.h"
 #include "app/Prompter.h"
 #include "app/UiText.h"
+#include "library/CodeLibrary.h"
 
 #include <QString>
 
@@ -13,8 +13,7 @@ ImportResult importnewversion(QWidget* parent, Prompter& prompter, const halverd
     auto folder = prompter.chooseFolder(parent, QStringLiteral("Select Version Folder"));
     if (!folder)
         return ImportResult::Cancelled;
-    auto outcome = halverd::codelibrary::importVersionFolder(state, kind,
-                                                             pathqt::toPath(*folder));
+    auto outcome = halverd::codelibrary::importVersionFolder(state, kind, pathqt::toPath(*folder));
     if (!outcome.ok)
         prompter.error(parent, uitext::fromLocal(outcome.title), uitext::fromLocal(outcome.message));
     return ImportResult::Finished;

@@ -1,10 +1,10 @@
 #include "app/HalverdApp.h"
 #include "app/LibraryFolder.h"
-#include "pages/PageCatalog.h"
 #include "app/Product.h"
 #include "app/Prompter.h"
 #include "app/RegenerateCommand.h"
 #include "pagelogic/PageOrder.h"
+#include "pages/PageCatalog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -111,7 +111,7 @@ void commandLineMessages(QtMsgType type, const QMessageLogContext& context, cons
         qtMessages(type, context, message);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -153,7 +153,7 @@ int main(int argc, char** argv)
     // The arguments come as wide text on Windows, so any file name works.
     const QStringList arguments = QCoreApplication::arguments();
     if (!stationArgument(arguments).isEmpty())
-        QMetaObject::invokeMethod(&window, [&window, arguments] { openFromCommandLine(window, arguments); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window, [&window, arguments] { openFromCommandLine(window, arguments); }, Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -1,10 +1,10 @@
 #include "pages/ConstSteps.h"
 
-#include "pagelogic/ConstStepsLogic.h"
 #include "app/Picture.h"
 #include "app/ProfileIntervalGroup.h"
-#include "pagelogic/Steps.h"
 #include "app/UiText.h"
+#include "pagelogic/ConstStepsLogic.h"
+#include "pagelogic/Steps.h"
 #include "store/WizDefs.h"
 
 #include <QGridLayout>
@@ -29,7 +29,7 @@ QLabel* heading(QWidget* parent, const QString& text)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 ConstSteps::ConstSteps(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 {
@@ -95,8 +95,8 @@ void ConstSteps::movedata()
 void ConstSteps::numprofs()
 {
     const auto shown = pagelogic::constStepsShown(state());
-    intervalGroup = new ProfileIntervalGroup(pg_frm, uitext::fromLocal(shown.profilesPerDay),
-                                             uitext::fromLocal(shown.offset));
+    intervalGroup =
+        new ProfileIntervalGroup(pg_frm, uitext::fromLocal(shown.profilesPerDay), uitext::fromLocal(shown.offset));
     profsEntry = intervalGroup->profilesEntry();
     offsetEntry = intervalGroup->offsetEntry();
 }
@@ -109,12 +109,12 @@ void ConstSteps::depthchk()
     g->setVerticalSpacing(3);
     g->setColumnStretch(3, 1);
     percentEntry = pagekit::entry(trackingGroup, "percentCheckDepth", QString(), kEntryChars);
-    g->addWidget(heading(trackingGroup, QStringLiteral("Total water traveled before updating bottom depth")), 0, 0,
-                 1, 4);
+    g->addWidget(heading(trackingGroup, QStringLiteral("Total water traveled before updating bottom depth")), 0, 0, 1,
+                 4);
     // The caption stands above its entry: beside the diagram there is no
     // room for caption, entry and unit on one line.
-    g->addWidget(pagekit::caption(trackingGroup, QStringLiteral("Start updating bottom depth at:"), percentEntry), 1,
-                 0, 1, 4);
+    g->addWidget(pagekit::caption(trackingGroup, QStringLiteral("Start updating bottom depth at:"), percentEntry), 1, 0,
+                 1, 4);
     g->addWidget(percentEntry, 2, 0, Qt::AlignLeft);
     g->addWidget(new QLabel(QStringLiteral("% of Profile"), trackingGroup), 2, 1);
 }

@@ -1,8 +1,8 @@
 #include "pages/Depth.h"
 
-#include "pagelogic/DepthLogic.h"
 #include "app/PageKit.h"
 #include "app/UiText.h"
+#include "pagelogic/DepthLogic.h"
 #include "store/WizDefs.h"
 
 #include <QAbstractButton>
@@ -11,8 +11,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -45,8 +45,7 @@ Depth::Depth(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controll
     for (auto* group : {bottype, steptype, length}) {
         pagekit::oneTabStop(group);
         QList<QAbstractButton*> buttons = group->buttons();
-        std::sort(buttons.begin(), buttons.end(),
-                  [group](auto* a, auto* b) { return group->id(a) < group->id(b); });
+        std::sort(buttons.begin(), buttons.end(), [group](auto* a, auto* b) { return group->id(a) < group->id(b); });
         for (auto* b : buttons)
             fields << b;
         if (group == length)
@@ -56,8 +55,7 @@ Depth::Depth(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controll
     nav();
 }
 
-QRadioButton* Depth::addChoice(QButtonGroup* group, QWidget* parent, const QString& label, int id,
-                               const char* name)
+QRadioButton* Depth::addChoice(QButtonGroup* group, QWidget* parent, const QString& label, int id, const char* name)
 {
     auto* button = new QRadioButton(label, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -74,8 +72,7 @@ QGroupBox* Depth::buildBottomGroup(const pagelogic::DepthShown& shown)
     const int half = static_cast<int>(wizdefs::DEPTHS.size()) / 2;
     for (const auto& row : wizdefs::DEPTHS) {
         const std::string name = "botType" + std::to_string(row.value);
-        auto* button = addChoice(bottype, box, uitext::fromTable(row.label),
-                                 row.value, name.c_str());
+        auto* button = addChoice(bottype, box, uitext::fromTable(row.label), row.value, name.c_str());
         grid->addWidget(button, 1 + row.value % 2, row.value < half ? 0 : 1);
     }
     if (shown.bottomType >= 0)

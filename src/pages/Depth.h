@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pagelogic/DepthLogic.h"
 #include "app/PageFrm.h"
+#include "pagelogic/DepthLogic.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -35,8 +35,7 @@ private:
     QGroupBox* buildBottomGroup(const halverd::pagelogic::DepthShown& shown);
     QGroupBox* buildStepGroup(const halverd::pagelogic::DepthShown& shown);
     QGroupBox* buildLengthGroup(const halverd::pagelogic::DepthShown& shown);
-    QRadioButton* addChoice(QButtonGroup* group, QWidget* parent, const QString& label, int id,
-                            const char* name);
+    QRadioButton* addChoice(QButtonGroup* group, QWidget* parent, const QString& label, int id, const char* name);
 
     // The chosen row of the cable lengths. It may be a row without a visible
     // button (15 or 30 meters from an older station file), or -1 when the

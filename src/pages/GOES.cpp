@@ -1,8 +1,8 @@
 #include "pages/GOES.h"
 
-#include "pagelogic/GOESLogic.h"
 #include "app/Picture.h"
 #include "app/UiText.h"
+#include "pagelogic/GOESLogic.h"
 #include "store/WizDefs.h"
 
 #include <QComboBox>
@@ -70,7 +70,7 @@ void addRowWithUnit(QGridLayout* grid, int row, const QString& text, QWidget* in
     grid->addLayout(pair, row, 1, 1, 2);
 }
 
-} // namespace
+}  // namespace
 
 void GOES::platformID(QGridLayout* grid, const pagelogic::GOESShown& shown)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pagelogic/GOESLogic.h"
 #include "app/PageFrm.h"
 #include "app/PageKit.h"
+#include "pagelogic/GOESLogic.h"
 
 class QComboBox;
 class QGroupBox;

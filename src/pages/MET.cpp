@@ -2,14 +2,14 @@
 
 #include "app/CustomProgramGroup.h"
 #include "app/PathQt.h"
-#include "pagelogic/CustomProgramLogic.h"
-#include "pagelogic/METLogic.h"
-#include "pagelogic/MetSetup.h"
-#include "text/NumText.h"
 #include "app/PickMenu.h"
 #include "app/Prompter.h"
 #include "app/UiText.h"
+#include "pagelogic/CustomProgramLogic.h"
+#include "pagelogic/METLogic.h"
+#include "pagelogic/MetSetup.h"
 #include "store/WizDefs.h"
+#include "text/NumText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,7 +32,7 @@ QString fromStd(std::string_view text)
     return uitext::fromTable(text);
 }
 
-} // namespace
+}  // namespace
 
 MET::MET(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 {
@@ -137,12 +137,10 @@ void MET::askCustomFolder()
     if (!problem.empty()) {
         errorwindow(QStringLiteral("Missing Files"),
                     QStringLiteral("The folder \"%1\" could not be created: %2")
-                        .arg(pathqt::shown(state().codeLibrary() / "MET" / "Custom"),
-                             uitext::fromLocal(problem)));
+                        .arg(pathqt::shown(state().codeLibrary() / "MET" / "Custom"), uitext::fromLocal(problem)));
         return;
     }
-    customGroup->fill(pagelogic::customProgramMenu(pagelogic::customProgramList(state())),
-                      customGroup->selection());
+    customGroup->fill(pagelogic::customProgramMenu(pagelogic::customProgramList(state())), customGroup->selection());
 }
 
 void MET::setsuite(const pagelogic::METShown& shown)

@@ -1,10 +1,10 @@
 #include "pages/Movement.h"
 
-#include "pagelogic/MovementLogic.h"
 #include "app/PageKit.h"
 #include "app/Picture.h"
 #include "app/Resources.h"
 #include "app/UiText.h"
+#include "pagelogic/MovementLogic.h"
 #include "store/WizDefs.h"
 
 #include <QButtonGroup>
@@ -13,9 +13,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -29,7 +29,7 @@ namespace {
 constexpr int kDiagramWidth = 230;
 constexpr int kDiagramHeight = 330;
 
-} // namespace
+}  // namespace
 
 Movement::Movement(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 {
@@ -87,7 +87,8 @@ void Movement::datumn()
     datumDistance->setObjectName(QStringLiteral("datumDistance"));
     datumDistance->setFixedWidth(uitext::entryWidth(datumDistance, 7));
     caption->setBuddy(datumDistance);
-    caption->setMinimumWidth(caption->fontMetrics().boundingRect(QStringLiteral("Reference sonde distance:")).width() + 4);
+    caption->setMinimumWidth(caption->fontMetrics().boundingRect(QStringLiteral("Reference sonde distance:")).width()
+                             + 4);
     layout->addWidget(datumBox);
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
@@ -147,8 +148,8 @@ void Movement::depths()
     const auto shown = pagelogic::movementShown(state());
     maxDepth = addField(depthGroup, layout, QStringLiteral("Maximum water depth this site will reach (a)"),
                         QStringLiteral("Maximum water depth:"), "wMaxDepth", shown.maxDepth);
-    parkDepth = addField(depthGroup, layout, uitext::fromTable(labels().btitle), uitext::fromTable(labels().blabel), "parkDepth",
-                         shown.parkDepth, &parkTitle_);
+    parkDepth = addField(depthGroup, layout, uitext::fromTable(labels().btitle), uitext::fromTable(labels().blabel),
+                         "parkDepth", shown.parkDepth, &parkTitle_);
     // typefields() adds the type's own fields below these two.
     left_->insertWidget(1, depthGroup);
 }
@@ -195,21 +196,21 @@ void Movement::typefields()
 void Movement::safedist()
 {
     safety = addField(typeFields_, typeLayout_, QStringLiteral("How far to stay off bottom"),
-                      QStringLiteral("Safety Distance:"), "safetyDistance",
-                      pagelogic::movementShown(state()).safety);
+                      QStringLiteral("Safety Distance:"), "safetyDistance", pagelogic::movementShown(state()).safety);
 }
 
 void Movement::fixref()
 {
-    fixedRef = addField(typeFields_, typeLayout_, uitext::fromTable(labels().ctitle), uitext::fromTable(labels().clabel), "refSondeDistance",
-                        pagelogic::movementShown(state()).fixedRef, &cTitle_, &cCaption_);
+    fixedRef =
+        addField(typeFields_, typeLayout_, uitext::fromTable(labels().ctitle), uitext::fromTable(labels().clabel),
+                 "refSondeDistance", pagelogic::movementShown(state()).fixedRef, &cTitle_, &cCaption_);
 }
 
 void Movement::radar()
 {
     const auto shown = pagelogic::movementShown(state());
-    radarHeight = addField(typeFields_, typeLayout_, uitext::fromTable(labels().ctitle), uitext::fromTable(labels().clabel), "radarHeight",
-                           shown.radarHeight, &cTitle_, &cCaption_);
+    radarHeight = addField(typeFields_, typeLayout_, uitext::fromTable(labels().ctitle),
+                           uitext::fromTable(labels().clabel), "radarHeight", shown.radarHeight, &cTitle_, &cCaption_);
     // A stored multiplier other than metres or feet keeps its value and
     // shows no button until the user picks one.
     radarMultiplier_ = shown.radarMultiplier;
@@ -221,14 +222,14 @@ void Movement::radar()
 
 void Movement::winchheight()
 {
-    winchHeight = addField(typeFields_, typeLayout_, uitext::fromTable(labels().dtitle), uitext::fromTable(labels().dlabel), "winchHeight",
-                           pagelogic::movementShown(state()).winchHeight, &dTitle_, &dCaption_);
+    winchHeight =
+        addField(typeFields_, typeLayout_, uitext::fromTable(labels().dtitle), uitext::fromTable(labels().dlabel),
+                 "winchHeight", pagelogic::movementShown(state()).winchHeight, &dTitle_, &dCaption_);
 }
 
 // A title line, then the caption, the entry with the value shown and "meters".
 QLineEdit* Movement::addField(QWidget* parent, QVBoxLayout* layout, const QString& title, const QString& caption,
-                              const char* name, const std::string& shown, QLabel** titleLabel,
-                              QLabel** captionLabel)
+                              const char* name, const std::string& shown, QLabel** titleLabel, QLabel** captionLabel)
 {
     auto* head = new QLabel(title, parent);
     head->setWordWrap(true);
@@ -260,8 +261,7 @@ void Movement::settaborder()
     QList<QWidget*> fields;
     for (auto* b : direction->buttons())
         fields << b;
-    fields << maxDepth << parkDepth << fixedRef << radarHeight << winchHeight << safety << datumBox
-           << datumDistance;
+    fields << maxDepth << parkDepth << fixedRef << radarHeight << winchHeight << safety << datumBox << datumDistance;
     if (type() == 3)
         for (auto* b : units->buttons())
             fields << b;

@@ -29,20 +29,15 @@ PageFrm* make(QWidget* parent, HalverdApp& controller)
 using halverd::Pages;
 
 const PageMakerRow CATALOGUE[] = {
-    {Pages::Start, make<Start>},
-    {Pages::Depth, make<Depth>},
-    {Pages::Movement, make<Movement>},
-    {Pages::ConstSteps, make<ConstSteps>},
-    {Pages::UserSteps, make<UserSteps>},
-    {Pages::SondeParams, make<SondeParams>},
-    {Pages::Times, make<Times>},
-    {Pages::MET, make<MET>},
-    {Pages::SpComms, make<SpComms>},
-    {Pages::GOES, make<GOES>},
+    {Pages::Start, make<Start>},         {Pages::Depth, make<Depth>},
+    {Pages::Movement, make<Movement>},   {Pages::ConstSteps, make<ConstSteps>},
+    {Pages::UserSteps, make<UserSteps>}, {Pages::SondeParams, make<SondeParams>},
+    {Pages::Times, make<Times>},         {Pages::MET, make<MET>},
+    {Pages::SpComms, make<SpComms>},     {Pages::GOES, make<GOES>},
     {Pages::Review, make<Review>},
 };
 
-} // namespace
+}  // namespace
 
 std::span<const PageMakerRow> pageCatalogue()
 {

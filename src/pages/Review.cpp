@@ -1,18 +1,19 @@
 #include "pages/Review.h"
 
 #include "app/ChangesDialog.h"
-#include "app/PathQt.h"
-#include "text/Errors.h"
 #include "app/FileManager.h"
-#include "finish/Finish.h"
-#include "finish/FinishPlan.h"
-#include "text/LineDiff.h"
 #include "app/FinishTask.h"
-#include "reports/Overview.h"
+#include "app/PathQt.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
 #include "app/UiText.h"
+#include "finish/Finish.h"
+#include "finish/FinishPlan.h"
+#include "reports/Overview.h"
+#include "text/Errors.h"
+#include "text/LineDiff.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFontDatabase>
@@ -23,13 +24,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QPainter>
-#include <QApplication>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -108,7 +108,6 @@ class FileRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem opt = option;
@@ -141,8 +140,8 @@ public:
         const QPalette::ColorRole role =
             (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
         painter->save();
-        painter->setPen(opt.palette.color((opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled,
-                                          role));
+        painter->setPen(
+            opt.palette.color((opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled, role));
         painter->setFont(opt.font);
         painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                           opt.fontMetrics.elidedText(name, Qt::ElideMiddle, nameRect.width()));
@@ -186,8 +185,7 @@ protected:
 private:
     int heightFor(int rows) const
     {
-        const int row = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height())
-                                    : fontMetrics().height() + 4;
+        const int row = count() > 0 ? std::max(sizeHintForRow(0), fontMetrics().height()) : fontMetrics().height() + 4;
         return rows * row + 2 * frameWidth() + 2;
     }
 };
@@ -198,7 +196,7 @@ QString fileName(const halverd::PlannedChange& change)
                                  : pathqt::toQString(change.target.filename());
 }
 
-} // namespace
+}  // namespace
 
 Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, controller_)
 {
@@ -261,7 +259,8 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
         showChanges->setEnabled(change && change->showsLines());
         showReason();
     });
-    connect(files, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { showChangesOf(files->row(item)); });
+    connect(files, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { showChangesOf(files->row(item)); });
     connect(showChanges, &QPushButton::clicked, this, [this] { showChangesOf(files->currentRow()); });
     connect(saveOverview, &QCheckBox::toggled, this, [this] { showOverviewRow(); });
     viewplan();

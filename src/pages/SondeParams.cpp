@@ -1,9 +1,9 @@
 #include "pages/SondeParams.h"
 
 #include "app/Drag_and_Drop_Listbox.h"
+#include "app/UiText.h"
 #include "pagelogic/SondeParamsLogic.h"
 #include "pagelogic/SondeSetup.h"
-#include "app/UiText.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,12 +18,12 @@ using namespace halverd;
 
 namespace {
 
-constexpr int kRows = 20;       // rows each column shows
+constexpr int kRows = 20;  // rows each column shows
 constexpr int kColumnChars = 26;
 constexpr int kButtonChars = 10;
 constexpr int kRawRole = Qt::UserRole;  // the entry as the catalogue holds it
 
-} // namespace
+}  // namespace
 
 SondeParams::SondeParams(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 {

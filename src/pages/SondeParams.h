@@ -28,7 +28,7 @@ public:
     void addparam();
     void remparam();
 
-    QListWidget* paramList = nullptr;           // the catalogue labels not chosen
+    QListWidget* paramList = nullptr;             // the catalogue labels not chosen
     Drag_and_Drop_Listbox* reportList = nullptr;  // the sonde's output order
     QPushButton* addButton = nullptr;
     QPushButton* removeButton = nullptr;

@@ -1,12 +1,12 @@
 #include "pages/SpComms.h"
 
-#include "pagelogic/CommsSetup.h"
 #include "app/CustomProgramGroup.h"
-#include "pagelogic/CustomProgramLogic.h"
 #include "app/PickMenu.h"
 #include "app/Prompter.h"
-#include "pagelogic/SpCommsLogic.h"
 #include "app/UiText.h"
+#include "pagelogic/CommsSetup.h"
+#include "pagelogic/CustomProgramLogic.h"
+#include "pagelogic/SpCommsLogic.h"
 #include "store/WizDefs.h"
 
 #include <QButtonGroup>
@@ -14,8 +14,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 
-#include <algorithm>
-#include <QWidget>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWidget>
+#include <algorithm>
 
 using namespace halverd;
 
@@ -44,7 +44,7 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -56,7 +56,7 @@ QRadioButton* radio(QWidget* parent, QButtonGroup* group, const QString& text, c
     return b;
 }
 
-} // namespace
+}  // namespace
 
 SpComms::SpComms(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 {
@@ -194,10 +194,8 @@ void SpComms::Modbus(const pagelogic::SpCommsShown& shown)
         group->button(selected)->setChecked(true);
         pagekit::oneTabStop(group);
     };
-    pair(1, QStringLiteral("Modbus Type:"), wModbustype, wizdefs::MODPROT, shown.modbusType,
-         "modbusType");
-    pair(2, QStringLiteral("Data Type:"), wModbusDatatype, wizdefs::MODDT, shown.dataType,
-         "modbusDataType");
+    pair(1, QStringLiteral("Modbus Type:"), wModbustype, wizdefs::MODPROT, shown.modbusType, "modbusType");
+    pair(2, QStringLiteral("Data Type:"), wModbusDatatype, wizdefs::MODDT, shown.dataType, "modbusDataType");
 
     wMBBaud = new QComboBox(modbusGroup);
     wMBBaud->setObjectName(QStringLiteral("wMBBaud"));
@@ -213,10 +211,10 @@ void SpComms::Modbus(const pagelogic::SpCommsShown& shown)
     // The register grouping: 1 "Step Specific", 0 "Steps Shared".
     wMBUseMap = new QButtonGroup(this);
     grid->addWidget(new QLabel(QStringLiteral("Profile Register Grouping:"), modbusGroup), 4, 0, 1, 3);
-    grid->addWidget(radio(modbusGroup, wMBUseMap, uitext::fromTable(wizdefs::MBMAP[0]), QStringLiteral("stepSpecific"), 1),
-                    5, 1);
-    grid->addWidget(radio(modbusGroup, wMBUseMap, uitext::fromTable(wizdefs::MBMAP[1]), QStringLiteral("stepsShared"), 0),
-                    5, 2);
+    grid->addWidget(
+        radio(modbusGroup, wMBUseMap, uitext::fromTable(wizdefs::MBMAP[0]), QStringLiteral("stepSpecific"), 1), 5, 1);
+    grid->addWidget(
+        radio(modbusGroup, wMBUseMap, uitext::fromTable(wizdefs::MBMAP[1]), QStringLiteral("stepsShared"), 0), 5, 2);
     wMBUseMap->button(shown.grouping)->setChecked(true);
     pagekit::oneTabStop(wMBUseMap);
 
@@ -241,12 +239,13 @@ void SpComms::SpCommsGroup(const pagelogic::SpCommsShown& shown)
     modeGroup->setObjectName(QStringLiteral("specializedDataOutput"));
     auto* grid = new QGridLayout(modeGroup);
     hasSpComms = new QButtonGroup(this);
-    grid->addWidget(radio(modeGroup, hasSpComms, QStringLiteral("None"), QStringLiteral("commsNone"), commssetup::kNone), 0, 0);
-    grid->addWidget(radio(modeGroup, hasSpComms, QStringLiteral("Has Modbus"), QStringLiteral("commsModbus"),
-                          commssetup::kModbus),
-                    0, 1);
-    grid->addWidget(radio(modeGroup, hasSpComms, QStringLiteral("Has GOES"), QStringLiteral("commsGoes"), commssetup::kGoes),
-                    0, 2);
+    grid->addWidget(
+        radio(modeGroup, hasSpComms, QStringLiteral("None"), QStringLiteral("commsNone"), commssetup::kNone), 0, 0);
+    grid->addWidget(
+        radio(modeGroup, hasSpComms, QStringLiteral("Has Modbus"), QStringLiteral("commsModbus"), commssetup::kModbus),
+        0, 1);
+    grid->addWidget(
+        radio(modeGroup, hasSpComms, QStringLiteral("Has GOES"), QStringLiteral("commsGoes"), commssetup::kGoes), 0, 2);
     grid->addWidget(radio(modeGroup, hasSpComms, QStringLiteral("Custom Reporting"), QStringLiteral("commsCustom"),
                           commssetup::kCustom),
                     1, 0, 1, 3);

@@ -1,16 +1,16 @@
 #include "pages/Start.h"
 
-#include "app/PathQt.h"
-#include "library/CodeLibrary.h"
-#include "text/Errors.h"
 #include "app/PageKit.h"
-#include "pagelogic/PageOrder.h"
+#include "app/PathQt.h"
 #include "app/PickMenu.h"
 #include "app/Prompter.h"
-#include "pagelogic/StartLogic.h"
-#include "programs/StationFile.h"
 #include "app/UiText.h"
 #include "app/VersionImport.h"
+#include "library/CodeLibrary.h"
+#include "pagelogic/PageOrder.h"
+#include "pagelogic/StartLogic.h"
+#include "programs/StationFile.h"
+#include "text/Errors.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -32,7 +32,7 @@ namespace {
 
 const QStringList kStationFilters{QStringLiteral("Halverd (*.hvd)"), QStringLiteral("All Files (*.*)")};
 
-} // namespace
+}  // namespace
 
 Start::Start(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, controller_)
 {
@@ -406,7 +406,8 @@ void Start::addDraftRow(const DraftStore::Entry& entry)
     grid->setColumnStretch(0, 1);
     const QString file = entry.file;
     auto removeRow = [this, label, resume, discard] {
-        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(resume), static_cast<QWidget*>(discard)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(label), static_cast<QWidget*>(resume), static_cast<QWidget*>(discard)}) {
             w->hide();
             w->deleteLater();
         }

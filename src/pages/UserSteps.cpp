@@ -2,8 +2,8 @@
 
 #include "app/Picture.h"
 #include "app/ProfileIntervalGroup.h"
-#include "pagelogic/Steps.h"
 #include "app/UiText.h"
+#include "pagelogic/Steps.h"
 #include "pagelogic/UserStepsLogic.h"
 #include "store/WizDefs.h"
 
@@ -43,7 +43,7 @@ QGridLayout* compactGrid(QGroupBox* box)
     return g;
 }
 
-} // namespace
+}  // namespace
 
 UserSteps::UserSteps(QWidget* parent, HalverdApp& controller) : PageFrm(parent, controller)
 {
@@ -113,8 +113,8 @@ void UserSteps::steps()
     const auto texts = pagelogic::userStepsShown(state()).steps;
     for (int i = 0; i < stepcore::kStepEntries; ++i) {
         const QByteArray name = "step" + QByteArray::number(i + 1);
-        auto* e = pagekit::entry(lines, name.constData(), uitext::fromLocal(texts[static_cast<std::size_t>(i)]),
-                                 kEntryChars);
+        auto* e =
+            pagekit::entry(lines, name.constData(), uitext::fromLocal(texts[static_cast<std::size_t>(i)]), kEntryChars);
         pagekit::addRow(g, i, QStringLiteral("Step %1").arg(i + 1), e, QStringLiteral(" meters"));
         wStepPos << e;
     }
@@ -153,12 +153,12 @@ void UserSteps::depthchk()
     trackingGroup->setObjectName(QStringLiteral("bottomTracking"));
     auto* g = compactGrid(trackingGroup);
     percentEntry = pagekit::entry(trackingGroup, "percentCheckDepth", QString(), kEntryChars);
-    g->addWidget(heading(trackingGroup, QStringLiteral("Total water traveled before updating bottom depth")), 0, 0,
-                 1, 4);
+    g->addWidget(heading(trackingGroup, QStringLiteral("Total water traveled before updating bottom depth")), 0, 0, 1,
+                 4);
     // The caption stands above its entry: beside the diagram there is no
     // room for caption, entry and unit on one line.
-    g->addWidget(pagekit::caption(trackingGroup, QStringLiteral("Start updating bottom depth at:"), percentEntry), 1,
-                 0, 1, 4);
+    g->addWidget(pagekit::caption(trackingGroup, QStringLiteral("Start updating bottom depth at:"), percentEntry), 1, 0,
+                 1, 4);
     g->addWidget(percentEntry, 2, 0, Qt::AlignLeft);
     g->addWidget(new QLabel(QStringLiteral("% of Profile"), trackingGroup), 2, 1);
 }

@@ -67,4 +67,4 @@ inline std::vector<std::string> splitLines(const std::string& text)
     return out;
 }
 
-} // namespace halverd::testing
+}  // namespace halverd::testing

@@ -5,16 +5,16 @@
 // built, under Wine (scripts/windows-core.sh), each asserting what its system
 // must do.
 
-#include "library/CodeLibrary.h"
 #include "core/CoreFixture.h"
-#include "text/Errors.h"
-#include "text/FileWriter.h"
-#include "finish/Finish.h"
 #include "core/finish/FinishStation.h"
+#include "finish/Finish.h"
+#include "library/CodeLibrary.h"
+#include "pagelogic/StartLogic.h"
 #include "programs/MetProgram.h"
 #include "programs/ProfileProgram.h"
-#include "pagelogic/StartLogic.h"
 #include "programs/StationFile.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
 #include "text/PathText.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,10 @@ struct LineEndCase {
     std::vector<std::string> lines;
     std::string expected;  // "$" stands for the system's line end
 };
-void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineEndCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SystemLineEnd : public ::testing::TestWithParam<LineEndCase> {};
 
@@ -233,8 +236,16 @@ TEST_F(WindowsFiles, SharedLibraryCopyIsWrittenOnceForEveryStationOfTheRun)
     missing.source = root / "nowhere.dld";
     missing.target = out / "Vantrel_MET_Gill_1.10.dld";
     std::string first, second;
-    try { copies.copy(missing); } catch (const std::exception& e) { first = e.what(); }
-    try { copies.copy(missing); } catch (const std::exception& e) { second = e.what(); }
+    try {
+        copies.copy(missing);
+    } catch (const std::exception& e) {
+        first = e.what();
+    }
+    try {
+        copies.copy(missing);
+    } catch (const std::exception& e) {
+        second = e.what();
+    }
     EXPECT_NE(first, "");
     EXPECT_EQ(first, second);
 
@@ -366,7 +377,10 @@ struct NameCase {
     std::string name;
     std::string text;
 };
-void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WindowsReservedName : public LibraryFixture, public ::testing::WithParamInterface<NameCase> {
 protected:
@@ -422,9 +436,8 @@ TEST_P(WindowsReservedName, IsRefusedAsVersionSuiteAndRevision)
 INSTANTIATE_TEST_SUITE_P(WindowsNames, WindowsReservedName,
                          ::testing::Values(NameCase{"Con", "CON"}, NameCase{"ConLowerCase", "con"},
                                            NameCase{"Nul", "NUL"}, NameCase{"Prn", "Prn"}, NameCase{"Aux", "aux"},
-                                           NameCase{"Com1", "COM1"}, NameCase{"Com9", "com9"},
-                                           NameCase{"Lpt1", "LPT1"}, NameCase{"ConinDollar", "CONIN$"},
-                                           NameCase{"NulWithExtension", "NUL.txt"},
+                                           NameCase{"Com1", "COM1"}, NameCase{"Com9", "com9"}, NameCase{"Lpt1", "LPT1"},
+                                           NameCase{"ConinDollar", "CONIN$"}, NameCase{"NulWithExtension", "NUL.txt"},
                                            NameCase{"Com1WithVersionPoints", "COM1.2.3"},
                                            NameCase{"LptBlankBeforeExtension", "LPT1 .dld"},
                                            NameCase{"EndsInPoint", "V35."}, NameCase{"EndsInBlank", "V35 "}),
@@ -432,9 +445,9 @@ INSTANTIATE_TEST_SUITE_P(WindowsNames, WindowsReservedName,
 
 TEST(WindowsNames, LookalikesOfDeviceNamesAreAccepted)
 {
-    for (const char* ok : {"CONSOLE", "COM10", "LPT", "NULL", "AUXILIARY", "V1.CON", "ACON", "2.1", "RM Young",
-                           ".hidden"})
+    for (const char* ok :
+         {"CONSOLE", "COM10", "LPT", "NULL", "AUXILIARY", "V1.CON", "ACON", "2.1", "RM Young", ".hidden"})
         EXPECT_TRUE(codelibrary::isSafeFolderName(ok)) << ok;
 }
 
-} // namespace
+}  // namespace

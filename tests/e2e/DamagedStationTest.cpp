@@ -1,8 +1,8 @@
 #include "app/PathQt.h"
 #include "e2e/DamagedStations.h"
-#include "support/PageTestMain.h"
-#include "fleet/Regenerate.h"
 #include "e2e/WizardRun.h"
+#include "fleet/Regenerate.h"
+#include "support/PageTestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +50,7 @@ std::string oneLine(std::string text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 class DamagedStationTest : public QObject {
     Q_OBJECT
@@ -117,7 +117,8 @@ private slots:
         o.profileVersion = version;
         const auto result = rg::regenerateStation(station, o, {});
         QCOMPARE(int(result.status), int(rg::StationResult::Status::Failed));
-        QVERIFY2(QString::fromStdString(result.error).contains(QString::fromStdString(oneLine(damaged.title + ": " + damaged.message))),
+        QVERIFY2(QString::fromStdString(result.error)
+                     .contains(QString::fromStdString(oneLine(damaged.title + ": " + damaged.message))),
                  result.error.c_str());
         QVERIFY(fs::is_empty(out));
     }

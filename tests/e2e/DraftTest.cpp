@@ -1,11 +1,11 @@
 #include "app/PathQt.h"
-#include "text/FileWriter.h"
+#include "app/UiText.h"
+#include "e2e/WizardRun.h"
+#include "programs/StationDraft.h"
 #include "support/PageChecks.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
-#include "programs/StationDraft.h"
-#include "app/UiText.h"
-#include "e2e/WizardRun.h"
+#include "text/FileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,8 +27,11 @@ Station lake()
     Station s;
     s.file = u"lake-a.hvd"_s;
     s.movement = {{u"wMaxDepth"_s, u"12"_s}, {u"parkDepth"_s, u"1.5"_s}};
-    s.steps = {{u"startDepth"_s, u"10"_s}, {u"endDepth"_s, u"2"_s}, {u"stepDistance"_s, u"0.5"_s},
-               {u"profilesPerDay"_s, u"12"_s}, {u"intervalOffset"_s, u"5"_s}};
+    s.steps = {{u"startDepth"_s, u"10"_s},
+               {u"endDepth"_s, u"2"_s},
+               {u"stepDistance"_s, u"0.5"_s},
+               {u"profilesPerDay"_s, u"12"_s},
+               {u"intervalOffset"_s, u"5"_s}};
     s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
     s.times = {{u"wSampleIntvl"_s, u"30"_s}, {u"wSampleOffset"_s, u"5"_s}};
     s.durationAnswers = 0;
@@ -61,7 +64,7 @@ QStringList runLines(const halverd::WizState& st)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 // Drafts of unfinished stations: kept as the pages are left, offered at the
 // next start with "Resume" and "Discard", removed by "Finish".
@@ -179,9 +182,9 @@ private slots:
         QVERIFY(start->btn_next->isEnabled());
         QVERIFY(!start->loadDefaults->isEnabled());
 
-        for (int page : {halverd::Pages::Depth, halverd::Pages::Movement, halverd::Pages::ConstSteps,
-                         halverd::Pages::SondeParams, halverd::Pages::Times, halverd::Pages::MET,
-                         halverd::Pages::SpComms, halverd::Pages::Review}) {
+        for (int page :
+             {halverd::Pages::Depth, halverd::Pages::Movement, halverd::Pages::ConstSteps, halverd::Pages::SondeParams,
+              halverd::Pages::Times, halverd::Pages::MET, halverd::Pages::SpComms, halverd::Pages::Review}) {
             e2e::nextTo(*fx, page);
             if (QTest::currentTestFailed())
                 return;
@@ -255,7 +258,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(offered().size(), 1, kWindowTimeout);
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().startsWith(u"Unfinished Station: The unfinished station in"_s), qPrintable(boxes.first()));
+        QVERIFY2(boxes.first().startsWith(u"Unfinished Station: The unfinished station in"_s),
+                 qPrintable(boxes.first()));
         QVERIFY2(boxes.first().contains(u"was set aside"_s), qPrintable(boxes.first()));
         QVERIFY(QFileInfo::exists(damaged.fileName() + u".damaged"_s));
         QVERIFY(!damaged.exists());
@@ -318,14 +322,14 @@ private slots:
             st.pages.currpage = halverd::Pages::Depth;
             st.pages.prevpage = {halverd::Pages::Start};
             const auto kind = name == u"lake-a"_s ? halverd::draft::Kind::New : halverd::draft::Kind::Reopened;
-            halverd::writeTextFile(pathqt::toPath(draftsFolder())
-                                       / halverd::draft::fileName(kind, st.vars.fileloc),
+            halverd::writeTextFile(pathqt::toPath(draftsFolder()) / halverd::draft::fileName(kind, st.vars.fileloc),
                                    halverd::draft::draftLines(st, kind));
         }
         startAgain();
         QTRY_COMPARE_WITH_TIMEOUT(offered().size(), 2, kWindowTimeout);
         checkFitsOnPage(fx->page());
-        if (const QString shots = qEnvironmentVariable("HALVERD_SCREENSHOTS"); !shots.isEmpty() && family == u"DejaVu Sans"_s) {
+        if (const QString shots = qEnvironmentVariable("HALVERD_SCREENSHOTS");
+            !shots.isEmpty() && family == u"DejaVu Sans"_s) {
             QDir().mkpath(shots);
             fx->app->grab().save(QDir(shots).filePath(u"start-drafts-%1pt.png"_s.arg(points)));
         }
@@ -383,7 +387,8 @@ private slots:
                      },
                      120000),
                  out.constData());
-        QVERIFY2(out.contains("on page " + QByteArray::number(halverd::Pages::Times)), (out + child.readAllStandardError()).constData());
+        QVERIFY2(out.contains("on page " + QByteArray::number(halverd::Pages::Times)),
+                 (out + child.readAllStandardError()).constData());
         child.kill();  // SIGKILL: no handler, no clean-up runs
         QVERIFY(child.waitForFinished(kWindowTimeout));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);

@@ -1,8 +1,8 @@
 #include "app/PathQt.h"
-#include "support/PageTestMain.h"
-#include "fleet/Regenerate.h"
 #include "app/ScadaMapPdf.h"
 #include "e2e/WizardRun.h"
+#include "fleet/Regenerate.h"
+#include "support/PageTestMain.h"
 
 #include <QDir>
 #include <QTest>
@@ -69,10 +69,16 @@ std::map<QString, Station> fleet()
         s.cable = 3;
         s.direction = 0;
         s.datum = true;
-        s.movement = {{u"wMaxDepth"_s, u"18"_s}, {u"parkDepth"_s, u"15"_s}, {u"refSondeDistance"_s, u"2"_s},
-                      {u"winchHeight"_s, u"21"_s}, {u"datumDistance"_s, u"0.5"_s}};
-        s.steps = {{u"startDepth"_s, u"1"_s}, {u"endDepth"_s, u"2"_s}, {u"stepDistance"_s, u"1.5"_s},
-                   {u"profilesPerDay"_s, u"4"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.movement = {{u"wMaxDepth"_s, u"18"_s},
+                      {u"parkDepth"_s, u"15"_s},
+                      {u"refSondeDistance"_s, u"2"_s},
+                      {u"winchHeight"_s, u"21"_s},
+                      {u"datumDistance"_s, u"0.5"_s}};
+        s.steps = {{u"startDepth"_s, u"1"_s},
+                   {u"endDepth"_s, u"2"_s},
+                   {u"stepDistance"_s, u"1.5"_s},
+                   {u"profilesPerDay"_s, u"4"_s},
+                   {u"intervalOffset"_s, u"0"_s}};
         s.params = {QString::fromUtf8("Temp (°C)"), u"Sal (psu)"_s, u"Depth (m)"_s};
         s.metSuite = 3;
         s.met = {{u"wMetIntvl"_s, u"15"_s}, {u"wMetOffset"_s, u"0"_s}, {u"wMetDur"_s, u"2"_s}};
@@ -89,10 +95,16 @@ std::map<QString, Station> fleet()
         s.stepType = 0;
         s.cable = 2;
         s.direction = 1;
-        s.movement = {{u"wMaxDepth"_s, u"6"_s}, {u"parkDepth"_s, u"1"_s}, {u"radarHeight"_s, u"8"_s},
-                      {u"winchHeight"_s, u"7"_s}, {u"safetyDistance"_s, u"0.5"_s}};
-        s.steps = {{u"startDepth"_s, u"1"_s}, {u"endDepth"_s, u"1"_s}, {u"stepDistance"_s, u"0.5"_s},
-                   {u"profilesPerDay"_s, u"12"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.movement = {{u"wMaxDepth"_s, u"6"_s},
+                      {u"parkDepth"_s, u"1"_s},
+                      {u"radarHeight"_s, u"8"_s},
+                      {u"winchHeight"_s, u"7"_s},
+                      {u"safetyDistance"_s, u"0.5"_s}};
+        s.steps = {{u"startDepth"_s, u"1"_s},
+                   {u"endDepth"_s, u"1"_s},
+                   {u"stepDistance"_s, u"0.5"_s},
+                   {u"profilesPerDay"_s, u"12"_s},
+                   {u"intervalOffset"_s, u"0"_s}};
         s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
         s.comms = 5;
         s.commsProgram = u"4.1"_s;
@@ -109,15 +121,18 @@ std::map<QString, Station> fleet()
         s.cable = 3;
         s.direction = 1;
         s.movement = {{u"wMaxDepth"_s, u"12"_s}, {u"parkDepth"_s, u"2"_s}, {u"safetyDistance"_s, u"0.5"_s}};
-        s.steps = {{u"startDepth"_s, u"1"_s}, {u"endDepth"_s, u"1"_s}, {u"stepDistance"_s, u"1"_s},
-                   {u"profilesPerDay"_s, u"4"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.steps = {{u"startDepth"_s, u"1"_s},
+                   {u"endDepth"_s, u"1"_s},
+                   {u"stepDistance"_s, u"1"_s},
+                   {u"profilesPerDay"_s, u"4"_s},
+                   {u"intervalOffset"_s, u"0"_s}};
         s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
         all[u"depth sounder, constant steps"_s] = s;
     }
     return all;
 }
 
-} // namespace
+}  // namespace
 
 class RegenerateEndToEndTest : public QObject {
     Q_OBJECT

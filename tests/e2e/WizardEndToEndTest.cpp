@@ -1,8 +1,8 @@
 #include "app/PathQt.h"
-#include "pagelogic/PageOrder.h"
-#include "support/PageTestMain.h"
 #include "app/UiText.h"
 #include "e2e/WizardRun.h"
+#include "pagelogic/PageOrder.h"
+#include "support/PageTestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,8 +53,11 @@ std::map<QString, Station> stations()
         s.cable = 2;
         s.direction = 0;
         s.movement = {{u"wMaxDepth"_s, u"12"_s}, {u"parkDepth"_s, u"1"_s}};
-        s.steps = {{u"startDepth"_s, u"10"_s}, {u"endDepth"_s, u"2"_s}, {u"stepDistance"_s, u"2"_s},
-                   {u"profilesPerDay"_s, u"24"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.steps = {{u"startDepth"_s, u"10"_s},
+                   {u"endDepth"_s, u"2"_s},
+                   {u"stepDistance"_s, u"2"_s},
+                   {u"profilesPerDay"_s, u"24"_s},
+                   {u"intervalOffset"_s, u"0"_s}};
         s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
         all[u"user depth, constant steps"_s] = s;
     }
@@ -69,7 +72,9 @@ std::map<QString, Station> stations()
         s.cable = 3;
         s.direction = 1;
         s.datum = true;
-        s.movement = {{u"wMaxDepth"_s, u"30"_s}, {u"parkDepth"_s, u"25"_s}, {u"safetyDistance"_s, u"1"_s},
+        s.movement = {{u"wMaxDepth"_s, u"30"_s},
+                      {u"parkDepth"_s, u"25"_s},
+                      {u"safetyDistance"_s, u"1"_s},
                       {u"datumDistance"_s, u"0.5"_s}};
         s.depths = {u"20"_s, u"15"_s, u"10"_s, u"5"_s, u"2"_s};
         s.steps = {{u"profilesPerDay"_s, u"12"_s}, {u"intervalOffset"_s, u"5"_s}};
@@ -95,10 +100,16 @@ std::map<QString, Station> stations()
         s.cable = 3;
         s.direction = 1;
         s.datum = true;
-        s.movement = {{u"wMaxDepth"_s, u"20"_s}, {u"parkDepth"_s, u"18"_s}, {u"refSondeDistance"_s, u"1"_s},
-                      {u"winchHeight"_s, u"22"_s}, {u"datumDistance"_s, u"1"_s}};
-        s.steps = {{u"startDepth"_s, u"2"_s}, {u"endDepth"_s, u"3"_s}, {u"stepDistance"_s, u"3"_s},
-                   {u"profilesPerDay"_s, u"8"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.movement = {{u"wMaxDepth"_s, u"20"_s},
+                      {u"parkDepth"_s, u"18"_s},
+                      {u"refSondeDistance"_s, u"1"_s},
+                      {u"winchHeight"_s, u"22"_s},
+                      {u"datumDistance"_s, u"1"_s}};
+        s.steps = {{u"startDepth"_s, u"2"_s},
+                   {u"endDepth"_s, u"3"_s},
+                   {u"stepDistance"_s, u"3"_s},
+                   {u"profilesPerDay"_s, u"8"_s},
+                   {u"intervalOffset"_s, u"0"_s}};
         s.params = {u"Sal (psu)"_s, QString::fromUtf8("Temp (°C)"), u"Depth (m)"_s};
         s.metSuite = 5;
         s.metLogger = 2;  // the met program on a CR6 beside the CR1000
@@ -118,8 +129,11 @@ std::map<QString, Station> stations()
         s.stepType = 1;
         s.cable = 2;
         s.direction = 1;
-        s.movement = {{u"wMaxDepth"_s, u"8"_s}, {u"parkDepth"_s, u"1"_s}, {u"radarHeight"_s, u"10"_s},
-                      {u"winchHeight"_s, u"9.5"_s}, {u"safetyDistance"_s, u"0.5"_s}};
+        s.movement = {{u"wMaxDepth"_s, u"8"_s},
+                      {u"parkDepth"_s, u"1"_s},
+                      {u"radarHeight"_s, u"10"_s},
+                      {u"winchHeight"_s, u"9.5"_s},
+                      {u"safetyDistance"_s, u"0.5"_s}};
         s.depths = {u"1.5"_s, u"3"_s, u"4.5"_s, u"6"_s};
         s.steps = {{u"profilesPerDay"_s, u"24"_s}, {u"intervalOffset"_s, u"0"_s}};
         s.params = {QString::fromUtf8("Temp (°C)"), u"ORP (mV)"_s, u"Depth (m)"_s};
@@ -141,8 +155,11 @@ std::map<QString, Station> stations()
         s.cable = 2;
         s.direction = 0;
         s.movement = {{u"wMaxDepth"_s, u"15"_s}, {u"parkDepth"_s, u"2"_s}, {u"safetyDistance"_s, u"1"_s}};
-        s.steps = {{u"startDepth"_s, u"2"_s}, {u"endDepth"_s, u"1"_s}, {u"stepDistance"_s, u"2"_s},
-                   {u"profilesPerDay"_s, u"6"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.steps = {{u"startDepth"_s, u"2"_s},
+                   {u"endDepth"_s, u"1"_s},
+                   {u"stepDistance"_s, u"2"_s},
+                   {u"profilesPerDay"_s, u"6"_s},
+                   {u"intervalOffset"_s, u"0"_s}};
         s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
         s.metSuite = 2;
         s.met = {{u"wMetIntvl"_s, u"15"_s}, {u"wMetOffset"_s, u"0"_s}, {u"wMetDur"_s, u"2"_s}};
@@ -154,7 +171,7 @@ std::map<QString, Station> stations()
     return all;
 }
 
-} // namespace
+}  // namespace
 
 // The files a finished station leaves in its folder, in the order of the
 // finish sequence: profile program, station file, profile library, the met
@@ -239,18 +256,18 @@ std::map<QString, std::vector<Expected>> handWorked()
         {u"lake1.hvd"_s,
          {
              u"[wizard]"_s,
-             u"cableLen=2"_s,            // "50 meters" is row 2 of LENGTHS
-             u"waterCol=12.0"_s,         // D typed "12", stored in shortest form with ".0"
-             u"stepNum=5"_s,             // N = whole part of (|e - s| / c + 1) = 8 / 2 + 1 = 5
-             u"stepDist=2.0"_s,          // c
+             u"cableLen=2"_s,     // "50 meters" is row 2 of LENGTHS
+             u"waterCol=12.0"_s,  // D typed "12", stored in shortest form with ".0"
+             u"stepNum=5"_s,      // N = whole part of (|e - s| / c + 1) = 8 / 2 + 1 = 5
+             u"stepDist=2.0"_s,   // c
              u"profileNum=24"_s,
-             u"templateType=1"_s,        // set by Finish
-             u"showSondeIntro=0"_s,      // set by Finish
+             u"templateType=1"_s,    // set by Finish
+             u"showSondeIntro=0"_s,  // set by Finish
              u"loggertype=.cr6"_s,
-             u"metloggertype="_s,        // neither met nor telemetry
+             u"metloggertype="_s,  // neither met nor telemetry
              u"metsuitetype=0"_s,
              u"[profiler]"_s,
-             u"PFL_Direction=0"_s,       // bottom to top
+             u"PFL_Direction=0"_s,  // bottom to top
              u"PFL_Start_Depth_X=10.0"_s,
              u"PFL_End_Depth_X=2.0"_s,
              u"PFL_Park_Depth_X=1.0"_s,
@@ -261,35 +278,35 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"depthList="_s,
              u"PFL_BottomDepthType=0"_s,
              u"PFL_NO_DFinder_Depth=2.0"_s,  // type 0: the end depth e
-             u"DF_MaxWaterDepth=12.0"_s,   // written with waterCol
+             u"DF_MaxWaterDepth=12.0"_s,     // written with waterCol
              u"PFL_DatumRefType=0"_s,
-             u"PFL_INTVL_Time=60"_s,       // 1440 / 24
+             u"PFL_INTVL_Time=60"_s,  // 1440 / 24
              u"PFL_INTVL_Offset=0"_s,
-             u"SDI_Output_Num=4"_s,        // three added above the default "Vert Pos (m)"
+             u"SDI_Output_Num=4"_s,  // three added above the default "Vert Pos (m)"
              u"COM_Mode=0"_s,
-             u"file={dir}/lake1.cr6"_s,    // base path and loggertype
+             u"file={dir}/lake1.cr6"_s,  // base path and loggertype
              u"[labview]"_s,
              u"ProfileOrder=1,18,22,240"_s,  // Temp 1, pH 18, Depth 22, then Vert Pos 240
              u"hasMet=0"_s,
          }},
         {u"lake1.cr6"_s,
          {
-             u"'Time Created = 2026/03/02 08:15:00"_s,      // the run's clock
-             u"Const PFL_Direction = -1"_s,                 // stored "0" is written -1
+             u"'Time Created = 2026/03/02 08:15:00"_s,  // the run's clock
+             u"Const PFL_Direction = -1"_s,             // stored "0" is written -1
              u"Const PFL_Start_Depth_X = 10.0"_s,
              u"Const PFL_MaxStepNum = 5"_s,
-             u"Const PFL_PercentCheckDepth = 0.8"_s,        // 80 x 0.01
-             u"Const PFL_DatumRefType = 1"_s,               // stored "0" is written 1
+             u"Const PFL_PercentCheckDepth = 0.8"_s,  // 80 x 0.01
+             u"Const PFL_DatumRefType = 1"_s,         // stored "0" is written 1
              u"Const PFL_INTVL_Time = 60"_s,
              u"Const SDI_Output_Num = 4"_s,
              u"Const wSondeLabels = \"Temp_C,pH,Depth_m,Vert_Pos_m\" "_s,  // ParamNames
-             u"Const PFL_SettingsFile = {dir}/lake1.cr6"_s,  // key "file"
+             u"Const PFL_SettingsFile = {dir}/lake1.cr6"_s,                // key "file"
              u"Const TBL_Depth_1 = -1 "_s,  // constant steps: the marker goes, the template's value stays
              u"Include \"CPU:Vantrel_Quarn_V35.0.dld\""_s,
          }},
         {u"lake1_Overview.txt"_s,
          {
-             u"  Profile (.cr6):    {dir}/lake1.cr6"_s,  // the program's location, as the dialog gave it
+             u"  Profile (.cr6):    {dir}/lake1.cr6"_s,        // the program's location, as the dialog gave it
              u"  Max Water Column Height:  12.0 meter(s) "_s,  // a tab becomes two blanks
              u"  Distance per Step:    2.0 meter(s) "_s,
              u"  Number of Steps per profile:  ~ 5 steps"_s,
@@ -303,13 +320,13 @@ std::map<QString, std::vector<Expected>> handWorked()
     all[u"sounder, user steps, Gill, Modbus 16 bit"_s] = {
         {u"res2.hvd"_s,
          {
-             u"cableLen=3"_s,          // "100 meters"
+             u"cableLen=3"_s,  // "100 meters"
              u"waterCol=30.0"_s,
-             u"stepNum=5"_s,           // five depths in the list
+             u"stepNum=5"_s,  // five depths in the list
              u"profileNum=12"_s,
              u"loggertype=.cr1x"_s,
              u"metloggertype=.cr1x"_s,  // the met logger offered is the profile logger
-             u"metsuitetype=1"_s,      // Gill
+             u"metsuitetype=1"_s,       // Gill
              u"PFL_Direction=1"_s,
              u"PFL_Start_Depth_X=0.0"_s,  // user-defined steps store 0.0 for both
              u"PFL_End_Depth_X=0.0"_s,
@@ -323,30 +340,28 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"PFL_NO_DFinder_Depth=2"_s,  // the last depth as typed
              u"PFL_DatumRefType=1"_s,
              u"PFL_DatumDistance=0.5"_s,
-             u"PFL_INTVL_Time=120"_s,      // 1440 / 12
+             u"PFL_INTVL_Time=120"_s,  // 1440 / 12
              u"PFL_INTVL_Offset=5"_s,
              u"SDI_Output_Num=5"_s,
              u"COM_Mode=1"_s,
              u"file={dir}/res2.cr1x"_s,
              u"MET_Mode=1"_s,
-             u"MB_DataType=1"_s,           // "16 bit" is row 1 of MODDT
-             u"MB_Type=0"_s,               // RTU
-             u"MB_Use_Map=True"_s,         // "Step Specific"
+             u"MB_DataType=1"_s,                   // "16 bit" is row 1 of MODDT
+             u"MB_Type=0"_s,                       // RTU
+             u"MB_Use_Map=True"_s,                 // "Step Specific"
              u"MB_PFL_PARAM=\"1,7,22,18,240\""_s,  // the IDs between double quotes
-             u"ProfileOrder=1,7,22,18,240"_s,  // Temp 1, Sp Cond uS 7, Depth 22, pH 18, Vert Pos 240
+             u"ProfileOrder=1,7,22,18,240"_s,      // Temp 1, Sp Cond uS 7, Depth 22, pH 18, Vert Pos 240
          }},
         {u"res2.cr1x"_s,
          {
-             u"Const PFL_Direction = 1"_s,     // stored "1" is written as it is
+             u"Const PFL_Direction = 1"_s,  // stored "1" is written as it is
              u"Const PFL_StepType = 1"_s,
              u"Const PFL_DatumRefType = -1"_s,  // stored "1" is written -1
-             u"Const PFL_INTVL_Time = 120"_s,
-             u"Const PFL_INTVL_Offset = 5"_s,
-             u"Const wSondeLabels = \"Temp_C,Sp_Cond_uScm,Depth_m,pH,Vert_Pos_m\" "_s,
-             u"Const COM_Mode = 1"_s,
-             u"Const TBL_Depth_1 = 20"_s,       // the k-th depth of the list
+             u"Const PFL_INTVL_Time = 120"_s, u"Const PFL_INTVL_Offset = 5"_s,
+             u"Const wSondeLabels = \"Temp_C,Sp_Cond_uScm,Depth_m,pH,Vert_Pos_m\" "_s, u"Const COM_Mode = 1"_s,
+             u"Const TBL_Depth_1 = 20"_s,  // the k-th depth of the list
              u"Const TBL_Depth_5 = 2"_s,
-             u"Const TBL_Depth_6 = -1"_s,       // beyond the list
+             u"Const TBL_Depth_6 = -1"_s,  // beyond the list
          }},
     };
     return all;
@@ -417,7 +432,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("metLibrary");  // the met library copy, named by suite and revision
         const std::map<QString, QString> libraries{
-            {u"sounder, user steps, Gill, Modbus 16 bit"_s, u"Vantrel_MET_Gill_1.10.dld"_s},  // the newest Gill revision
+            {u"sounder, user steps, Gill, Modbus 16 bit"_s,
+             u"Vantrel_MET_Gill_1.10.dld"_s},  // the newest Gill revision
             {u"reference sonde, constant steps, custom met, GOES"_s, u"Vantrel_MET_Custom_4.1.dld"_s},
             {u"radar, user steps, Modbus 32 bit"_s, u"Vantrel_MET_SpComms_2.3.dld"_s},  // comms only, no met suite
             {u"sounder, constant steps, RM Young, custom reporting"_s, u"Vantrel_MET_RM Young_2.1.dld"_s},
@@ -463,8 +479,8 @@ private slots:
                 qsizetype from = 0;
                 for (const auto& line : e.lines) {
                     const qsizetype at = lines.indexOf(line, from);
-                    QVERIFY2(at >= 0, qPrintable(e.file + u": no line ["_s + line + u"] after line "_s
-                                                 + QString::number(from)));
+                    QVERIFY2(at >= 0,
+                             qPrintable(e.file + u": no line ["_s + line + u"] after line "_s + QString::number(from)));
                     from = at + 1;
                 }
             }

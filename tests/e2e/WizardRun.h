@@ -5,21 +5,21 @@
 // "Next >" pressed on each page until "Finish". Each page must move on
 // without a box unless the station says which question it answers.
 
+#include "app/FileManager.h"
+#include "app/PickMenu.h"
+#include "app/Progress.h"
 #include "pages/ConstSteps.h"
 #include "pages/Depth.h"
-#include "app/FileManager.h"
 #include "pages/GOES.h"
 #include "pages/MET.h"
 #include "pages/Movement.h"
-#include "support/PageFixture.h"
-#include "app/PickMenu.h"
-#include "app/Progress.h"
 #include "pages/Review.h"
 #include "pages/SondeParams.h"
 #include "pages/SpComms.h"
 #include "pages/Start.h"
 #include "pages/Times.h"
 #include "pages/UserSteps.h"
+#include "support/PageFixture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -37,33 +37,33 @@ namespace e2e {
 // The answers of one station, page by page. Entries are named by the
 // objectName of their field; a field not named keeps what the page shows.
 struct Station {
-    QString file;                 // the station file: a name in the run's folder, or an absolute path
-    int logger = 2;               // Start: 0 CR1000, 1 CR1000X, 2 CR6
+    QString file;    // the station file: a name in the run's folder, or an absolute path
+    int logger = 2;  // Start: 0 CR1000, 1 CR1000X, 2 CR6
     QString version = QStringLiteral("V35.0");
-    int bottom = 0;               // General information: detection type 0..3
-    int stepType = 0;             // 0 constant distance, 1 user defined
-    int cable = 2;                // 2: 50 m, 3: 100 m
-    int direction = 0;            // Movement: 0 bottom to top, 1 top to bottom
+    int bottom = 0;     // General information: detection type 0..3
+    int stepType = 0;   // 0 constant distance, 1 user defined
+    int cable = 2;      // 2: 50 m, 3: 100 m
+    int direction = 0;  // Movement: 0 bottom to top, 1 top to bottom
     bool datum = false;
     std::map<QString, QString> movement;
     std::map<QString, QString> steps;  // the steps page's entries
     QStringList depths;                // user-defined step depths, in order
     QStringList params;                // sonde report order (catalogue labels)
     std::map<QString, QString> times;
-    int metSuite = 0;                  // MET: SUITES row
-    int metLogger = -1;                // -1: as offered
-    QString metProgram;                // custom met program (a revision folder)
+    int metSuite = 0;    // MET: SUITES row
+    int metLogger = -1;  // -1: as offered
+    QString metProgram;  // custom met program (a revision folder)
     std::map<QString, QString> met;
-    int comms = 0;                     // SpComms: 0 none, 1 Modbus, 2 GOES, 5 custom reporting
-    int modbusType = 0;                // 0 RTU, 1 TCP/IP
-    int modbusDataType = 0;            // 0 32 bit, 1 16 bit
-    int modbusMap = 1;                 // 1 step specific, 0 steps shared
+    int comms = 0;           // SpComms: 0 none, 1 Modbus, 2 GOES, 5 custom reporting
+    int modbusType = 0;      // 0 RTU, 1 TCP/IP
+    int modbusDataType = 0;  // 0 32 bit, 1 16 bit
+    int modbusMap = 1;       // 1 step specific, 0 steps shared
     bool scadaMap = false;
     QString modbusAddress;
-    QString commsProgram;              // custom reporting program (a revision folder)
+    QString commsProgram;  // custom reporting program (a revision folder)
     QString commMode;
     std::map<QString, QString> goes;
-    int durationAnswers = 0;           // OK answers to duration questions on the way
+    int durationAnswers = 0;  // OK answers to duration questions on the way
 };
 
 // Remembers which files the wizard asked to show.
@@ -212,4 +212,4 @@ inline void driveToReview(PageFixture& fx, const Station& s)
     nextTo(fx, halverd::Pages::Review);
 }
 
-} // namespace e2e
+}  // namespace e2e

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the station file reader. A file either parses or
 // is refused with a WizardError; it never crashes, and what parses reads the
 // same when written out again.
-#include "text/Errors.h"
 #include "programs/StationFile.h"
+#include "text/Errors.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +27,7 @@ std::string sectionText(const StationFileContents& c)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,9 +3,9 @@
 // the defaults loader and the communications mode reader. A template either
 // gives a program or is refused with a WizardError; no output line ever holds
 // a line end.
-#include "text/Errors.h"
 #include "programs/MetProgram.h"
 #include "programs/ProfileProgram.h"
+#include "text/Errors.h"
 #include "text/TemplateLine.h"
 
 #include <cstddef>
@@ -25,7 +25,7 @@ void requireCleanLines(const std::vector<std::string>& lines)
             std::abort();
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

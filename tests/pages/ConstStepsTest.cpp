@@ -1,10 +1,10 @@
 #include "pages/ConstSteps.h"
+#include "app/Picture.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestHelpers.h"
 #include "support/PageTestMain.h"
-#include "app/Picture.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -31,7 +31,7 @@ const QString kInvalidDepths = u"Invalid Depth(s): "_s;
 // Questions answered in order: the title each answer is for, and "OK".
 using Answers = QList<std::pair<QString, bool>>;
 
-} // namespace
+}  // namespace
 
 class ConstStepsTest : public QObject {
     Q_OBJECT
@@ -75,15 +75,18 @@ private slots:
             << 0 << 0 << 0
             << QStringList{"Distance from Surface (a)", "End Depth:", "Max depth from water surface (b)",
                            "User Defined Start Depth:"}
-            << "endDepth" << "images/stepdepthdiag.png";
+            << "endDepth"
+            << "images/stepdepthdiag.png";
         QTest::newRow("0, datum, top to bottom")
             << 0 << 1 << 1
             << QStringList{"Distance from Bottom (a)", "Start Depth:", "Distance from Bottom (b)", "End Depth:"}
-            << "startDepth" << "images/stepdepthdiag_wdatum.png";
+            << "startDepth"
+            << "images/stepdepthdiag_wdatum.png";
         QTest::newRow("2, datum, bottom to top")
             << 2 << 1 << 0
             << QStringList{"Distance from Surface (a)", "End Depth:", "Distance from Bottom (b)", "Start Depth:"}
-            << "endDepth" << "images/constdpthdiag.png";
+            << "endDepth"
+            << "images/constdpthdiag.png";
     }
     void rowsAndPicture()
     {
@@ -157,16 +160,20 @@ private slots:
                                            << "PFL_NO_DFinder_Depth=0.000000;M=999" << Pages::ConstSteps;
         // Top to bottom the (a) row holds the start depth.
         QTest::newRow("1: overlapping depths")
-            << 1 << 0 << 1 << "waterCol=10.0" << "s=5;e=4.6;c=1;n=1;o=0" << Answers{}
-            << QStringList{kInvalidDepths + u"Distance (a) or (b) was entered incorrectly as they are overlapping. "
-                                            u"Max availble water is 9.5 meters."_s}
+            << 1 << 0 << 1 << "waterCol=10.0"
+            << "s=5;e=4.6;c=1;n=1;o=0" << Answers{}
+            << QStringList{kInvalidDepths
+                           + u"Distance (a) or (b) was entered incorrectly as they are overlapping. "
+                             u"Max availble water is 9.5 meters."_s}
             << "" << Pages::ConstSteps;
         QTest::newRow("2: delta by direction, not by wDir")
-            << 2 << 1 << 1 << "waterCol=10.0;PFL_FixedRefDistFromBottom=1.0" << "s=2;e=3;c=1;n=1;o=0;p=60"
-            << Answers{} << QStringList{} << "PFL_FixedRefSonde_Delta=-2.0;PFL_PercentCheckDepth=60" << Pages::SondeParams;
+            << 2 << 1 << 1 << "waterCol=10.0;PFL_FixedRefDistFromBottom=1.0"
+            << "s=2;e=3;c=1;n=1;o=0;p=60" << Answers{} << QStringList{}
+            << "PFL_FixedRefSonde_Delta=-2.0;PFL_PercentCheckDepth=60" << Pages::SondeParams;
         const QString many = u"Large Number of Steps: A Step Distance of 0.001 meters gives 10001 steps*"_s;
         QTest::newRow("many steps, kept, then the conflict")
-            << 0 << 0 << 0 << lake << "s=10;e=0;c=0.001;n=1;o=0" << Answers{{u"Large Number of Steps"_s, true}, {u"Profile Duration Conflict"_s, true}}
+            << 0 << 0 << 0 << lake << "s=10;e=0;c=0.001;n=1;o=0"
+            << Answers{{u"Large Number of Steps"_s, true}, {u"Profile Duration Conflict"_s, true}}
             << QStringList{many, conflict} << "stepNum=10001;PFL_Step_Distance=0.001;M=2502" << Pages::SondeParams;
     }
     void nextPress()
@@ -297,8 +304,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         QCOMPARE(QApplication::focusWidget(), page->aEntry);
         typeIntoFocus(u"1"_s);
-        for (auto [entry, text] : {std::pair{page->bEntry, u"1"_s}, {page->stepEntry, u"1"_s},
-                                   {page->profsEntry, u"2"_s}, {page->offsetEntry, u"15"_s},
+        for (auto [entry, text] : {std::pair{page->bEntry, u"1"_s},
+                                   {page->stepEntry, u"1"_s},
+                                   {page->profsEntry, u"2"_s},
+                                   {page->offsetEntry, u"15"_s},
                                    {page->percentEntry, u"60"_s}}) {
             pressKey(Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), entry);

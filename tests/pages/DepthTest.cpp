@@ -18,7 +18,7 @@ namespace {
 // The page before this one.
 using Before = PageBefore<Pages::Start, halverd::Pages::Depth>;
 
-} // namespace
+}  // namespace
 
 class DepthTest : public QObject {
     Q_OBJECT
@@ -70,10 +70,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");  // "" when the box is expected
-        QTest::newRow("whole") << "75" << "75.0";
-        QTest::newRow("blanks around") << " 2.5 " << "2.5";
-        QTest::newRow("letters") << "abc" << "";
-        QTest::newRow("infinity") << "inf" << "";
+        QTest::newRow("whole") << "75"
+                               << "75.0";
+        QTest::newRow("blanks around") << " 2.5 "
+                                       << "2.5";
+        QTest::newRow("letters") << "abc"
+                                 << "";
+        QTest::newRow("infinity") << "inf"
+                                  << "";
     }
     void customCableLength()
     {
@@ -105,8 +109,10 @@ private slots:
     {
         QTest::addColumn<QString>("cableLen");
         QTest::addColumn<QString>("length");
-        QTest::newRow("15 meters") << "0" << "15.00";
-        QTest::newRow("30 meters") << "1" << "30.00";
+        QTest::newRow("15 meters") << "0"
+                                   << "15.00";
+        QTest::newRow("30 meters") << "1"
+                                   << "30.00";
     }
     void storedRowWithoutButton()
     {
@@ -173,9 +179,9 @@ private slots:
         QCOMPARE(prof("PFL_Cable_length"), u"50.00"_s);
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList({"Missing Choice: Choose how the system measures bottom depth",
-                                                       "Missing Choice: Choose how the system determines the "
-                                                       "profile steps",
-                                                       "Missing Choice: Choose the length of the winch cable"}));
+                                                   "Missing Choice: Choose how the system determines the "
+                                                   "profile steps",
+                                                   "Missing Choice: Choose the length of the winch cable"}));
         QCOMPARE(fx->state().pages.currpage, Pages::Depth);
         radio("botType2")->click();
         radio("stepType0")->click();

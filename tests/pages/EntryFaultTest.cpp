@@ -1,5 +1,5 @@
-#include "support/PageTestMain.h"
 #include "e2e/WizardRun.h"
+#include "support/PageTestMain.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -105,8 +105,11 @@ private slots:
         e2e::Station s;
         s.file = u"lake.hvd"_s;
         s.movement = {{u"wMaxDepth"_s, u"12"_s}, {u"parkDepth"_s, u"1"_s}};
-        s.steps = {{u"startDepth"_s, u"10"_s}, {u"endDepth"_s, u"2"_s}, {u"stepDistance"_s, u"2"_s},
-                   {u"profilesPerDay"_s, u"24"_s}, {u"intervalOffset"_s, u"0"_s}};
+        s.steps = {{u"startDepth"_s, u"10"_s},
+                   {u"endDepth"_s, u"2"_s},
+                   {u"stepDistance"_s, u"2"_s},
+                   {u"profilesPerDay"_s, u"24"_s},
+                   {u"intervalOffset"_s, u"0"_s}};
         s.params = {QString::fromUtf8("Temp (°C)"), u"pH (pH)"_s, u"Depth (m)"_s};
         s.metSuite = 2;
         s.met = {{u"wMetIntvl"_s, u"15"_s}, {u"wMetOffset"_s, u"0"_s}, {u"wMetDur"_s, u"2"_s}};

@@ -1,9 +1,9 @@
 #include "pages/GOES.h"
+#include "app/Picture.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
-#include "app/Picture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,7 +21,7 @@ const QString kBaudCh = u"Invalid Self-Timed Channel or Baud Rate: Please ensure
                         "Baud Rate.\nChannels for 1200 Baud are normally between 0-133."_s;
 const QString kChannel = u"Invalid Entry: Entry for Self-Timed Channel is not a valid number"_s;
 const QString kWindow = u"Invalid Entry: Entry for Self-Timed Window is not a valid number"_s;
-} // namespace
+}  // namespace
 
 class GOESTest : public QObject {
     Q_OBJECT
@@ -165,7 +165,8 @@ private slots:
         }
         const QSize need = page->pg_frm->minimumSizeHint();
         if (points == 9)
-            QVERIFY2(need.width() <= 560 && need.height() <= 480, qPrintable(u"%1x%2"_s.arg(need.width()).arg(need.height())));
+            QVERIFY2(need.width() <= 560 && need.height() <= 480,
+                     qPrintable(u"%1x%2"_s.arg(need.width()).arg(need.height())));
     }
 
     void keyboardAlone()
@@ -182,12 +183,12 @@ private slots:
         pressKey(Qt::Key_Tab);  // interval
         QCOMPARE(QApplication::focusWidget(), page->wGOESIntvl);
         typeIntoFocus(u"00:03:00:00"_s);
-        pressKey(Qt::Key_Tab);  // baud
-        pressKey(Qt::Key_Down); // 1200
-        pressKey(Qt::Key_Tab);  // offset
-        pressKey(Qt::Key_Tab);  // data format
+        pressKey(Qt::Key_Tab);   // baud
+        pressKey(Qt::Key_Down);  // 1200
+        pressKey(Qt::Key_Tab);   // offset
+        pressKey(Qt::Key_Tab);   // data format
         QCOMPARE(QApplication::focusWidget(), page->wGOESTXType);
-        pressKey(Qt::Key_Up);   // CS 7byte, above ASCII space
+        pressKey(Qt::Key_Up);  // CS 7byte, above ASCII space
         pressKey(Qt::Key_Return);
         QVERIFY(fx->prompter.take().isEmpty());
         QCOMPARE(goes("GOES_ST_Channel"), u"101"_s);

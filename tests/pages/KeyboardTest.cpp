@@ -1,10 +1,10 @@
 #include "pages/Depth.h"
 #include "pages/Movement.h"
+#include "pages/Start.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
-#include "pages/Start.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -161,8 +161,7 @@ private slots:
         start->fileButton->click();
         fx->next();
         checkInputsNamed(fx->page());
-        QCOMPARE(QAccessible::queryAccessibleInterface(fx->find<QWidget>("customCableLength"))
-                     ->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(fx->find<QWidget>("customCableLength"))->text(QAccessible::Name),
                  u"Other"_s);
         for (int type = 0; type < 4; ++type)
             for (bool datum : {false, true}) {
@@ -204,8 +203,10 @@ private slots:
         auto shoot = [&](const QString& name) {
             QVERIFY2(fx->app->height() >= fx->app->minimumSizeHint().height()
                          && fx->app->width() >= fx->app->minimumSizeHint().width(),
-                     qPrintable(u"%1x%2 < %3x%4"_s.arg(fx->app->width()).arg(fx->app->height())
-                                    .arg(fx->app->minimumSizeHint().width()).arg(fx->app->minimumSizeHint().height())));
+                     qPrintable(u"%1x%2 < %3x%4"_s.arg(fx->app->width())
+                                    .arg(fx->app->height())
+                                    .arg(fx->app->minimumSizeHint().width())
+                                    .arg(fx->app->minimumSizeHint().height())));
             if (!shots.isEmpty() && family == u"DejaVu Sans"_s) {
                 QDir().mkpath(shots);
                 const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s);

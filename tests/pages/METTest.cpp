@@ -1,10 +1,10 @@
-#include "app/PathQt.h"
 #include "pages/MET.h"
+#include "app/PathQt.h"
+#include "app/PickMenu.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
-#include "app/PickMenu.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,7 +33,7 @@ QString solarQuestion(const QString& mult)
            + u" correct?. Please verify if the number should be positive/negative."_s;
 }
 
-} // namespace
+}  // namespace
 
 class METTest : public QObject {
     Q_OBJECT
@@ -147,7 +147,8 @@ private slots:
         QTest::addColumn<QString>("duration");
         QTest::addColumn<QStringList>("boxes");
         const QString range = u"Invalid Interval: Entered Value for Sample Interval should be between 1 and 60"_s;
-        const QString durLong = kInvalid + u"Entered Value for Sample Duration should not be greater than Sample Interval"_s;
+        const QString durLong =
+            kInvalid + u"Entered Value for Sample Duration should not be greater than Sample Interval"_s;
         const QString period = kInvalid + u"Entered Value for Sample Offset should be less than Sample Interval"_s;
         QTest::newRow("interval 60") << u"60"_s << u"0"_s << u"2"_s << QStringList{};
         QTest::newRow("interval 0") << u"0"_s << u"0"_s << u"0"_s << QStringList{range, durLong, period};
@@ -244,7 +245,8 @@ private slots:
         QTest::newRow("0 confirmed") << u"0"_s << u"0"_s << 1 << QStringList{q("0.0")} << u"0.0"_s;
         QTest::newRow("650 refused") << u"650"_s << u"0"_s << 0 << QStringList{q("650.0")} << u"0.240"_s;
         QTest::newRow("offset x") << u"0.24"_s << u"x"_s << -1
-                                  << QStringList{kInvalid + u"Entered Value for Barometer Offset is not a valid Number"_s}
+                                  << QStringList{kInvalid
+                                                 + u"Entered Value for Barometer Offset is not a valid Number"_s}
                                   << u"0.24"_s;
     }
     void barometer()
@@ -274,16 +276,16 @@ private slots:
         QTest::addColumn<QString>("resistor");
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<QStringList>("boxes");
-        QTest::addColumn<QString>("coeff");        // MET_solarRadiationCoeff afterwards
+        QTest::addColumn<QString>("coeff");  // MET_solarRadiationCoeff afterwards
         QTest::newRow("5") << u"5"_s << u"147"_s << Answers{} << QStringList{} << u"1360.544218"_s;
         QTest::newRow("-12.5 refused") << u"-12.5"_s << u"147"_s << Answers{{kSolarTitle, false}}
                                        << QStringList{solarQuestion(u"-12.5"_s)} << u"<absent>"_s;
         // The S200X has no resistor: no division by zero, the coefficient
         // is 0.0 and its question stands.
-        QTest::newRow("resistor 0")
-            << u"5"_s << u"0"_s << Answers{{u"Pyronometer Type"_s, false}, {kSolarTitle, true}}
-            << QStringList{u"Pyronometer Type: Is the pyronometer model: S200X"_s, solarQuestion(u"5.0"_s)}
-            << u"0.0"_s;
+        QTest::newRow("resistor 0") << u"5"_s << u"0"_s << Answers{{u"Pyronometer Type"_s, false}, {kSolarTitle, true}}
+                                    << QStringList{u"Pyronometer Type: Is the pyronometer model: S200X"_s,
+                                                   solarQuestion(u"5.0"_s)}
+                                    << u"0.0"_s;
     }
     void solar()
     {
@@ -318,10 +320,11 @@ private slots:
         fx->next();
         QVERIFY(fx->prompter.take().isEmpty());
         QCOMPARE(fx->state().pages.currpage, Pages::SpComms);
-        const std::vector<std::string> expected{
-            "COM_Mode",         "MET_Mode",      "MET_INTVL_Time",  "MET_INTVL_Offset", "MET_Duration",
-            "MET_BarometerCoeff", "MET_HasBaro", "MET_WindSpdMulti", "MET_HasCompass",  "MET_HasRain",
-            "MET_hasSolar",     "MET_solarRadiationCoeff", "MET_BarometerOffset"};
+        const std::vector<std::string> expected{"COM_Mode",           "MET_Mode",         "MET_INTVL_Time",
+                                                "MET_INTVL_Offset",   "MET_Duration",     "MET_BarometerCoeff",
+                                                "MET_HasBaro",        "MET_WindSpdMulti", "MET_HasCompass",
+                                                "MET_HasRain",        "MET_hasSolar",     "MET_solarRadiationCoeff",
+                                                "MET_BarometerOffset"};
         QCOMPARE(fx->state().METDEFS.keys(), expected);
         QCOMPARE(met("MET_BarometerOffset"), u"1.0"_s);
         QCOMPARE(wiz("solarConstMult"), u"5.0"_s);
@@ -356,7 +359,8 @@ private slots:
         open();
         QTRY_COMPARE(fx->prompter.boxes.size(), 1);
         const QStringList asked = fx->prompter.take();
-        QVERIFY(asked[0].startsWith(u"Missing Files: The wizard cannot locate the folder \"\\roredidezovo\\MET\\Custom\""_s));
+        QVERIFY(asked[0].startsWith(
+            u"Missing Files: The wizard cannot locate the folder \"\\roredidezovo\\MET\\Custom\""_s));
         QVERIFY(std::filesystem::is_directory(fx->state().codeLibrary() / "MET" / "Custom"));
         QCOMPARE(page->wMetVer->count(), 2);
     }
@@ -428,7 +432,8 @@ private slots:
         if (points == 9) {
             // The page area of the smallest window holds the page.
             QVERIFY2(page->pg_frm->minimumSizeHint().width() <= 560 && page->pg_frm->minimumSizeHint().height() <= 480,
-                     qPrintable(QStringLiteral("%1x%2").arg(page->pg_frm->minimumSizeHint().width())
+                     qPrintable(QStringLiteral("%1x%2")
+                                    .arg(page->pg_frm->minimumSizeHint().width())
                                     .arg(page->pg_frm->minimumSizeHint().height())));
         }
         fx->prompter.clear();

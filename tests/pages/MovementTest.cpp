@@ -1,10 +1,10 @@
-#include "pages/Depth.h"
 #include "pages/Movement.h"
+#include "app/Picture.h"
+#include "pages/Depth.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestHelpers.h"
 #include "support/PageTestMain.h"
-#include "app/Picture.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,7 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 
 // Fields of a row, written "D=12;P=3": the letters of the site geometry.
 static const std::map<QString, const char*> kFields{
-    {"D", "wMaxDepth"},   {"P", "parkDepth"},        {"S", "safetyDistance"}, {"H", "winchHeight"},
+    {"D", "wMaxDepth"},        {"P", "parkDepth"},   {"S", "safetyDistance"}, {"H", "winchHeight"},
     {"F", "refSondeDistance"}, {"R", "radarHeight"}, {"X", "datumDistance"},
 };
 
@@ -68,12 +68,15 @@ private slots:
         QTest::newRow("user defined, datum") << 0 << true << common << "images/usrdpthdiag_wdatum.png" << bottom;
         QTest::newRow("depth sounder") << 1 << false << common + QStringList{"safetyDistance=0.5"}
                                        << "images/usrdpthdiag.png" << surface;
-        QTest::newRow("reference sonde")
-            << 2 << false << common + QStringList{"safetyDistance=0.5", "refSondeDistance=1.0", "winchHeight=2.0"}
-            << "images/fixedrefdiag.png" << surface;
-        QTest::newRow("radar, datum")
-            << 3 << true << common + QStringList{"safetyDistance=0.5", "radarHeight=0.0", "winchHeight=2.0"}
-            << "images/radardiag_wdatum.png" << bottom;
+        QTest::newRow("reference sonde") << 2 << false
+                                         << common
+                                                + QStringList{"safetyDistance=0.5", "refSondeDistance=1.0",
+                                                              "winchHeight=2.0"}
+                                         << "images/fixedrefdiag.png" << surface;
+        QTest::newRow("radar, datum") << 3 << true
+                                      << common
+                                             + QStringList{"safetyDistance=0.5", "radarHeight=0.0", "winchHeight=2.0"}
+                                      << "images/radardiag_wdatum.png" << bottom;
     }
     void fieldsTitlesAndPicture()
     {
@@ -134,16 +137,19 @@ private slots:
 
         // The big table runs in the core (MovementLogicTest); these rows
         // prove that every entry, the datum box and the direction reach it.
-        QTest::newRow("0: all good") << 0 << false << "" << "D=10;P=2;X=abc" << QStringList{}
+        QTest::newRow("0: all good") << 0 << false << ""
+                                     << "D=10;P=2;X=abc" << QStringList{}
                                      << "waterCol=10.0;DF_MaxWaterDepth=10.0;PFL_Park_Depth_X=2.0;"
                                         "PFL_DatumRefType=0;PFL_DatumDistance=0.00;PFL_Direction=1;"
                                         "PFL_Safety_Distance=0.5"
                                      << Pages::ConstSteps;
-        QTest::newRow("0: datum, P = D - C") << 0 << true << "" << "D=60;P=10;X=-1.5" << QStringList{}
-                                             << "PFL_DatumRefType=1;PFL_DatumDistance=-1.5;PFL_Park_Depth_X=10.0"
-                                             << Pages::ConstSteps;
+        QTest::newRow("0: datum, P = D - C")
+            << 0 << true << ""
+            << "D=60;P=10;X=-1.5" << QStringList{} << "PFL_DatumRefType=1;PFL_DatumDistance=-1.5;PFL_Park_Depth_X=10.0"
+            << Pages::ConstSteps;
         QTest::newRow("0: three boxes, negative D still compared")
-            << 0 << false << "" << "D=-5;P=60"
+            << 0 << false << ""
+            << "D=-5;P=60"
             << QStringList{invalid("Max Depth"),
                            "Invalid Park Depth: 50.0 meter cable is not long enough to reach park depth of 60.0 "
                            "meter(s)",
@@ -151,24 +157,30 @@ private slots:
                            "-5.0 meter(s)"}
             << "waterCol=1.00;DF_MaxWaterDepth=1.000000" << Pages::Movement;
         QTest::newRow("1: S > D, both boxes")
-            << 1 << false << "" << "D=10;P=2;S=11"
+            << 1 << false << ""
+            << "D=10;P=2;S=11"
             << QStringList{"Invalid Safety Distance: Safety distance of 11.0 meter(s) must be less than the maximum "
                            "depth of 10.0 meter(s)",
                            "Invalid Distances: Safety distance from Max Depth -1.0 meter(s) must be greater than the "
                            "Park depth of 2.0 meter(s)"}
             << "PFL_Safety_Distance=0.5" << Pages::Movement;
         QTest::newRow("2: H < D, S stored already")
-            << 2 << false << "" << "D=10;P=2;S=0.7;F=1;H=9"
+            << 2 << false << ""
+            << "D=10;P=2;S=0.7;F=1;H=9"
             << QStringList{"Invalid Winch Height: Winch Height of 9.0 meter(s) must be greater than the maximum depth "
                            "of 10.0 meter(s)"}
-            << "PFL_Safety_Distance=0.7;PFL_WinchHeight=2.00;PFL_FixedRefDistFromBottom=1.00;" + noPark << Pages::Movement;
+            << "PFL_Safety_Distance=0.7;PFL_WinchHeight=2.00;PFL_FixedRefDistFromBottom=1.00;" + noPark
+            << Pages::Movement;
         QTest::newRow("2: F > D")
-            << 2 << false << "" << "D=10;P=2;S=0.5;F=11;H=12"
+            << 2 << false << ""
+            << "D=10;P=2;S=0.5;F=11;H=12"
             << QStringList{"Invalid Fixed Reference Position: Fixed Reference Sonde Position of 11.0 meter(s) must be "
                            "less than the maximum depth of 10.0 meter(s)"}
             << "PFL_WinchHeight=2.00;PFL_FixedRefDistFromBottom=1.00" << Pages::Movement;
-        QTest::newRow("3: all good, R = D") << 3 << false << "" << "D=10;P=2;S=0.5;R=10;H=12" << QStringList{}
-                                            << "RADAR_Height=10.0;PFL_WinchHeight=12.0;RADAR_Multiplyer=0.3048" << Pages::ConstSteps;
+        QTest::newRow("3: all good, R = D")
+            << 3 << false << ""
+            << "D=10;P=2;S=0.5;R=10;H=12" << QStringList{}
+            << "RADAR_Height=10.0;PFL_WinchHeight=12.0;RADAR_Multiplyer=0.3048" << Pages::ConstSteps;
     }
     void nextPress()
     {
@@ -199,11 +211,26 @@ private slots:
         QTest::addColumn<QString>("checked");  // object name of the checked button, "" for none
         QTest::addColumn<QString>("click");
         QTest::addColumn<QString>("result");
-        QTest::newRow("feet stays feet") << "0.3048" << "radarFeet" << "" << "0.3048";
-        QTest::newRow("feet to meters") << "0.3048" << "radarFeet" << "radarMeters" << "1.0";
-        QTest::newRow("meters to feet") << "1" << "radarMeters" << "radarFeet" << "0.3048";
-        QTest::newRow("other number kept") << "0.5" << "" << "" << "0.5";
-        QTest::newRow("no number is meters") << "abc" << "radarMeters" << "" << "1.0";
+        QTest::newRow("feet stays feet") << "0.3048"
+                                         << "radarFeet"
+                                         << ""
+                                         << "0.3048";
+        QTest::newRow("feet to meters") << "0.3048"
+                                        << "radarFeet"
+                                        << "radarMeters"
+                                        << "1.0";
+        QTest::newRow("meters to feet") << "1"
+                                        << "radarMeters"
+                                        << "radarFeet"
+                                        << "0.3048";
+        QTest::newRow("other number kept") << "0.5"
+                                           << ""
+                                           << ""
+                                           << "0.5";
+        QTest::newRow("no number is meters") << "abc"
+                                             << "radarMeters"
+                                             << ""
+                                             << "1.0";
     }
     void radarUnits()
     {

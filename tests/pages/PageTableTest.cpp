@@ -1,6 +1,6 @@
+#include "pagelogic/PageOrder.h"
 #include "support/PageFixture.h"
 #include "support/PageTestMain.h"
-#include "pagelogic/PageOrder.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "support/PageTestMain.h"
 #include "app/Picture.h"
+#include "support/PageTestMain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -48,7 +48,7 @@ double meanDifference(const QImage& once, const QImage& twice)
     return sum / (3.0 * a.width() * a.height());
 }
 
-} // namespace
+}  // namespace
 
 class PictureTest : public QObject {
     Q_OBJECT
@@ -62,11 +62,11 @@ private slots:
         QTest::addColumn<QSize>("size");  // logical size
         const QSize site(230, 330), step(200, 330);
         QTest::newRow("banner") << u"images/stdpflbg.png"_s << QSize(150, 480);
-        for (const char* n : {"usrdpthdiag", "usrdpthdiag_wdatum", "fixedrefdiag", "fixedrefdiag_wdatum",
-                              "radardiag", "radardiag_wdatum"})
+        for (const char* n : {"usrdpthdiag", "usrdpthdiag_wdatum", "fixedrefdiag", "fixedrefdiag_wdatum", "radardiag",
+                              "radardiag_wdatum"})
             QTest::newRow(n) << u"images/%1.png"_s.arg(QLatin1String(n)) << site;
-        for (const char* n : {"stepdepthdiag", "stepdepthdiag_wdatum", "constdpthdiag", "usrdefdepth",
-                              "fixedref_usrdef"})
+        for (const char* n :
+             {"stepdepthdiag", "stepdepthdiag_wdatum", "constdpthdiag", "usrdefdepth", "fixedref_usrdef"})
             QTest::newRow(n) << u"images/%1.png"_s.arg(QLatin1String(n)) << step;
         QTest::newRow("GOES, Windows separator") << u"images\\GOESdiag.png"_s << QSize(220, 250);
     }

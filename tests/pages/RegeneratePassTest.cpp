@@ -1,9 +1,9 @@
 #include "app/PathQt.h"
-#include "support/PageFixture.h"
-#include "support/PageTestMain.h"
 #include "fleet/PagePass.h"
 #include "pages/Start.h"
 #include "programs/StationFile.h"
+#include "support/PageFixture.h"
+#include "support/PageTestMain.h"
 
 #include <QComboBox>
 #include <QFile>

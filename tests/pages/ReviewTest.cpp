@@ -1,19 +1,19 @@
-#include "app/PathQt.h"
-#include "support/AccessRefused.h"
+#include "pages/Review.h"
 #include "app/ChangesDialog.h"
 #include "app/FileManager.h"
-#include "text/FileWriter.h"
+#include "app/PathQt.h"
+#include "app/Progress.h"
 #include "app/ScadaMapPdf.h"
 #include "app/UiText.h"
-#include "finish/Finish.h"
 #include "core/finish/FinishStation.h"
+#include "finish/Finish.h"
 #include "reports/Overview.h"
+#include "support/AccessRefused.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
-#include "app/Progress.h"
-#include "pages/Review.h"
+#include "text/FileWriter.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -27,18 +27,18 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTextBlock>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace Qt::Literals::StringLiterals;
@@ -109,7 +109,7 @@ int rowOf(const Review* page, const QString& name)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 class ReviewTest : public QObject {
     Q_OBJECT
@@ -286,8 +286,10 @@ private slots:
             QCOMPARE(fx->prompter.boxes.size(), 1);
             QCOMPARE(fx->prompter.boxes[0].title, u"Profile Duration Conflict"_s);
             QCOMPARE(fx->prompter.boxes[0].message,
-                     u"All "_s + daily + u" daily profiles may not occur. With the entered settings, each profile is "
-                     "estimated to take "_s + QString::number(duration)
+                     u"All "_s + daily
+                         + u" daily profiles may not occur. With the entered settings, each profile is "
+                           "estimated to take "_s
+                         + QString::number(duration)
                          + u" minutes to complete, which is longer than profiling interval.Press \"OK\" to proceed "
                            "and finish\n\nPress \"Cancel\" to go back and change settings"_s);
         } else {
@@ -314,16 +316,16 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("template missing") << u"template missing"_s << u"lake1.cr6"_s
-                                          << u"Flt1000.dlt\" is missing from the code library."_s;
+        QTest::newRow("template missing")
+            << u"template missing"_s << u"lake1.cr6"_s << u"Flt1000.dlt\" is missing from the code library."_s;
         QTest::newRow("template is a folder") << u"template is a folder"_s << u"lake1.cr6"_s
                                               << u"Flt1000.dlt\" cannot be opened: it is a folder, not a file."_s;
-        QTest::newRow("folder in the place of a file") << u"folder in place"_s << u"lake1.hvd"_s
-                                                       << u"a folder of that name is in the way"_s;
+        QTest::newRow("folder in the place of a file")
+            << u"folder in place"_s << u"lake1.hvd"_s << u"a folder of that name is in the way"_s;
         QTest::newRow("folder missing") << u"folder missing"_s << u"lake1.cr6"_s
                                         << u"does not exist or is not a folder"_s;
-        QTest::newRow("folder not writable") << u"folder not writable"_s << u"lake1.cr6"_s
-                                             << u"does not let a file be made in it (Permission denied)"_s;
+        QTest::newRow("folder not writable")
+            << u"folder not writable"_s << u"lake1.cr6"_s << u"does not let a file be made in it (Permission denied)"_s;
         QTest::newRow("library not readable") << u"library not readable"_s << u"Vantrel_Quarn_V35.0.dld"_s
                                               << u"Fltbin.dld\" cannot be opened: Permission denied."_s;
     }
@@ -641,8 +643,8 @@ private slots:
         QTest::addColumn<bool>("refused");
         for (const auto& f : desktopFonts())
             for (bool refused : {false, true})
-                QTest::addRow("%s%s", f.name().constData(), refused ? ", refused" : "") << f.family << f.points
-                                                                                       << refused;
+                QTest::addRow("%s%s", f.name().constData(), refused ? ", refused" : "")
+                    << f.family << f.points << refused;
     }
     void fitsAtDesktopFonts()
     {
@@ -801,9 +803,12 @@ private slots:
         QTRY_VERIFY(page->changesView && page->changesView->isVisible());
         ChangesDialog* view = page->changesView;
         QVERIFY(view->changes->toPlainText().contains(u"+ "_s));
-        QVERIFY(QTest::qWaitFor([&] { return view->width() >= view->minimumSizeHint().width()
-                                             && view->height() >= view->minimumSizeHint().height(); },
-                                kWindowTimeout));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return view->width() >= view->minimumSizeHint().width()
+                       && view->height() >= view->minimumSizeHint().height();
+            },
+            kWindowTimeout));
         QVERIFY(view->legend->width() >= view->legend->minimumSizeHint().width());
         saveScreenshot(view, u"review-change-view"_s, family, points);
         view->close();

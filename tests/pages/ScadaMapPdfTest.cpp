@@ -7,11 +7,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProgressDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -68,8 +68,8 @@ PdfPages pagesOf(const QString& pdf)
     out.complete = bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF") && bytes.contains("\nxref");
     // Page objects carry "/Type /Page" (the page tree is "/Type /Pages"),
     // each with its own media box.
-    static const QRegularExpression page(QStringLiteral(
-        "/Type\\s*/Page(?![a-zA-Z])[^>]*?/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
+    static const QRegularExpression page(
+        QStringLiteral("/Type\\s*/Page(?![a-zA-Z])[^>]*?/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"));
     const QString text = QString::fromLatin1(bytes);
     for (auto it = page.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
@@ -94,9 +94,8 @@ int pageCount(const QString& pdf)
 
 QString pageText(const QString& pdf, int page)
 {
-    return run(QStringLiteral("pdftotext"),
-               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf,
-                QStringLiteral("-")});
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), pdf, QStringLiteral("-")});
 }
 
 // A word of `pdftotext -bbox`: its text and box in points.
@@ -107,11 +106,11 @@ struct Word {
 
 QList<Word> wordsOfPage(const QString& pdf, int page)
 {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                                          QString::number(page), QStringLiteral("-l"),
-                                                          QString::number(page), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QString html =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                          QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<Word> out;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         auto m = it.next();
@@ -136,13 +135,13 @@ const Word* find(const QList<Word>& words, const QString& text)
 // over the moves that lead to it, not on the place itself.)
 QList<QImage> renderedPages(const QString& pdf, const QString& prefix)
 {
-    if (run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf,
-                                         prefix})
+    if (run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"), pdf, prefix})
             .startsWith(QLatin1Char('<')))
         return {};
     const QFileInfo base(prefix);
-    QStringList files = QDir(base.path()).entryList({base.fileName() + QStringLiteral("-*.png")}, QDir::Files,
-                                                    QDir::Name);
+    QStringList files =
+        QDir(base.path()).entryList({base.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name);
     QList<QImage> out;
     for (const QString& f : files)
         out.push_back(QImage(QDir(base.path()).filePath(f)).convertToFormat(QImage::Format_RGB32));
@@ -171,7 +170,7 @@ public:
     int total = 0, last = 0, calls = 0, cancelAfter = -1;
 };
 
-} // namespace
+}  // namespace
 
 class ScadaMapPdfTest : public QObject {
     Q_OBJECT
@@ -211,16 +210,16 @@ private slots:
 
         // The creator is the product with the project's version.
         QVERIFY2(run(QStringLiteral("pdfinfo"), {pdf})
-                     .contains(QRegularExpression(QStringLiteral("^Creator: +%1$")
-                                                      .arg(QRegularExpression::escape(
-                                                          QStringLiteral(HALVERD_TEST_PRODUCT_TITLE))),
-                                                  QRegularExpression::MultilineOption)),
+                     .contains(QRegularExpression(
+                         QStringLiteral("^Creator: +%1$")
+                             .arg(QRegularExpression::escape(QStringLiteral(HALVERD_TEST_PRODUCT_TITLE))),
+                         QRegularExpression::MultilineOption)),
                  qPrintable(run(QStringLiteral("pdfinfo"), {pdf})));
 
         const QString first = pageText(pdf, 1);
-        for (const char* text : {"Register", "Data Type", "Description", "Step Number", "Multiplier", "40001",
-                                 "System Battery", "Status", "Modbus Protocol: RTU", "Modbuss Address: 7",
-                                 "Data Size: 16 bit", "Page-1/5"})
+        for (const char* text :
+             {"Register", "Data Type", "Description", "Step Number", "Multiplier", "40001", "System Battery", "Status",
+              "Modbus Protocol: RTU", "Modbuss Address: 7", "Data Size: 16 bit", "Page-1/5"})
             QVERIFY2(first.contains(QLatin1String(text)), text);
         const QString last = pageText(pdf, 5);
         for (const char* text : {"40245", "WindDir", "Meteorlogical", "Met", "244", "196", "Page-5/5"})
@@ -323,7 +322,8 @@ private slots:
                  int(MapWriteOutcome::Kind::Written));
         // One text object a page instead of one a cell: a smaller file.
         QVERIFY2(QFileInfo(runs).size() < QFileInfo(cells).size(),
-                 qPrintable(QStringLiteral("%1 bytes, each cell alone %2").arg(QFileInfo(runs).size())
+                 qPrintable(QStringLiteral("%1 bytes, each cell alone %2")
+                                .arg(QFileInfo(runs).size())
                                 .arg(QFileInfo(cells).size())));
         REQUIRE_PDF_TEXT_TOOL();
         const QList<QImage> drawn = renderedPages(runs, path(QStringLiteral("runs")));
@@ -353,10 +353,11 @@ private slots:
             old.write("old map");
         }
         int pages = 0;
-        MapWriteOutcome out = writeScadaMapPdf(mapOf(10, 20, true, true), pdf, [&](std::size_t done, std::size_t total) {
-            pages = int(done);
-            return !(done == 2 && total == 5);
-        });
+        MapWriteOutcome out =
+            writeScadaMapPdf(mapOf(10, 20, true, true), pdf, [&](std::size_t done, std::size_t total) {
+                pages = int(done);
+                return !(done == 2 && total == 5);
+            });
         QCOMPARE(int(out.kind), int(MapWriteOutcome::Kind::Cancelled));
         QCOMPARE(pages, 2);
         QCOMPARE(leftovers(), QStringList{QStringLiteral("lake1_SCADAMap.pdf")});

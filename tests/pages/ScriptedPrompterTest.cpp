@@ -1,5 +1,5 @@
-#include "support/PageTestMain.h"
 #include "support/ScriptedPrompter.h"
+#include "support/PageTestMain.h"
 
 #include <QTest>
 
@@ -50,7 +50,8 @@ private slots:
         p.failAtOnce = false;
         p.answer(u"Select File"_s, true);
         QCOMPARE(p.openFile(nullptr, u"Select File"_s, {}), std::optional<QString>());
-        QCOMPARE(p.unexpected, QStringList{u"Select File (the next answer, for \"Select File\", is not one this box takes)"_s});
+        QCOMPARE(p.unexpected,
+                 QStringList{u"Select File (the next answer, for \"Select File\", is not one this box takes)"_s});
     }
 
     // Switched on, as in every page test, the refusal fails the test at the

@@ -1,17 +1,17 @@
-#include "support/PageFixture.h"
-#include "support/PageTestMain.h"
 #include "app/Resources.h"
 #include "pagelogic/PageOrder.h"
+#include "support/PageFixture.h"
+#include "support/PageTestMain.h"
 
 #include <QIcon>
-#include <QMainWindow>
-#include <QMessageBox>
-#include <QTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using halverd::Pages;
 
@@ -90,7 +90,7 @@ PageFrm* makeTestPage(int number, QWidget* parent, HalverdApp& controller)
     }
 }
 
-} // namespace
+}  // namespace
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -138,8 +138,7 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const char* n : {"images/stdpflbg.png", "images\\water-wave.ico", "images/water-wave.ico",
                               "images/usrdpthdiag.png", "images/usrdpthdiag_wdatum.png", "images/fixedrefdiag.png",
-                              "images/fixedrefdiag_wdatum.png", "images/radardiag.png",
-                              "images/radardiag_wdatum.png"})
+                              "images/fixedrefdiag_wdatum.png", "images/radardiag.png", "images/radardiag_wdatum.png"})
             QTest::newRow(n) << QString::fromLatin1(n);
     }
     void picturesLoadByTheirNames()
@@ -270,9 +269,9 @@ private slots:
             }
         });
         press.start();
-        const bool ok = real.askOkCancel(fx->app.get(), QStringLiteral("Large Number of Steps"),
-                                         QStringLiteral("keep?"),
-                                         cancelIsDefault ? Prompter::Default::Cancel : Prompter::Default::Ok);
+        const bool ok =
+            real.askOkCancel(fx->app.get(), QStringLiteral("Large Number of Steps"), QStringLiteral("keep?"),
+                             cancelIsDefault ? Prompter::Default::Cancel : Prompter::Default::Ok);
         QVERIFY(pressed);
         QCOMPARE(ok, answer);
     }

@@ -1,9 +1,9 @@
+#include "pages/SondeParams.h"
 #include "app/Drag_and_Drop_Listbox.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
-#include "pages/SondeParams.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -33,7 +33,7 @@ QStringList texts(QListWidget* list)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 class SondeParamsTest : public QObject {
     Q_OBJECT
@@ -204,10 +204,12 @@ private slots:
     {
         QTest::addColumn<QString>("order");
         QTest::addColumn<QStringList>("boxes");
-        const QString order = u"Invalid Parameter Order: Vertical Position or Depth cannot be the first or second parameter"_s;
+        const QString order =
+            u"Invalid Parameter Order: Vertical Position or Depth cannot be the first or second parameter"_s;
         const QString depth = u"Missing Depth Parameter: No Depth (m) or Vertical Position (m) parameter found"_s;
         const QString unknown = u"Invalid Parameter: Parameter ID is not valid, verify selections"_s;
-        const QString number = u"Invalid Number of Parameters: Sonde will need configured to have at least 3 parameters"_s;
+        const QString number =
+            u"Invalid Number of Parameters: Sonde will need configured to have at least 3 parameters"_s;
         QTest::newRow("vert first") << "240,1,18" << QStringList{order};
         QTest::newRow("unknown and short") << "1,999" << QStringList{depth, unknown, number};
         QTest::newRow("depth third passes") << "1,18,22" << QStringList{};

@@ -1,11 +1,11 @@
+#include "pages/SpComms.h"
 #include "app/PathQt.h"
+#include "app/PickMenu.h"
 #include "pages/GOES.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
-#include "app/PickMenu.h"
-#include "pages/SpComms.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -334,8 +334,8 @@ private slots:
         pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), page->wMBadrs);
         typeIntoFocus(u"7"_s);
-        pressKey(Qt::Key_Tab);  // Modbus type
-        pressKey(Qt::Key_Left); // RTU
+        pressKey(Qt::Key_Tab);   // Modbus type
+        pressKey(Qt::Key_Left);  // RTU
         QVERIFY(page->wMBBaud->isVisible());
         pressKey(Qt::Key_Tab);  // data type
         pressKey(Qt::Key_Tab);  // baud
@@ -347,7 +347,7 @@ private slots:
         pressKey(Qt::Key_Space);
         pressKey(Qt::Key_Tab);  // logger
         QCOMPARE(QApplication::focusWidget(), page->wMetLogtype->checkedButton());
-        pressKey(Qt::Key_Up);   // CR1000X
+        pressKey(Qt::Key_Up);  // CR1000X
         pressKey(Qt::Key_Return);
         QVERIFY(fx->prompter.take().isEmpty());
         QCOMPARE(mb("MB_SlaveID"), u"7"_s);

@@ -1,6 +1,6 @@
+#include "pages/Start.h"
 #include "support/PageFixture.h"
 #include "support/PageTestMain.h"
-#include "pages/Start.h"
 
 #include <QComboBox>
 

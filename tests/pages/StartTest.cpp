@@ -1,23 +1,23 @@
 #include "app/PathQt.h"
+#include "app/Prompter.h"
 #include "support/AccessRefused.h"
 #include "support/PageChecks.h"
-#include "app/Prompter.h"
 #include "support/PageFixture.h"
 #include "support/PageTestMain.h"
 
 #include "pages/Start.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QAbstractButton>
-#include <QApplication>
-#include <QTimer>
-#include <QMessageBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <fstream>
 
@@ -63,7 +63,7 @@ struct Snapshot {
     bool next, radios;
 };
 
-} // namespace
+}  // namespace
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -140,9 +140,10 @@ private slots:
         fx->prompter.answerFile(u"Save Station File"_s, missing);
         fx->prompter.answerChoice(u"Folder Not Found"_s, 0);
         start->fileButton->click();
-        QCOMPARE(fx->prompter.take(),
-                 QStringList(2, u"Folder Not Found: The folder \""_s + folder
-                                    + u"\" does not exist yet. Create it for the station, or choose another location."_s));
+        QCOMPARE(
+            fx->prompter.take(),
+            QStringList(2, u"Folder Not Found: The folder \""_s + folder
+                               + u"\" does not exist yet. Create it for the station, or choose another location."_s));
         QVERIFY(QFileInfo(fx->path(u"stations/lake-a"_s)).isDir());
         QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(missing));
         QVERIFY(start->btn_next->isEnabled());
@@ -165,7 +166,8 @@ private slots:
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith(u"Location Cannot Be Written: The file \""_s), qPrintable(boxes[0]));
-        QVERIFY2(boxes[0].endsWith(u"does not exist or is not a folder. Choose another location."_s), qPrintable(boxes[0]));
+        QVERIFY2(boxes[0].endsWith(u"does not exist or is not a folder. Choose another location."_s),
+                 qPrintable(boxes[0]));
         QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(missing));
     }
 
@@ -319,7 +321,8 @@ private slots:
                                     << "File loading error: File type not supported: .TXT" << true;
         QTest::newRow("no line end") << "cut.hvd" << stationText("0", ".cr6").chopped(1)
                                      << "File loading error: The station file \"" << false;
-        QTest::newRow("empty line") << "gap.hvd" << QByteArray("[wizard]\n\ncableLen=2\n[profiler]\na=1\n[labview]\nb=2\n")
+        QTest::newRow("empty line") << "gap.hvd"
+                                    << QByteArray("[wizard]\n\ncableLen=2\n[profiler]\na=1\n[labview]\nb=2\n")
                                     << "File loading error: The station file \"" << false;
         QTest::newRow("bad pflType") << "flags.hvd" << stationText("x4", ".cr6")
                                      << "File loading error: The station file \"" << false;

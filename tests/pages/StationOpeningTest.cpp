@@ -16,12 +16,13 @@ namespace {
 
 QByteArray station(const QByteArray& codeid)
 {
-    return "[wizard]\ncodeid=" + codeid + "\npflType=0\nwaterCol=12.5\nloggertype=.cr1x\n[profiler]\n"
-           "PFL_Park_Depth_X=4.5\nPFL_BottomDepthType=0\nPFL_StepType=0\ndepthList=\nfile=D:/sites/lake.cr1x\n"
-           "[labview]\nProfileOrder=1,18,240\n";
+    return "[wizard]\ncodeid=" + codeid
+           + "\npflType=0\nwaterCol=12.5\nloggertype=.cr1x\n[profiler]\n"
+             "PFL_Park_Depth_X=4.5\nPFL_BottomDepthType=0\nPFL_StepType=0\ndepthList=\nfile=D:/sites/lake.cr1x\n"
+             "[labview]\nProfileOrder=1,18,240\n";
 }
 
-} // namespace
+}  // namespace
 
 // How a station comes to the Start page: from the command line (the file
 // manager's "Open With"), through the dialogs that remember the last
@@ -74,8 +75,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("none") << QStringList{u"halverd"_s} << QString();
         QTest::newRow("a file") << QStringList{u"halverd"_s, u"lake-a.hvd"_s} << u"lake-a.hvd"_s;
-        QTest::newRow("after a Qt option") << QStringList{u"halverd"_s, u"-reverse"_s, u"/s/lake a.hvd"_s}
-                                           << u"/s/lake a.hvd"_s;
+        QTest::newRow("after a Qt option")
+            << QStringList{u"halverd"_s, u"-reverse"_s, u"/s/lake a.hvd"_s} << u"/s/lake a.hvd"_s;
         QTest::newRow("after --") << QStringList{u"halverd"_s, u"--"_s, u"-odd.hvd"_s} << u"-odd.hvd"_s;
     }
     void stationArgument()
@@ -101,7 +102,8 @@ private slots:
         QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(file));
         QCOMPARE(start->locationLabel->text(), QDir::toNativeSeparators(file));
 #ifdef Q_OS_WIN
-        QVERIFY2(start->locationLabel->text().contains(u"\\sites\\lake-a.hvd"_s), qPrintable(start->locationLabel->text()));
+        QVERIFY2(start->locationLabel->text().contains(u"\\sites\\lake-a.hvd"_s),
+                 qPrintable(start->locationLabel->text()));
         QVERIFY(!start->locationLabel->text().contains(u'/'));
 #endif
         QVERIFY(start->btn_next->isEnabled());
@@ -113,8 +115,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing") << u"absent.hvd"_s << QByteArray() << u"File loading error: File cannot be opened"_s;
-        QTest::newRow("not a station file") << u"notes.hvd"_s << QByteArray("lake a\n")
-                                            << u"File loading error: The station file \""_s;
+        QTest::newRow("not a station file")
+            << u"notes.hvd"_s << QByteArray("lake a\n") << u"File loading error: The station file \""_s;
     }
     void commandLineFileThatCannotBeRead()
     {

@@ -1,9 +1,9 @@
+#include "pages/Times.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestHelpers.h"
 #include "support/PageTestMain.h"
-#include "pages/Times.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,7 +26,7 @@ QString invalid(const char* what)
     return u"Invalid Entry: Entered Value for "_s + QString::fromLatin1(what) + u" is not a valid Number"_s;
 }
 
-} // namespace
+}  // namespace
 
 class TimesTest : public QObject {
     Q_OBJECT
@@ -183,14 +183,22 @@ private slots:
         QTest::addColumn<QString>("offset");
         QTest::addColumn<QString>("sentence");  // empty: none shown, Vars keeps the last one
         const QString lead = u"Telemetry will be off for 1 minute every "_s;
-        QTest::newRow("two days") << "2880" << "1432" << lead + u"2.0 days (23:52-23:53)"_s;
-        QTest::newRow("a minute over a day") << "1441" << "1432" << lead + u"1.0006944444444446 days (23:52-23:53)"_s;
-        QTest::newRow("offset 65") << "1440" << "65" << lead + u"24.0 hours (1:5-1:6)"_s;
-        QTest::newRow("offset 59") << "1440" << "59" << lead + u"24.0 hours (0:59-0:60)"_s;
-        QTest::newRow("interval cut") << "90.9" << "0" << lead + u"1.5 hours (0:0-0:1)"_s;
-        QTest::newRow("negative offset") << "1440" << "-115" << QString();
-        QTest::newRow("negative interval") << "-60" << "10" << QString();
-        QTest::newRow("offset no number") << "1440" << "abc" << QString();
+        QTest::newRow("two days") << "2880"
+                                  << "1432" << lead + u"2.0 days (23:52-23:53)"_s;
+        QTest::newRow("a minute over a day") << "1441"
+                                             << "1432" << lead + u"1.0006944444444446 days (23:52-23:53)"_s;
+        QTest::newRow("offset 65") << "1440"
+                                   << "65" << lead + u"24.0 hours (1:5-1:6)"_s;
+        QTest::newRow("offset 59") << "1440"
+                                   << "59" << lead + u"24.0 hours (0:59-0:60)"_s;
+        QTest::newRow("interval cut") << "90.9"
+                                      << "0" << lead + u"1.5 hours (0:0-0:1)"_s;
+        QTest::newRow("negative offset") << "1440"
+                                         << "-115" << QString();
+        QTest::newRow("negative interval") << "-60"
+                                           << "10" << QString();
+        QTest::newRow("offset no number") << "1440"
+                                          << "abc" << QString();
     }
     void telemetrySentence()
     {
@@ -209,7 +217,8 @@ private slots:
         QCOMPARE(page->telemetryText->text(), shown);  // not while typing
         pressKey(Qt::Key_Tab);
         QCOMPARE(page->telemetryText->text(), sentence);
-        QCOMPARE(QString::fromStdString(fx->state().vars.telemetrytimes), sentence.isEmpty() ? kDefaultSentence : sentence);
+        QCOMPARE(QString::fromStdString(fx->state().vars.telemetrytimes),
+                 sentence.isEmpty() ? kDefaultSentence : sentence);
     }
 
     // Typed values stay on the page when the engineer goes back and returns;

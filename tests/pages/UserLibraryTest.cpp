@@ -1,8 +1,8 @@
 #include "app/LibraryFolder.h"
 #include "app/PathQt.h"
+#include "pages/Start.h"
 #include "support/PageFixture.h"
 #include "support/PageTestMain.h"
-#include "pages/Start.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,8 @@ private slots:
         QVERIFY(QDir(root->path()).mkpath("home"));
         packaged = root->filePath("usr/share/halverd/roredidezovo");
         fs::create_directories(pathqt::toPath(root->filePath("usr/share/halverd")));
-        fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", pathqt::toPath(packaged), fs::copy_options::recursive);
+        fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", pathqt::toPath(packaged),
+                 fs::copy_options::recursive);
         oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", root->filePath("data").toLocal8Bit());
 #ifdef Q_OS_WIN
@@ -106,9 +107,12 @@ private slots:
     {
         QTest::addColumn<QString>("breakIt");
         QTest::addColumn<QString>("why");
-        QTest::newRow("no installed copy") << "packaged" << "the installed code library \"{packaged}\" is missing";
-        QTest::newRow("data folder cannot be made") << "data" << "the folder \"{data}\" cannot be created";
-        QTest::newRow("a file cannot be read") << "file" << "\"{packaged}/Profiler/V35.0/broken\" cannot be copied to";
+        QTest::newRow("no installed copy") << "packaged"
+                                           << "the installed code library \"{packaged}\" is missing";
+        QTest::newRow("data folder cannot be made") << "data"
+                                                    << "the folder \"{data}\" cannot be created";
+        QTest::newRow("a file cannot be read") << "file"
+                                               << "\"{packaged}/Profiler/V35.0/broken\" cannot be copied to";
     }
     void failedCopy()
     {

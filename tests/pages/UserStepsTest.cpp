@@ -1,10 +1,10 @@
+#include "pages/UserSteps.h"
+#include "app/Picture.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestHelpers.h"
 #include "support/PageTestMain.h"
-#include "app/Picture.h"
-#include "pages/UserSteps.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -30,7 +30,7 @@ const QString kMismatch =
     u"sequential order\n\nSelect \"Direction Change\" to automatically change profile direction\nand set step in "
     u"sequential order\n\nSelect \"Cancel\" to manually adjust settings\n"_s;
 
-} // namespace
+}  // namespace
 
 class UserStepsTest : public QObject {
     Q_OBJECT
@@ -140,12 +140,12 @@ private slots:
         QTest::newRow("bottom to top, rising: dialog, cancel")
             << 0 << 0 << 0 << "" << QStringList{"5", "10"} << "" << QStringList{"choice:2"} << QStringList{kMismatch}
             << "stepNum=2;PFL_MaxStepNum=2;depthList=;PFL_Direction=0" << Pages::UserSteps;
-        QTest::newRow("48 per day, offset equal") << 0 << 0 << 0 << "" << QStringList{"10", "5"} << "n=48;o=30"
-                                                  << QStringList{}
-                                                  << QStringList{u"Invalid Profile Offset Interval: Please Enter an "
-                                                                 u"offset that will be less than interval time of 30 "
-                                                                 u"mins"_s}
-                                                  << "PFL_INTVL_Time=30;profileNum=48" << Pages::UserSteps;
+        QTest::newRow("48 per day, offset equal")
+            << 0 << 0 << 0 << "" << QStringList{"10", "5"} << "n=48;o=30" << QStringList{}
+            << QStringList{u"Invalid Profile Offset Interval: Please Enter an "
+                           u"offset that will be less than interval time of 30 "
+                           u"mins"_s}
+            << "PFL_INTVL_Time=30;profileNum=48" << Pages::UserSteps;
         QTest::newRow("percentage 50.5") << 3 << 0 << 0 << "" << QStringList{"9", "5"} << "p=50.5" << QStringList{}
                                          << QStringList{} << "PFL_PercentCheckDepth=50" << Pages::SondeParams;
         QTest::newRow("delta abc") << 2 << 0 << 0 << "" << QStringList{"9", "5"} << "d=abc" << QStringList{}

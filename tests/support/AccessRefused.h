@@ -50,7 +50,11 @@ public:
 #if defined(__linux__)
         namespace fs = std::filesystem;
         const fs::path probe = folder / ".access-probe";
-        { std::FILE* f = std::fopen(probe.c_str(), "w"); if (f) std::fclose(f); }
+        {
+            std::FILE* f = std::fopen(probe.c_str(), "w");
+            if (f)
+                std::fclose(f);
+        }
         fs::permissions(probe, fs::perms::none);
         bool refused = false;
         {
@@ -77,4 +81,4 @@ private:
 #endif
 };
 
-} // namespace halverd::testing
+}  // namespace halverd::testing

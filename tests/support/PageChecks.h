@@ -50,8 +50,8 @@ inline void checkInputsNamed(PageFrm* page)
         if (!input || !w->isVisibleTo(page))
             continue;
         // The line edit inside an editable menu or spin box is named by it.
-        if (qobject_cast<QLineEdit*>(w) && (qobject_cast<QComboBox*>(w->parentWidget())
-                                           || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+        if (qobject_cast<QLineEdit*>(w)
+            && (qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
             continue;
         // A menu's popup list is not one of the page's inputs.
         if (qobject_cast<QAbstractItemView*>(w) && w->window() != page->window())

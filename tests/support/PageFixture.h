@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/HalverdApp.h"
+#include "app/PageFrm.h"
 #include "app/PathQt.h"
 #include "pages/PageCatalog.h"
-#include "app/PageFrm.h"
 #include "pages/Review.h"
 #include "support/ScriptedPrompter.h"
 

@@ -72,12 +72,17 @@ inline QString firstClipped(PageFrm* page)
         else if (w->hasHeightForWidth())
             need.setHeight(w->heightForWidth(w->width()));
         if (w->width() < need.width() || w->height() < need.height())
-            return what + QStringLiteral(" (%1x%2 < %3x%4)").arg(w->width()).arg(w->height()).arg(need.width()).arg(need.height());
+            return what
+                   + QStringLiteral(" (%1x%2 < %3x%4)")
+                         .arg(w->width())
+                         .arg(w->height())
+                         .arg(need.width())
+                         .arg(need.height());
     }
     return {};
 }
 
-} // namespace pagelayout
+}  // namespace pagelayout
 
 inline void checkFitsOnPage(PageFrm* page)
 {
@@ -94,8 +99,10 @@ inline void checkFitsOnPage(PageFrm* page)
     QWidget* window = page->window();
     const bool settled = QTest::qWaitFor([window] { return pagelayout::windowSettled(window); }, kWindowTimeout);
     QVERIFY2(settled, qPrintable(QStringLiteral("the window stays at %1x%2, its content needs %3x%4")
-                                     .arg(window->width()).arg(window->height())
-                                     .arg(window->minimumSizeHint().width()).arg(window->minimumSizeHint().height())));
+                                     .arg(window->width())
+                                     .arg(window->height())
+                                     .arg(window->minimumSizeHint().width())
+                                     .arg(window->minimumSizeHint().height())));
     const QString clipped = pagelayout::firstClipped(page);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
 }

@@ -23,7 +23,7 @@ int registerTest(const char* name, Factory make)
     return 0;
 }
 
-} // namespace pagetests
+}  // namespace pagetests
 
 int main(int argc, char** argv)
 {

@@ -17,7 +17,7 @@ namespace pagetests {
 using Factory = std::function<QObject*()>;
 int registerTest(const char* name, Factory make);
 
-} // namespace pagetests
+}  // namespace pagetests
 
-#define HALVERD_PAGE_TEST(Class)                                                                                   \
+#define HALVERD_PAGE_TEST(Class)                                                                                       \
     static const int halverdRegistered##Class = pagetests::registerTest(#Class, [] { return new Class; });

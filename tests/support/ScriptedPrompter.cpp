@@ -6,8 +6,8 @@ QStringList ScriptedPrompter::messages() const
 {
     QStringList out;
     for (const auto& b : boxes)
-        if (b.kind == Kind::Error || b.kind == Kind::Warning || b.kind == Kind::Information || b.kind == Kind::OkCancel || b.kind == Kind::YesNo
-            || b.kind == Kind::Choice)
+        if (b.kind == Kind::Error || b.kind == Kind::Warning || b.kind == Kind::Information || b.kind == Kind::OkCancel
+            || b.kind == Kind::YesNo || b.kind == Kind::Choice)
             out << b.title + QStringLiteral(": ") + b.message;
     return out;
 }
@@ -62,7 +62,7 @@ bool ScriptedPrompter::askYesNo(QWidget*, const QString& title, const QString& m
 }
 
 std::optional<int> ScriptedPrompter::askChoice(QWidget*, const QString& title, const QString& message,
-                                              const QStringList& buttons)
+                                               const QStringList& buttons)
 {
     Box box{Kind::Choice, title, message, buttons, {}};
     boxes.append(box);
@@ -124,6 +124,5 @@ void ScriptedPrompter::refuse(const QString& asked, const QString& why)
 {
     unexpected << (why.isEmpty() ? asked : asked + QStringLiteral(" (") + why + u')');
     if (failAtOnce)
-        QTest::qFail(qPrintable(QStringLiteral("question nobody answered: ") + unexpected.last()), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("question nobody answered: ") + unexpected.last()), __FILE__, __LINE__);
 }

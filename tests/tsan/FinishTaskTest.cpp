@@ -2,13 +2,13 @@
 // written while the GUI thread shows the progress, cancels at random moments,
 // a task destroyed while it works, and an exception on the worker.
 
-#include "core/finish/FinishStation.h"
 #include "app/FinishTask.h"
 #include "app/Progress.h"
+#include "core/finish/FinishStation.h"
 
-#include "text/FileWriter.h"
 #include "finish/Finish.h"
 #include "finish/FinishPlan.h"
+#include "text/FileWriter.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -53,7 +53,7 @@ std::string readFile(const fs::path& file)
 
 constexpr const char* kTime = "2024/05/01 07:30:00";
 
-} // namespace
+}  // namespace
 
 class FinishTaskTest : public QObject {
     Q_OBJECT
@@ -119,8 +119,7 @@ private slots:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", root() / "roredidezovo",
-                 fs::copy_options::recursive);
+        fs::copy(fs::path(HALVERD_EXAMPLES_DIR) / "roredidezovo", root() / "roredidezovo", fs::copy_options::recursive);
     }
     void cleanup() { dir.reset(); }
 
@@ -132,7 +131,8 @@ private slots:
         CancellingProgress progress;
         FinishTask task(p, request(), progress);
         bool done = false;
-        connect(&task, &FinishTask::done, this, [&] { done = true; }, Qt::QueuedConnection);
+        connect(
+            &task, &FinishTask::done, this, [&] { done = true; }, Qt::QueuedConnection);
         task.start();
         waitFor(task, done);
         QVERIFY2(task.result().finished(), task.result().report().c_str());
@@ -155,7 +155,8 @@ private slots:
                 progress.cancelAt = std::uniform_int_distribution<int>(0, 40)(random);
             FinishTask task(p, request(), progress);
             bool done = false;
-            connect(&task, &FinishTask::done, this, [&] { done = true; }, Qt::QueuedConnection);
+            connect(
+                &task, &FinishTask::done, this, [&] { done = true; }, Qt::QueuedConnection);
             task.start();
             if (!fromDialog) {
                 // Some turns of the event loop, then "Cancel".
@@ -203,7 +204,8 @@ private slots:
             throw std::runtime_error("the map painter could not start");
         });
         bool done = false;
-        connect(&task, &FinishTask::done, this, [&] { done = true; }, Qt::QueuedConnection);
+        connect(
+            &task, &FinishTask::done, this, [&] { done = true; }, Qt::QueuedConnection);
         task.start();
         waitFor(task, done);
         QCOMPARE(task.result().outcome, FinishResult::Outcome::WriteFailed);

@@ -2,15 +2,15 @@
 
 #include "library/CodeLibrary.h"
 #include "pagelogic/Duration.h"
-#include "text/Errors.h"
-#include "text/FileWriter.h"
 #include "programs/MetProgram.h"
-#include "text/NumText.h"
+#include "programs/StationFile.h"
 #include "reports/Overview.h"
 #include "reports/ScadaMapCsv.h"
-#include "programs/StationFile.h"
-#include "text/PathText.h"
 #include "store/StoreValues.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "text/NumText.h"
+#include "text/PathText.h"
 #include "text/TemplateLine.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ std::string fileList(const std::vector<fs::path>& files)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void applyFinishWrites(WizState& state)
 {
@@ -50,9 +50,8 @@ MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter
 {
     switch (output.kind) {
     case PlannedOutput::Kind::Text:
-        writeFileAtomically(output.target,
-                            withCreationTime(output.bytes, creationTimeMarker(),
-                                             output.fixedTime.empty() ? time : output.fixedTime));
+        writeFileAtomically(output.target, withCreationTime(output.bytes, creationTimeMarker(),
+                                                            output.fixedTime.empty() ? time : output.fixedTime));
         return {};
     case PlannedOutput::Kind::Library:
         copyFileAtomically(output.source, output.target);
@@ -76,8 +75,9 @@ void SharedLibraryCopies::copy(const PlannedOutput& output)
         auto found = copies_.find(key);
         if (found != copies_.end()) {
             if (fs::absolute(found->second.source).lexically_normal() != fs::absolute(output.source).lexically_normal())
-                throw WizardError("The library \"" + pathtext::forMessage(output.target) + "\" would be copied from both \""
-                                  + pathtext::forMessage(found->second.source) + "\" and \"" + pathtext::forMessage(output.source)
+                throw WizardError("The library \"" + pathtext::forMessage(output.target)
+                                  + "\" would be copied from both \"" + pathtext::forMessage(found->second.source)
+                                  + "\" and \"" + pathtext::forMessage(output.source)
                                   + "\" in one run; regenerate these stations separately.");
             failure = found->second.failure;
         } else {
@@ -107,8 +107,7 @@ std::string FinishResult::report() const
 {
     std::string out = message;
     if (outcome == Outcome::WriteFailed || outcome == Outcome::MapCancelled || outcome == Outcome::Cancelled) {
-        out += written.empty() ? std::string("\n\nNo file was written.")
-                               : "\n\nWritten:" + fileList(written);
+        out += written.empty() ? std::string("\n\nNo file was written.") : "\n\nWritten:" + fileList(written);
         if (!notWritten.empty())
             out += "\n\nNot written:" + fileList(notWritten);
     }
@@ -121,8 +120,10 @@ std::optional<std::string> durationConflictMessage(const WizState& state, const 
     if (vars.ProfDur < interval)
         return std::nullopt;
     std::string daily = numtext::shortest(1440.0 / static_cast<double>(interval));
-    return "All " + daily + " daily profiles may not occur. With the entered settings, each profile is estimated "
-           "to take " + std::to_string(vars.ProfDur)
+    return "All " + daily
+           + " daily profiles may not occur. With the entered settings, each profile is estimated "
+             "to take "
+           + std::to_string(vars.ProfDur)
            + " minutes to complete, which is longer than profiling interval.Press \"OK\" to proceed and finish\n\n"
              "Press \"Cancel\" to go back and change settings";
 }
@@ -174,7 +175,7 @@ bool stopAsked(const FinishRequest& request)
     return request.cancelled && request.cancelled();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<FinishResult> confirmFinish(WizState& state, const FinishRequest& request)
 {
@@ -218,7 +219,7 @@ std::optional<std::string> changedSincePlan(const FinishPlan& plan, const Finish
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request)
 {
@@ -271,8 +272,8 @@ FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request)
             else
                 outcome = writeOutput(output, request.writeRegisterMap, time);
         } catch (const std::bad_alloc&) {
-            outcome = {MapWriteOutcome::Kind::Failed, "There was not enough memory to write \""
-                                                          + pathtext::forMessage(output.target) + "\"."};
+            outcome = {MapWriteOutcome::Kind::Failed,
+                       "There was not enough memory to write \"" + pathtext::forMessage(output.target) + "\"."};
         } catch (const std::exception& e) {
             outcome = {MapWriteOutcome::Kind::Failed, e.what()};
         } catch (...) {
@@ -314,4 +315,4 @@ FinishResult finishStation(WizState& state, const FinishRequest& request)
     return writeStationFiles(state, request);
 }
 
-} // namespace halverd
+}  // namespace halverd

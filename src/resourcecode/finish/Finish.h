@@ -76,11 +76,11 @@ private:
 };
 
 struct FinishRequest {
-    bool saveOverview = false;        // "Save Overview file?"
-    std::string overviewText;         // the overview shown on the Review page
-    DurationQuestion askDuration;     // without one, a needed question counts as "Cancel"
+    bool saveOverview = false;     // "Save Overview file?"
+    std::string overviewText;      // the overview shown on the Review page
+    DurationQuestion askDuration;  // without one, a needed question counts as "Cancel"
     RegisterMapWriter writeRegisterMap;
-    TimeSource now = localTimeText;   // creation time of the profile program
+    TimeSource now = localTimeText;                // creation time of the profile program
     SharedLibraryCopies* libraryCopies = nullptr;  // the run's shared copies; else each is written
     // Asked before each file is written (and once everything is composed);
     // true stops the sequence there. Called on the thread that writes, so it
@@ -90,19 +90,19 @@ struct FinishRequest {
 
 struct FinishResult {
     enum class Outcome {
-        Finished,      // every file written
-        Declined,      // "Cancel" to the duration question; nothing written
-        NotComposed,   // an output could not be composed; nothing written
-        WriteFailed,   // a file could not be written; `written` lists those that were
-        MapCancelled,  // the register map was cancelled; `written` lists the files before it
-        Cancelled,     // stopped between two files; `written` lists the files before it
-        ChangedOnDisk, // a file was changed on disk after the plan was made; nothing written
+        Finished,       // every file written
+        Declined,       // "Cancel" to the duration question; nothing written
+        NotComposed,    // an output could not be composed; nothing written
+        WriteFailed,    // a file could not be written; `written` lists those that were
+        MapCancelled,   // the register map was cancelled; `written` lists the files before it
+        Cancelled,      // stopped between two files; `written` lists the files before it
+        ChangedOnDisk,  // a file was changed on disk after the plan was made; nothing written
     };
     Outcome outcome = Outcome::Finished;
     std::string message;                         // what went wrong, naming the file or key
     std::vector<std::filesystem::path> written;  // in the order written
     std::vector<std::filesystem::path> notWritten;
-    std::filesystem::path stationFile;           // fileloc, to show in the file manager
+    std::filesystem::path stationFile;  // fileloc, to show in the file manager
 
     bool finished() const { return outcome == Outcome::Finished; }
     // The message for the error box: the reason and, when some files were
@@ -150,4 +150,4 @@ FinishResult writeStationFiles(const WizState& state, const FinishRequest& reque
 // Runs the whole sequence on `state` (the store writes change it).
 FinishResult finishStation(WizState& state, const FinishRequest& request);
 
-} // namespace halverd
+}  // namespace halverd

@@ -1,17 +1,17 @@
 #include "finish/FinishPlan.h"
 
-#include "library/CodeLibrary.h"
-#include "text/Errors.h"
-#include "text/FileWriter.h"
 #include "finish/Finish.h"
+#include "library/CodeLibrary.h"
 #include "programs/MetProgram.h"
-#include "text/NumText.h"
-#include "reports/Overview.h"
 #include "programs/ProfileProgram.h"
+#include "programs/StationFile.h"
+#include "reports/Overview.h"
 #include "reports/ScadaMap.h"
 #include "reports/ScadaMapCsv.h"
-#include "programs/StationFile.h"
 #include "store/StoreValues.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
+#include "text/NumText.h"
 #include "text/PathText.h"
 #include "text/TemplateLine.h"
 #include "text/TextFile.h"
@@ -111,7 +111,6 @@ std::string reasonOf(Step&& step)
 // that the Review page lists every file Finish would write.
 class Planner {
 public:
-
     // A reason that refuses every file (the store cannot be composed from).
     void refuseAll(std::string reason) { common_ = std::move(reason); }
 
@@ -190,8 +189,10 @@ void planKeptMap(FinishPlan& plan, const WizState& state, const Vars& vars)
         reason = "The station no longer reports over Modbus: this register map describes registers that the "
                  "program Finish writes does not have.";
     } else if (!csvThere) {
-        reason = "Its data file \"" + pathtext::forMessage(csv) + "\" is missing, so whether the map is current cannot be "
-                 "told." + todo;
+        reason = "Its data file \"" + pathtext::forMessage(csv)
+                 + "\" is missing, so whether the map is current cannot be "
+                   "told."
+                 + todo;
     } else {
         std::string now;
         reason = reasonOf([&] { now = scadaMapCsv(SCADAMap::createdatatable(state, vars)); });
@@ -201,16 +202,19 @@ void planKeptMap(FinishPlan& plan, const WizState& state, const Vars& vars)
                 kind = PlannedChange::Kind::KeptCurrent;
             else if (disk)
                 reason = "The register map describes registers that differ from those of the program Finish "
-                         "writes." + todo;
+                         "writes."
+                         + todo;
             else
-                reason = "Its data file \"" + pathtext::forMessage(csv) + "\" cannot be read, so whether the map is "
-                         "current cannot be told." + todo;
+                reason = "Its data file \"" + pathtext::forMessage(csv)
+                         + "\" cannot be read, so whether the map is "
+                           "current cannot be told."
+                         + todo;
         } else {
             reason = "The register map cannot be made from the station as it stands (" + reason + ")." + todo;
         }
     }
-    for (const auto& [file, there, what] : {std::tuple{pdf, pdfThere, "register map"},
-                                             std::tuple{csv, csvThere, "register map data"}}) {
+    for (const auto& [file, there, what] :
+         {std::tuple{pdf, pdfThere, "register map"}, std::tuple{csv, csvThere, "register map data"}}) {
         if (!there)
             continue;
         PlannedFile f;
@@ -224,11 +228,13 @@ void planKeptMap(FinishPlan& plan, const WizState& state, const Vars& vars)
     }
 }
 
-} // namespace
+}  // namespace
 
 const std::string& creationTimeMarker()
 {
-    static const std::string marker = "\x1d" "creation-time" "\x1d";
+    static const std::string marker = "\x1d"
+                                      "creation-time"
+                                      "\x1d";
     return marker;
 }
 
@@ -299,7 +305,8 @@ PlannedChange classifyOutput(const PlannedOutput& output, const std::string& mar
     if (output.kind == PlannedOutput::Kind::Library) {
         std::optional<std::string> source = readWhole(output.source);
         if (!source)
-            return refused(output.target, "The library \"" + pathtext::forMessage(output.source) + "\" cannot be read.");
+            return refused(output.target,
+                           "The library \"" + pathtext::forMessage(output.source) + "\" cannot be read.");
         c.kind = *source == *disk ? PlannedChange::Kind::Unchanged : PlannedChange::Kind::Changed;
         return c;
     }
@@ -511,4 +518,4 @@ std::vector<linediff::DiffLine> changedLines(const PlannedChange& change, std::s
     return shown;
 }
 
-} // namespace halverd
+}  // namespace halverd

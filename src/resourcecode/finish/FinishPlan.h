@@ -1,8 +1,8 @@
 #pragma once
 
-#include "text/LineDiff.h"
 #include "reports/ScadaMap.h"
 #include "store/WizDefs.h"
+#include "text/LineDiff.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -76,11 +76,11 @@ struct PlannedChange {
     Kind kind = Kind::New;
     std::filesystem::path target;  // empty when not even the name can be made
     std::string what;              // what the file is ("profile program"), for a row without a name
-    std::string reason;      // Refused, Kept*: why; Changed: why the file on disk could not be compared, if it could not
-    bool overview = false;   // the overview file, written only when "Save Overview file?" is ticked
-    bool text = false;       // a text file, so that a change can be shown line by line
-    std::string composed;    // Changed text files: what Finish writes, the creation time as the marker
-    std::string onDisk;      // Changed text files: the file as it is now
+    std::string reason;     // Refused, Kept*: why; Changed: why the file on disk could not be compared, if it could not
+    bool overview = false;  // the overview file, written only when "Save Overview file?" is ticked
+    bool text = false;      // a text file, so that a change can be shown line by line
+    std::string composed;   // Changed text files: what Finish writes, the creation time as the marker
+    std::string onDisk;     // Changed text files: the file as it is now
 
     // True when the change can be shown line by line (changedLines).
     bool showsLines() const { return kind == Kind::Changed && text && reason.empty(); }
@@ -93,10 +93,10 @@ const char* changeMark(PlannedChange::Kind kind);
 
 // One file of the plan.
 struct PlannedFile {
-    PlannedOutput output;   // what Finish writes (nothing for a kept register map)
-    PlannedChange change;   // what that does to the file on disk
-    FileSeen seen;          // the target as the plan saw it
-    FileSeen sourceSeen;    // a library: its source in the code library as the plan saw it
+    PlannedOutput output;  // what Finish writes (nothing for a kept register map)
+    PlannedChange change;  // what that does to the file on disk
+    FileSeen seen;         // the target as the plan saw it
+    FileSeen sourceSeen;   // a library: its source in the code library as the plan saw it
 };
 
 // What the plan is asked to include.
@@ -112,8 +112,8 @@ struct PlanRequest {
 };
 
 struct FinishPlan {
-    std::vector<PlannedFile> files;       // in writing order; kept register map files last
-    std::filesystem::path stationFile;    // fileloc, to show in the file manager
+    std::vector<PlannedFile> files;     // in writing order; kept register map files last
+    std::filesystem::path stationFile;  // fileloc, to show in the file manager
 
     // The files Finish writes, the overview only when `saveOverview`.
     bool writes(const PlannedFile& file, bool saveOverview) const
@@ -151,4 +151,4 @@ PlannedChange classifyOutput(const PlannedOutput& output, const std::string& mar
 // unchanged; an added line shows "(time of Finish)" for the creation time.
 std::vector<linediff::DiffLine> changedLines(const PlannedChange& change, std::size_t context = 3);
 
-} // namespace halverd
+}  // namespace halverd

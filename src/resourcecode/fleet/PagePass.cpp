@@ -17,4 +17,4 @@ void passPages(WizState& state, const PassOptions& options, const NoticeSink& no
     }
 }
 
-} // namespace halverd::pagepass
+}  // namespace halverd::pagepass

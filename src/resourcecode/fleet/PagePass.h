@@ -36,4 +36,4 @@ using PassOptions = pageorder::PassOptions;
 // where "Finish" would be pressed.
 void passPages(WizState& state, const PassOptions& options, const NoticeSink& notice);
 
-} // namespace halverd::pagepass
+}  // namespace halverd::pagepass

@@ -16,7 +16,7 @@ std::string oneLine(std::string text)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 void PassBoxes::error(const std::string& title, const std::string& message)
 {
@@ -52,7 +52,8 @@ void PassBoxes::refuseEndedPress() const
 {
     if (lastTitle_.empty())
         throw WizardError("The page \"" + page_ + "\" does not move on with the stored values.");
-    throw WizardError("The page \"" + page_ + "\" refuses the stored values: " + lastTitle_ + ": " + oneLine(lastMessage_));
+    throw WizardError("The page \"" + page_ + "\" refuses the stored values: " + lastTitle_ + ": "
+                      + oneLine(lastMessage_));
 }
 
 void PassBoxes::report(const std::string& title, const std::string& message)
@@ -63,4 +64,4 @@ void PassBoxes::report(const std::string& title, const std::string& message)
         notice_({page_, title, message, title == duration::conflictTitle()});
 }
 
-} // namespace halverd::pagepass
+}  // namespace halverd::pagepass

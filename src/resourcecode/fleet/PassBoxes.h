@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pagelogic/PageBoxes.h"
 #include "fleet/PagePass.h"
+#include "pagelogic/PageBoxes.h"
 
 #include <string>
 
@@ -38,4 +38,4 @@ private:
     std::string lastMessage_;
 };
 
-} // namespace halverd::pagepass
+}  // namespace halverd::pagepass

@@ -1,13 +1,13 @@
 #include "fleet/Regenerate.h"
 
+#include "fleet/PagePass.h"
 #include "library/CodeLibrary.h"
+#include "pagelogic/PageOrder.h"
+#include "programs/StationFile.h"
+#include "reports/Overview.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
 #include "text/NumText.h"
-#include "reports/Overview.h"
-#include "pagelogic/PageOrder.h"
-#include "fleet/PagePass.h"
-#include "programs/StationFile.h"
 #include "text/PathText.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ std::string versionList(const std::vector<std::string>& versions)
     return out.empty() ? std::string("none") : out;
 }
 
-} // namespace
+}  // namespace
 
 std::string chooseProfileVersion(const WizState& loaded, const std::optional<std::string>& requested)
 {
@@ -48,8 +48,8 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
     };
     if (requested) {
         if (!inLibrary(*requested))
-            throw WizardError("The profile version \"" + *requested + "\" is not in the code library (versions: "
-                              + versionList(versions) + ").");
+            throw WizardError("The profile version \"" + *requested
+                              + "\" is not in the code library (versions: " + versionList(versions) + ").");
         return *requested;
     }
     // The version the station was last finished with (codeid), then a
@@ -65,7 +65,8 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
     if (versions.size() == 1)
         return versions.front();
     throw WizardError("The station file names no profile version that is in the code library, and the library "
-                      "holds " + std::string(versions.empty() ? "none" : "more than one")
+                      "holds "
+                      + std::string(versions.empty() ? "none" : "more than one")
                       + " (versions: " + versionList(versions) + "); choose one with --profile-version.");
 }
 
@@ -136,7 +137,8 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
             conflict = conflict || n.durationConflict;
             std::string text = n.message;
             std::replace(text.begin(), text.end(), '\n', ' ');
-            result.warnings.push_back(pathtext::forMessage(stationFile) + ": the page \"" + n.page + "\", " + n.title + ": " + text);
+            result.warnings.push_back(pathtext::forMessage(stationFile) + ": the page \"" + n.page + "\", " + n.title
+                                      + ": " + text);
         });
         if (conflict && options.strict)
             return fail("the profile does not fit into its profiling interval (--strict).");
@@ -161,8 +163,8 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
             PlanRequest planned;
             planned.overview = options.overview;
             result.differences = compareWithDisk(prepareFinish(state, planned), options.overview);
-            result.status = result.differences.empty() ? StationResult::Status::Current
-                                                       : StationResult::Status::Differs;
+            result.status =
+                result.differences.empty() ? StationResult::Status::Current : StationResult::Status::Differs;
             return result;
         }
 
@@ -191,4 +193,4 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
     }
 }
 
-} // namespace halverd::regenerate
+}  // namespace halverd::regenerate

@@ -17,14 +17,14 @@
 namespace halverd::regenerate {
 
 struct Options {
-    std::filesystem::path library;                // the code library folder
-    std::optional<std::filesystem::path> outDir;  // write there instead of beside the station file
-    std::optional<std::string> profileVersion;    // --profile-version
-    bool map = false;                             // "Create Register Map" ticked (Modbus stations)
-    bool overview = false;                        // "Save Overview file?" ticked
-    bool check = false;                           // compare only
-    bool strict = false;                          // a profile that does not fit its interval fails
-    SharedLibraryCopies* libraryCopies = nullptr; // the run's shared library copies (several stations at once)
+    std::filesystem::path library;                 // the code library folder
+    std::optional<std::filesystem::path> outDir;   // write there instead of beside the station file
+    std::optional<std::string> profileVersion;     // --profile-version
+    bool map = false;                              // "Create Register Map" ticked (Modbus stations)
+    bool overview = false;                         // "Save Overview file?" ticked
+    bool check = false;                            // compare only
+    bool strict = false;                           // a profile that does not fit its interval fails
+    SharedLibraryCopies* libraryCopies = nullptr;  // the run's shared library copies (several stations at once)
 };
 
 struct StationResult {
@@ -64,4 +64,4 @@ std::vector<std::string> compareWithDisk(const FinishPlan& plan, bool overview);
 StationResult regenerateStation(const std::filesystem::path& stationFile, const Options& options,
                                 const RegisterMapWriter& writeRegisterMap);
 
-} // namespace halverd::regenerate
+}  // namespace halverd::regenerate

@@ -98,7 +98,7 @@ fs::path newestRevision(const fs::path& suiteFolder)
     return suiteFolder / (major + "." + minor);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<std::string>> showprofversion(const WizState& state)
 {
@@ -125,8 +125,8 @@ fs::path showmetversion(const WizState& state, std::string_view suite)
         const std::string& name = state.WIZARDDEFS.at("CustomMetSuite");
         if (!isSafeFolderName(name))
             throw WizardError("The custom program name \"" + name
-                              + "\" is not a plain folder name under roredidezovo/MET/Custom: "
-                              + unsafeNameReason(name) + ".");
+                              + "\" is not a plain folder name under roredidezovo/MET/Custom: " + unsafeNameReason(name)
+                              + ".");
         return met / "Custom" / name;
     }
     if (suite == "SpComms")
@@ -188,19 +188,18 @@ bool isDeviceName(std::string_view name)
     std::string upper;
     for (char c : stem)
         upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL" || upper == "CONIN$"
-        || upper == "CONOUT$")
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL" || upper == "CONIN$" || upper == "CONOUT$")
         return true;
     if (upper.rfind("COM", 0) == 0 || upper.rfind("LPT", 0) == 0) {
         std::string_view digit = std::string_view(upper).substr(3);
         // COM0 to COM9, and the superscript digits 1, 2 and 3 (UTF-8).
-        return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') || digit == "\xC2\xB9"
-               || digit == "\xC2\xB2" || digit == "\xC2\xB3";
+        return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') || digit == "\xC2\xB9" || digit == "\xC2\xB2"
+               || digit == "\xC2\xB3";
     }
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::string unsafeNameReason(std::string_view name)
 {
@@ -281,7 +280,8 @@ ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, 
         name = pathtext::forFile(chosenFolder.lexically_normal().parent_path().filename());
     if (!isSafeFolderName(name)) {
         out.title = "Import Failed";
-        out.message = "The folder \"" + pathtext::forMessage(chosenFolder) + "\" has no name that can be used as a version.";
+        out.message =
+            "The folder \"" + pathtext::forMessage(chosenFolder) + "\" has no name that can be used as a version.";
         return out;
     }
 
@@ -299,4 +299,4 @@ ImportOutcome importVersionFolder(const WizState& state, std::string_view kind, 
     return out;
 }
 
-} // namespace halverd::codelibrary
+}  // namespace halverd::codelibrary

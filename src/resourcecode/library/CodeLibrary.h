@@ -67,4 +67,4 @@ struct ImportOutcome {
 ImportOutcome importVersionFolder(const WizState& state, std::string_view kind,
                                   const std::filesystem::path& chosenFolder);
 
-} // namespace halverd::codelibrary
+}  // namespace halverd::codelibrary

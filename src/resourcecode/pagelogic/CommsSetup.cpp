@@ -1,9 +1,9 @@
 #include "pagelogic/CommsSetup.h"
 
 #include "library/CodeLibrary.h"
+#include "programs/MetProgram.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
-#include "programs/MetProgram.h"
 #include "text/NumText.h"
 #include "text/PathText.h"
 #include "text/TemplateLine.h"
@@ -115,4 +115,4 @@ CommModeLoad loadCommMode(const WizState& state, const std::string& program)
     return out;
 }
 
-} // namespace halverd::commssetup
+}  // namespace halverd::commssetup

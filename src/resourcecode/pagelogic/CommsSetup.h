@@ -56,10 +56,10 @@ std::string useMapText(int grouping);
 // MB_SlaveID, MB_Type, MB_DataType, MB_Baud, MB_Use_Map.
 struct ModbusAnswers {
     long long slaveId = 100;
-    int type = 1;       // row of MODPROT
-    int dataType = 1;   // row of MODDT
+    int type = 1;      // row of MODPROT
+    int dataType = 1;  // row of MODDT
     std::string baud = "115200";
-    int grouping = 1;   // 1 Step Specific, 0 Steps Shared
+    int grouping = 1;  // 1 Step Specific, 0 Steps Shared
 };
 void writeModbus(WizState& state, const ModbusAnswers& answers);
 
@@ -80,4 +80,4 @@ std::string commModeProgram(const WizState& state, const std::string& selection)
 // never a throw.
 CommModeLoad loadCommMode(const WizState& state, const std::string& program);
 
-} // namespace halverd::commssetup
+}  // namespace halverd::commssetup

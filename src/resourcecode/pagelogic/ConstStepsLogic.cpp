@@ -1,10 +1,10 @@
 #include "pagelogic/ConstStepsLogic.h"
 
 #include "pagelogic/Duration.h"
-#include "text/NumText.h"
 #include "pagelogic/PageOrder.h"
 #include "pagelogic/ProfileInterval.h"
 #include "pagelogic/Steps.h"
+#include "text/NumText.h"
 
 #include <algorithm>
 #include <optional>
@@ -30,8 +30,7 @@ public:
     ConstStepsPress(WizState& state, const ConstStepsShown& shown, Boxes& boxes)
         : state_(state), shown_(shown), boxes_(boxes), type_(std::clamp(state.vars.BotDepthType, 0, 3)),
           wDir_(steps::wDir(state.vars.ProfDir, state.vars.hasDatum))
-    {
-    }
+    {}
 
     NextPage run();
 
@@ -249,7 +248,8 @@ Check ConstStepsPress::checkbtmdpth()
         return Check::Failed;
     }
     if (*v > 99 || *v < 1) {
-        entryError(boxes_, "percentCheckDepth", "Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99");
+        entryError(boxes_, "percentCheckDepth", "Invalid Percent Value Entered",
+                   "Please Enter a Number Between 1 and 99");
         return Check::Failed;
     }
     state_.PROFILERDEFS.set("PFL_PercentCheckDepth", numtext::whole(*v));
@@ -357,7 +357,7 @@ NextPage ConstStepsPress::run()
     return pageorder::pageAfter(state_, Pages::ConstSteps);
 }
 
-} // namespace
+}  // namespace
 
 ConstStepsShown constStepsShown(const WizState& state)
 {
@@ -377,4 +377,4 @@ NextPage constStepsNext(WizState& state, const ConstStepsShown& shown, Boxes& bo
     return ConstStepsPress(state, shown, boxes).run();
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -37,4 +37,4 @@ ConstStepsShown constStepsShown(const WizState& state);
 // after it, or nothing when the press ends on the page.
 NextPage constStepsNext(WizState& state, const ConstStepsShown& shown, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -38,4 +38,4 @@ Check checkCustomProgram(WizState& state, const std::string& selection, Boxes& b
     return Check::Passed;
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

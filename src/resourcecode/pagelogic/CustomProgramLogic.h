@@ -32,4 +32,4 @@ bool isCustomProgram(const std::string& selection);
 // stored as CustomMetSuite.
 Check checkCustomProgram(WizState& state, const std::string& selection, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -1,7 +1,7 @@
 #include "pagelogic/DepthLogic.h"
 
-#include "text/NumText.h"
 #include "pagelogic/PageOrder.h"
+#include "text/NumText.h"
 
 #include <optional>
 
@@ -23,7 +23,7 @@ bool knownCableRow(int row)
     return row >= 0 && row < int(wizdefs::LENGTHS.size());
 }
 
-} // namespace
+}  // namespace
 
 DepthShown depthShown(const WizState& state)
 {
@@ -89,4 +89,4 @@ NextPage depthNext(WizState& state, const DepthShown& shown, Boxes& boxes)
     return pageorder::pageAfter(state, Pages::Depth);
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

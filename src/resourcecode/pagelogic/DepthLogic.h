@@ -37,4 +37,4 @@ void storeCableRow(WizState& state, int row);
 // stored in its shortest text. The Movement page follows.
 NextPage depthNext(WizState& state, const DepthShown& shown, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -13,7 +13,7 @@ namespace {
 // no longer a whole number of anything.
 constexpr double kLargestCount = 9007199254740992.0;  // 2^53
 
-} // namespace
+}  // namespace
 
 Rates rates(const Consts& consts)
 {
@@ -103,4 +103,4 @@ std::string conflictMessage(Caller caller, long long interval, long long minutes
     return head + ending;
 }
 
-} // namespace halverd::duration
+}  // namespace halverd::duration

@@ -104,4 +104,4 @@ std::string conflictTitle();
 // The caller's question when the estimate is longer than the interval.
 std::string conflictMessage(Caller caller, long long interval, long long minutes);
 
-} // namespace halverd::duration
+}  // namespace halverd::duration

@@ -1,8 +1,8 @@
 #include "pagelogic/GOESLogic.h"
 
 #include "pagelogic/GoesSetup.h"
-#include "text/NumText.h"
 #include "pagelogic/PageOrder.h"
+#include "text/NumText.h"
 #include "text/StoreText.h"
 
 #include <optional>
@@ -33,7 +33,7 @@ std::optional<long long> wholeNotNegative(const std::string& text)
     return v;
 }
 
-} // namespace
+}  // namespace
 
 GOESShown goesShown(const WizState& state)
 {
@@ -70,7 +70,8 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     run.run([&] {
         auto v = wholeNotNegative(shown.window);
         if (!v) {
-            invalid(boxes, numtext::notANumberMessage("Entry for Self-Timed Window is not a valid number", shown.window));
+            invalid(boxes,
+                    numtext::notANumberMessage("Entry for Self-Timed Window is not a valid number", shown.window));
             boxes.fault("wGOESWindow");
             return Check::Failed;
         }
@@ -80,7 +81,8 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     run.run([&] {
         auto v = wholeNotNegative(shown.channel);
         if (!v) {
-            invalid(boxes, numtext::notANumberMessage("Entry for Self-Timed Channel is not a valid number", shown.channel));
+            invalid(boxes,
+                    numtext::notANumberMessage("Entry for Self-Timed Channel is not a valid number", shown.channel));
             boxes.fault("wGOESCH");
             return Check::Failed;
         }
@@ -124,4 +126,4 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     return pageorder::pageAfter(state, Pages::GOES);
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -12,8 +12,8 @@ namespace halverd::pagelogic {
 
 // The page's fields as shown, texts in the store's encoding.
 struct GOESShown {
-    std::string id;        // platform ID
-    std::string window;    // seconds
+    std::string id;      // platform ID
+    std::string window;  // seconds
     std::string channel;
     std::string baud;      // the baud menu's text: "300", "1200", or a rate of an edited station file
     std::string interval;  // "dd:hh:mm:ss"
@@ -37,4 +37,4 @@ bool goesIdAccepted(const std::string& id);
 // after GOES returned.
 NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

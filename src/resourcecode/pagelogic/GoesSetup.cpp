@@ -35,7 +35,7 @@ bool field(const std::string& text, int max)
     return value <= max;
 }
 
-} // namespace
+}  // namespace
 
 std::string timeformat(const std::string& stored, bool interval)
 {
@@ -101,4 +101,4 @@ void writeTransmission(WizState& state, const std::string& baud, int dataTypeRow
     state.GOESDEFS.set("GOES_TX_Type", numtext::whole(wizdefs::GOESDATATYPE.at(dataTypeRow).code));
 }
 
-} // namespace halverd::goessetup
+}  // namespace halverd::goessetup

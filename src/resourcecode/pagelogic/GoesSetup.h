@@ -41,4 +41,4 @@ bool baudChannelClash(long long channel, const std::string& baud);
 // format code of the chosen row.
 void writeTransmission(WizState& state, const std::string& baud, int dataTypeRow);
 
-} // namespace halverd::goessetup
+}  // namespace halverd::goessetup

@@ -139,4 +139,4 @@ void ListOrder::move(std::size_t from, std::size_t to)
         ++a;
 }
 
-} // namespace halverd
+}  // namespace halverd

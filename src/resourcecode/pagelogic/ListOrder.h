@@ -78,4 +78,4 @@ private:
     std::optional<bool> curState_;
 };
 
-} // namespace halverd
+}  // namespace halverd

@@ -2,8 +2,8 @@
 
 #include "pagelogic/CustomProgramLogic.h"
 #include "pagelogic/MetSetup.h"
-#include "text/NumText.h"
 #include "pagelogic/PageOrder.h"
+#include "text/NumText.h"
 
 namespace halverd::pagelogic {
 
@@ -43,12 +43,14 @@ Check checksampleintvl(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto v = minutes(shown.interval);
     if (!v) {
-        entryError(boxes, "wMetIntvl", "Invalid Entry",
-                   numtext::notANumberMessage("Entered Value for Sample Interval is not a valid Number", shown.interval));
+        entryError(
+            boxes, "wMetIntvl", "Invalid Entry",
+            numtext::notANumberMessage("Entered Value for Sample Interval is not a valid Number", shown.interval));
         return Check::Failed;
     }
     if (*v < 1 || *v > 60) {
-        entryError(boxes, "wMetIntvl", "Invalid Interval", "Entered Value for Sample Interval should be between 1 and 60");
+        entryError(boxes, "wMetIntvl", "Invalid Interval",
+                   "Entered Value for Sample Interval should be between 1 and 60");
         return Check::Failed;
     }
     state.METDEFS.set("MET_INTVL_Time", numtext::whole(*v));
@@ -72,8 +74,9 @@ Check checksampleduration(WizState& state, const METShown& shown, Boxes& boxes)
     auto d = minutes(shown.duration);
     auto i = numtext::readWhole(shown.interval);
     if (!d || !i) {
-        entryError(boxes, "wMetDur", "Invalid Entry",
-                   numtext::notANumberMessage("Entered Value for Sample Duration is not a valid Number", shown.duration));
+        entryError(
+            boxes, "wMetDur", "Invalid Entry",
+            numtext::notANumberMessage("Entered Value for Sample Duration is not a valid Number", shown.duration));
         return Check::Failed;
     }
     if (*d >= *i) {
@@ -90,7 +93,8 @@ Check checksampleperiod(const METShown& shown, Boxes& boxes)
     auto o = numtext::readWhole(shown.offset);
     auto i = numtext::readWhole(shown.interval);
     if (!o || !i || *o >= *i) {
-        entryError(boxes, "wMetOffset", "Invalid Entry", "Entered Value for Sample Offset should be less than Sample Interval");
+        entryError(boxes, "wMetOffset", "Invalid Entry",
+                   "Entered Value for Sample Offset should be less than Sample Interval");
         return Check::Failed;
     }
     return Check::Passed;
@@ -102,8 +106,9 @@ Check checkcal(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto c = numtext::readFinite(shown.solarConst);
     if (!c) {
-        entryError(boxes, "wSolarConst", "Invalid Entry",
-                   numtext::notANumberMessage("Entered Value for Cal Mult/Const is not a valid Number", shown.solarConst));
+        entryError(
+            boxes, "wSolarConst", "Invalid Entry",
+            numtext::notANumberMessage("Entered Value for Cal Mult/Const is not a valid Number", shown.solarConst));
         return Check::Failed;
     }
     if (*c == 0.0) {
@@ -153,7 +158,8 @@ Check checkbarocoeff(WizState& state, const METShown& shown, Boxes& boxes)
     auto v = numtext::readFinite(shown.baroCoeff);
     if (!v || *v < 0) {
         entryError(boxes, "wBaroCoeff", "Invalid Entry",
-                   numtext::notANumberMessage("Entered Value for Barometer Coefficient is not a valid Number", shown.baroCoeff));
+                   numtext::notANumberMessage("Entered Value for Barometer Coefficient is not a valid Number",
+                                              shown.baroCoeff));
         return Check::Failed;
     }
     if (metsetup::baroCoefficientDoubtful(*v)
@@ -168,8 +174,9 @@ Check checkbarooffset(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto v = numtext::readFinite(shown.baroOffset);
     if (!v) {
-        entryError(boxes, "wBaroOffset", "Invalid Entry",
-                   numtext::notANumberMessage("Entered Value for Barometer Offset is not a valid Number", shown.baroOffset));
+        entryError(
+            boxes, "wBaroOffset", "Invalid Entry",
+            numtext::notANumberMessage("Entered Value for Barometer Offset is not a valid Number", shown.baroOffset));
         return Check::Failed;
     }
     if (*v < 0) {
@@ -196,7 +203,7 @@ metsetup::MetAnswers answersOf(const METShown& shown)
     return a;
 }
 
-} // namespace
+}  // namespace
 
 METShown metShown(const WizState& state, const std::vector<std::string>& programMenu)
 {
@@ -285,8 +292,9 @@ NextPage metNext(WizState& state, const METShown& shown, Boxes& boxes)
             .run([&] { return checkslrcoeff(state, shown, boxes); });
     metsetup::writeBaroFlag(state, answers);
     if (shown.baro)
-        run.run([&] { return checkbarocoeff(state, shown, boxes); })
-            .run([&] { return checkbarooffset(state, shown, boxes); });
+        run.run([&] { return checkbarocoeff(state, shown, boxes); }).run([&] {
+            return checkbarooffset(state, shown, boxes);
+        });
     if (shown.suite == state.consts.Custom)
         run.run([&] { return checkCustomProgram(state, shown.customProgram, boxes); });
     if (!run.ok())
@@ -294,4 +302,4 @@ NextPage metNext(WizState& state, const METShown& shown, Boxes& boxes)
     return pageorder::pageAfter(state, Pages::MET);
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

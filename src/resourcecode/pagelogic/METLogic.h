@@ -13,8 +13,8 @@ namespace halverd::pagelogic {
 
 // The page's fields as it shows them, texts in the store's encoding.
 struct METShown {
-    int suite = 0;   // row of SUITES
-    int logger = 0;  // row of LOGGERS
+    int suite = 0;         // row of SUITES
+    int logger = 0;        // row of LOGGERS
     std::string interval;  // Met Schedule, minutes
     std::string offset;
     std::string duration;
@@ -54,4 +54,4 @@ void buildMet(WizState& state, const METShown& shown);
 // page after it when all passed.
 NextPage metNext(WizState& state, const METShown& shown, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

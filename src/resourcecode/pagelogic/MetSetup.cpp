@@ -14,7 +14,7 @@ const char* flag(bool on)
     return on ? "1" : "0";
 }
 
-} // namespace
+}  // namespace
 
 void writeSuiteMode(WizState& state, const MetAnswers& answers)
 {
@@ -96,4 +96,4 @@ std::string createCustomFolder(const WizState& state)
     return ec ? ec.message() : std::string();
 }
 
-} // namespace halverd::metsetup
+}  // namespace halverd::metsetup

@@ -60,4 +60,4 @@ bool baroCoefficientDoubtful(double coefficient);
 // missing parent folders. Returns "" on success, else why it failed.
 std::string createCustomFolder(const WizState& state);
 
-} // namespace halverd::metsetup
+}  // namespace halverd::metsetup

@@ -1,8 +1,8 @@
 #include "pagelogic/MovementLogic.h"
 
 #include "pagelogic/MovementSetup.h"
-#include "text/NumText.h"
 #include "pagelogic/PageOrder.h"
+#include "text/NumText.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,8 +30,7 @@ class MovementPress {
 public:
     MovementPress(WizState& state, const MovementShown& shown, Boxes& boxes)
         : state_(state), shown_(shown), boxes_(boxes), type_(movementType(state))
-    {
-    }
+    {}
 
     NextPage press();
 
@@ -110,13 +109,17 @@ Check MovementPress::checkparkcable()
         if (!d)
             return Check::Ended;
         if (*p < *d - *c) {
-            boxes_.error("Invalid Park Depth", numtext::shortest(*c) + " meter cable is not long enough to reach park "
-                                               "depth of " + numtext::shortest(*d - *p) + " meter(s)");
+            boxes_.error("Invalid Park Depth", numtext::shortest(*c)
+                                                   + " meter cable is not long enough to reach park "
+                                                     "depth of "
+                                                   + numtext::shortest(*d - *p) + " meter(s)");
             ok = false;
         }
     } else if (*p > *c) {
-        boxes_.error("Invalid Park Depth", numtext::shortest(*c) + " meter cable is not long enough to reach park "
-                                           "depth of " + numtext::shortest(*p) + " meter(s)");
+        boxes_.error("Invalid Park Depth", numtext::shortest(*c)
+                                               + " meter cable is not long enough to reach park "
+                                                 "depth of "
+                                               + numtext::shortest(*p) + " meter(s)");
         ok = false;
     }
     return ok ? Check::Passed : Check::Failed;
@@ -145,9 +148,9 @@ Check MovementPress::checkdatum()
     // The datum may lie below or above the reference: any finite number.
     auto v = number(shown_.datumDistance);
     if (!v) {
-        entryError(boxes_, "datumDistance", "Invalid Entry",
-                   numtext::notANumberMessage("Entered Value for Datum Distance is not a valid Number",
-                                              shown_.datumDistance));
+        entryError(
+            boxes_, "datumDistance", "Invalid Entry",
+            numtext::notANumberMessage("Entered Value for Datum Distance is not a valid Number", shown_.datumDistance));
         return Check::Failed;
     }
     movementsetup::storeDatumDistance(state_, *v);
@@ -277,9 +280,9 @@ NextPage MovementPress::press()
     // Stage 1: every station. Each check shows its own box; a comparison
     // with a value that is no number ends the press where it stands.
     CheckRunner stage1;
-    stage1.run([this] { return checkmax(); })
-        .run([this] { return checkparkcable(); })
-        .run([this] { return checkparkmax(); });
+    stage1.run([this] { return checkmax(); }).run([this] { return checkparkcable(); }).run([this] {
+        return checkparkmax();
+    });
     if (!stage1.ok())
         return std::nullopt;
 
@@ -319,7 +322,7 @@ NextPage MovementPress::press()
     return pageorder::pageAfter(state_, Pages::Movement);
 }
 
-} // namespace
+}  // namespace
 
 bool takeMovementTypes(WizState& state)
 {
@@ -373,4 +376,4 @@ NextPage movementNext(WizState& state, const MovementShown& shown, Boxes& boxes)
     return MovementPress(state, shown, boxes).press();
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

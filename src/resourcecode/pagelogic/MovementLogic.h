@@ -49,4 +49,4 @@ MovementShown movementShown(const WizState& state);
 // step type follows.
 NextPage movementNext(WizState& state, const MovementShown& shown, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -13,7 +13,7 @@ void storeLength(WizState& state, const char* key, double value)
     state.PROFILERDEFS.set(key, numtext::shortest(value));
 }
 
-} // namespace
+}  // namespace
 
 void storeMaxDepth(WizState& state, double depth)
 {
@@ -59,4 +59,4 @@ void storeDirectionAndPark(WizState& state, int direction, double parkDepth, boo
     state.vars.hasDatum = datum ? 1 : 0;
 }
 
-} // namespace halverd::movementsetup
+}  // namespace halverd::movementsetup

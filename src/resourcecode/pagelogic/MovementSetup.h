@@ -31,4 +31,4 @@ void storeRadar(WizState& state, double winchHeight, double radarHeight, double 
 // PFL_Park_Depth_X and hasDatum of Vars.
 void storeDirectionAndPark(WizState& state, int direction, double parkDepth, bool datum);
 
-} // namespace halverd::movementsetup
+}  // namespace halverd::movementsetup

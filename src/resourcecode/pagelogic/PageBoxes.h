@@ -101,4 +101,4 @@ inline void entryError(Boxes& boxes, const std::string& field, const std::string
 // answered "Cancel").
 using NextPage = std::optional<int>;
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

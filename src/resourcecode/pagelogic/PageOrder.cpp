@@ -24,8 +24,7 @@ using pagelogic::Boxes;
 using pagelogic::NextPage;
 
 const std::array<PageRow, 11> PAGES{{
-    {Pages::Start, "Start", "Welcome to the Vantrel Halverd",
-     [](const WizState&) { return Pages::Depth; },
+    {Pages::Start, "Start", "Welcome to the Vantrel Halverd", [](const WizState&) { return Pages::Depth; },
      [](WizState& state, const PassOptions& options, Boxes& boxes) -> NextPage {
          pagelogic::storeLocation(state, options.location);
          auto shown = pagelogic::startShown(state, options.version);
@@ -39,7 +38,9 @@ const std::array<PageRow, 11> PAGES{{
          return pagelogic::depthNext(state, shown, boxes);
      }},
     {Pages::Movement, "Movement", "Profiling Movement Setup",
-     [](const WizState& state) { return state.vars.StepType == wizdefs::StepType::UserDefined ? Pages::UserSteps : Pages::ConstSteps; },
+     [](const WizState& state) {
+         return state.vars.StepType == wizdefs::StepType::UserDefined ? Pages::UserSteps : Pages::ConstSteps;
+     },
      [](WizState& state, const PassOptions&, Boxes& boxes) -> NextPage {
          pagelogic::buildMovement(state);
          return pagelogic::movementNext(state, pagelogic::movementShown(state), boxes);
@@ -50,51 +51,43 @@ const std::array<PageRow, 11> PAGES{{
          steps::takeStoredDirection(state);
          return pagelogic::constStepsNext(state, pagelogic::constStepsShown(state), boxes);
      }},
-    {Pages::UserSteps, "User-defined steps", "Study Information",
-     [](const WizState&) { return Pages::SondeParams; },
+    {Pages::UserSteps, "User-defined steps", "Study Information", [](const WizState&) { return Pages::SondeParams; },
      [](WizState& state, const PassOptions&, Boxes& boxes) -> NextPage {
          steps::takeStoredDirection(state);
          auto shown = pagelogic::userStepsShown(state);
          return pagelogic::userStepsNext(state, shown, boxes);
      }},
-    {Pages::SondeParams, "Sonde Parameters", "Sonde Parameters",
-     [](const WizState&) { return Pages::Times; },
+    {Pages::SondeParams, "Sonde Parameters", "Sonde Parameters", [](const WizState&) { return Pages::Times; },
      [](WizState& state, const PassOptions&, Boxes& boxes) -> NextPage {
          sondesetup::chooseCatalogue(state);
          return pagelogic::sondeParamsNext(state, pagelogic::sondeParamsShown(state), boxes);
      }},
-    {Pages::Times, "Sampling Times", "Additional Information",
-     [](const WizState&) { return Pages::MET; },
+    {Pages::Times, "Sampling Times", "Additional Information", [](const WizState&) { return Pages::MET; },
      [](WizState& state, const PassOptions&, Boxes& boxes) -> NextPage {
          return pagelogic::timesNext(state, pagelogic::timesShown(state), boxes);
      }},
-    {Pages::MET, "Meteorological", "Met Sensors",
-     [](const WizState&) { return Pages::SpComms; },
+    {Pages::MET, "Meteorological", "Met Sensors", [](const WizState&) { return Pages::SpComms; },
      [](WizState& state, const PassOptions&, Boxes& boxes) -> NextPage {
-         const auto shown
-             = pagelogic::metShown(state, pagelogic::customProgramMenu(pagelogic::customProgramList(state)));
+         const auto shown =
+             pagelogic::metShown(state, pagelogic::customProgramMenu(pagelogic::customProgramList(state)));
          pagelogic::buildMet(state, shown);
          return pagelogic::metNext(state, shown, boxes);
      }},
     {Pages::SpComms, "Specialized Communications", "Specialized Output Communications",
      [](const WizState& state) { return state.vars.hasGOES ? Pages::GOES : Pages::Review; },
      [](WizState& state, const PassOptions& options, Boxes& boxes) -> NextPage {
-         auto shown
-             = pagelogic::spCommsShown(state, pagelogic::customProgramMenu(pagelogic::customProgramList(state)));
+         auto shown = pagelogic::spCommsShown(state, pagelogic::customProgramMenu(pagelogic::customProgramList(state)));
          shown.createMap = options.createMap;
          return pagelogic::spCommsNext(state, shown, boxes);
      }},
-    {Pages::GOES, "GOES", "GOES Information",
-     [](const WizState&) { return Pages::Review; },
+    {Pages::GOES, "GOES", "GOES Information", [](const WizState&) { return Pages::Review; },
      [](WizState& state, const PassOptions&, Boxes& boxes) -> NextPage {
          return pagelogic::goesNext(state, pagelogic::goesShown(state), boxes);
      }},
-    {Pages::Review, "Review", "Review",
-     [](const WizState&) { return 0; },
-     nullptr},
+    {Pages::Review, "Review", "Review", [](const WizState&) { return 0; }, nullptr},
 }};
 
-} // namespace
+}  // namespace
 
 std::span<const PageRow> pages()
 {
@@ -132,4 +125,4 @@ int pageAfter(const WizState& state, int number)
     return row ? row->after(state) : 0;
 }
 
-} // namespace halverd::pageorder
+}  // namespace halverd::pageorder

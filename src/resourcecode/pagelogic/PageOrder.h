@@ -19,8 +19,8 @@ namespace halverd::pageorder {
 // without the window.
 struct PassOptions {
     std::filesystem::path location;  // the station file
-    std::string version;     // the profile code version
-    bool createMap = false;  // "Create Register Map" of the communications page
+    std::string version;             // the profile code version
+    bool createMap = false;          // "Create Register Map" of the communications page
 };
 
 struct PageRow {
@@ -59,4 +59,4 @@ std::string_view pageTitle(int number);
 // chosen, Review after the last page. 0 after Review and for no page.
 int pageAfter(const WizState& state, int number);
 
-} // namespace halverd::pageorder
+}  // namespace halverd::pageorder

@@ -1,7 +1,7 @@
 #include "pagelogic/ProfileInterval.h"
 
-#include "text/NumText.h"
 #include "pagelogic/Steps.h"
+#include "text/NumText.h"
 
 namespace halverd::profileinterval {
 
@@ -25,8 +25,8 @@ Check checknumprofs(WizState& state, const std::string& shown, RangeBox range, p
     if (number && range == RangeBox::OwnBox)
         boxes.error("Invalid Number of Profiles", "Please Enter a Number Between 1 and 24");
     else
-        boxes.error("Invalid Entry", numtext::notANumberMessage(
-                                         "Please Enter a Number Between 1 and 24 for Profiles per day", shown));
+        boxes.error("Invalid Entry",
+                    numtext::notANumberMessage("Please Enter a Number Between 1 and 24 for Profiles per day", shown));
     boxes.fault("profilesPerDay");
     return Check::Failed;
 }
@@ -51,4 +51,4 @@ Check checkprofoffset(WizState& state, const std::string& shown, pagelogic::Boxe
     return Check::Failed;
 }
 
-} // namespace halverd::profileinterval
+}  // namespace halverd::profileinterval

@@ -32,4 +32,4 @@ bool storeProfileOffset(WizState& state, const std::string& shown);
 // storeProfileOffset with the box that tells the engineer the interval.
 pagelogic::Check checkprofoffset(WizState& state, const std::string& shown, pagelogic::Boxes& boxes);
 
-} // namespace halverd::profileinterval
+}  // namespace halverd::profileinterval

@@ -67,4 +67,4 @@ void storeFlags(WizState& state, FlagPair wipe, FlagPair stabilize)
     state.PROFILERDEFS.set("PFL_StabilizeSonde", flagSum(stabilize));
 }
 
-} // namespace halverd::sampletimes
+}  // namespace halverd::sampletimes

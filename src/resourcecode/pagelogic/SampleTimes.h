@@ -42,4 +42,4 @@ std::string flagSum(FlagPair flags);
 // Writes PFL_WipeSonde and PFL_StabilizeSonde and the four Vars booleans.
 void storeFlags(WizState& state, FlagPair wipe, FlagPair stabilize);
 
-} // namespace halverd::sampletimes
+}  // namespace halverd::sampletimes

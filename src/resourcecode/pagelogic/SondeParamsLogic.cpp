@@ -15,7 +15,8 @@ Check checkvertpos(const std::vector<std::string>& right, Boxes& boxes)
 {
     for (std::size_t i = 0; i < std::min<std::size_t>(2, right.size()); ++i)
         if (right[i] == "Vert Pos (m)" || right[i] == "Depth (m)") {
-            boxes.error("Invalid Parameter Order", "Vertical Position or Depth cannot be the first or second parameter");
+            boxes.error("Invalid Parameter Order",
+                        "Vertical Position or Depth cannot be the first or second parameter");
             return Check::Failed;
         }
     return Check::Passed;
@@ -49,7 +50,7 @@ Check checknumparams(const std::vector<std::string>& right, Boxes& boxes)
     return Check::Failed;
 }
 
-} // namespace
+}  // namespace
 
 SondeParamsShown sondeParamsShown(const WizState& state)
 {
@@ -77,4 +78,4 @@ NextPage sondeParamsNext(WizState& state, const SondeParamsShown& shown, Boxes& 
     return pageorder::pageAfter(state, Pages::SondeParams);
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -29,4 +29,4 @@ SondeParamsShown sondeParamsShown(const WizState& state);
 // names are stored and the page after the sonde page returned.
 NextPage sondeParamsNext(WizState& state, const SondeParamsShown& shown, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

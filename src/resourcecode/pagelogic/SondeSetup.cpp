@@ -33,7 +33,7 @@ std::string join(const std::vector<std::string>& pieces)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void chooseCatalogue(WizState& state)
 {
@@ -121,4 +121,4 @@ void storeParamLists(WizState& state, const ParamLists& lists)
     state.vars.ParamNames = lists.names;
 }
 
-} // namespace halverd::sondesetup
+}  // namespace halverd::sondesetup

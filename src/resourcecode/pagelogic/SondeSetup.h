@@ -70,4 +70,4 @@ std::optional<ParamLists> makeparamstring(const Catalogue& catalogue, const std:
 // Writes the four values into the store and Vars.
 void storeParamLists(WizState& state, const ParamLists& lists);
 
-} // namespace halverd::sondesetup
+}  // namespace halverd::sondesetup

@@ -2,8 +2,8 @@
 
 #include "pagelogic/CustomProgramLogic.h"
 #include "pagelogic/MetSetup.h"
-#include "text/NumText.h"
 #include "pagelogic/PageOrder.h"
+#include "text/NumText.h"
 
 namespace halverd::pagelogic {
 
@@ -63,7 +63,7 @@ void checkcommmode(const WizState& state, SpCommsShown& shown, Boxes& boxes)
     shown.commMode = commssetup::completeCommMode(text);
 }
 
-} // namespace
+}  // namespace
 
 int commsLoggerRowOf(const std::string& metloggertype)
 {
@@ -112,4 +112,4 @@ NextPage spCommsNext(WizState& state, SpCommsShown& shown, Boxes& boxes)
     return pageorder::pageAfter(state, Pages::SpComms);
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -14,10 +14,10 @@ namespace halverd::pagelogic {
 
 // The page's fields as it shows them, texts in the store's encoding.
 struct SpCommsShown {
-    int mode = commssetup::kNone;  // kNone, kModbus, kGoes or kCustom
+    int mode = commssetup::kNone;          // kNone, kModbus, kGoes or kCustom
     int logger = wizdefs::DEFAULT_LOGGER;  // row of LOGGERS, shown without a met suite
-    std::string customProgram;     // the custom program menu's selection
-    std::string commMode;          // the CommMode field
+    std::string customProgram;             // the custom program menu's selection
+    std::string commMode;                  // the CommMode field
     std::string slaveId;
     int modbusType = 1;  // row of MODPROT: 0 RTU, 1 TCP/IP
     int dataType = 1;    // row of MODDT: 0 32 bit, 1 16 bit
@@ -44,4 +44,4 @@ SpCommsShown spCommsShown(const WizState& state, const std::vector<std::string>&
 // every check passed.
 NextPage spCommsNext(WizState& state, SpCommsShown& shown, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

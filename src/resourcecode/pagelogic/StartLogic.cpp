@@ -1,10 +1,10 @@
 #include "pagelogic/StartLogic.h"
 
+#include "pagelogic/PageOrder.h"
+#include "programs/ProfileProgram.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
 #include "text/NumText.h"
-#include "pagelogic/PageOrder.h"
-#include "programs/ProfileProgram.h"
 #include "text/PathText.h"
 
 #include <algorithm>
@@ -123,7 +123,8 @@ void createStationFolder(const std::filesystem::path& folder)
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
-        throw WizardError("The folder \"" + pathtext::forMessage(folder) + "\" could not be made: " + ec.message() + ".");
+        throw WizardError("The folder \"" + pathtext::forMessage(folder) + "\" could not be made: " + ec.message()
+                          + ".");
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -50,9 +50,9 @@ std::string storedVersion(const WizState& state);
 struct StartShown {
     wizdefs::WizOp wizop = wizdefs::WizOp::New;
     int logger = wizdefs::DEFAULT_LOGGER;  // the Logger Type row
-    std::string version;          // the version menu's selection ("Import" is none)
-    bool loadDefaults = false;    // "Load Defaults from File" ticked
-    bool defaultsLoaded = false;  // the template defaults were loaded earlier in this run
+    std::string version;                   // the version menu's selection ("Import" is none)
+    bool loadDefaults = false;             // "Load Defaults from File" ticked
+    bool defaultsLoaded = false;           // the template defaults were loaded earlier in this run
 };
 
 // What the page shows once the station in the store was opened with "Modify
@@ -65,4 +65,4 @@ StartShown startShown(const WizState& state, const std::string& version);
 // turns true); codeid records the version. The General information page follows.
 NextPage startNext(WizState& state, StartShown& shown, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

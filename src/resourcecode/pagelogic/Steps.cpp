@@ -1,8 +1,8 @@
 #include "pagelogic/Steps.h"
 
+#include "programs/StationFile.h"
 #include "text/Errors.h"
 #include "text/NumText.h"
-#include "programs/StationFile.h"
 
 #include <algorithm>
 
@@ -214,4 +214,4 @@ void storeUserSteps(WizState& state)
     state.PROFILERDEFS.set("PFL_End_Depth_X", "0.0");
 }
 
-} // namespace halverd::steps
+}  // namespace halverd::steps

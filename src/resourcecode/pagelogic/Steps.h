@@ -40,7 +40,6 @@ void storeProfilesPerDay(WizState& state, long long n);
 // PFL_INTVL_Time as a whole number; nothing when it does not read as one.
 std::optional<long long> storedInterval(const WizState& state);
 
-
 // Copies PFL_Direction into ProfDir of Vars, as both steps pages do when they
 // are built and when they are shown again with another direction.
 void takeStoredDirection(WizState& state);
@@ -88,9 +87,9 @@ enum class DepthFault {
 struct Walk {
     WalkOutcome outcome = WalkOutcome::TooShort;
     DepthFault fault = DepthFault::None;
-    long long count = 0;           // depths in the list
-    std::string listText;          // the entries as typed, joined by ","
-    std::vector<double> values;    // their values, in list order
+    long long count = 0;         // depths in the list
+    std::string listText;        // the entries as typed, joined by ","
+    std::vector<double> values;  // their values, in list order
 };
 
 // Walks the step entries (verifysteps): the list runs up to the first empty
@@ -119,4 +118,4 @@ void turnDirection(WizState& state);
 // depths live in depthList, so the two ends are "0.0".
 void storeUserSteps(WizState& state);
 
-} // namespace halverd::steps
+}  // namespace halverd::steps

@@ -1,8 +1,8 @@
 #include "pagelogic/TimesLogic.h"
 
 #include "pagelogic/Duration.h"
-#include "text/NumText.h"
 #include "pagelogic/PageOrder.h"
+#include "text/NumText.h"
 
 namespace halverd::pagelogic {
 
@@ -19,7 +19,8 @@ Check valueCheck(WizState& state, Boxes& boxes, const std::string& text, const c
         state.PROFILERDEFS.set(key, numtext::whole(*v));
         return Check::Passed;
     }
-    entryError(boxes, field, kInvalid, numtext::notANumberMessage("Entered Value for " + what + " is not a valid Number", text));
+    entryError(boxes, field, kInvalid,
+               numtext::notANumberMessage("Entered Value for " + what + " is not a valid Number", text));
     return Check::Failed;
 }
 
@@ -68,7 +69,7 @@ Check periodCheck(Boxes& boxes, const std::string& offset, const std::string& in
     return Check::Failed;
 }
 
-} // namespace
+}  // namespace
 
 TimesShown timesShown(const WizState& state)
 {
@@ -96,15 +97,25 @@ std::optional<std::string> timesTelemetry(const TimesShown& shown)
 NextPage timesNext(WizState& state, const TimesShown& shown, Boxes& boxes)
 {
     CheckRunner values;
-    values.run([&] { return valueCheck(state, boxes, shown.sampleIntvl, "SDI_HR_INTVL_Time", "Sample Interval", "wSampleIntvl"); })
-        .run([&] { return valueCheck(state, boxes, shown.sampleOffset, "SDI_HR_INTVL_Offset", "Sample Offset", "wSampleOffset"); })
-        .run([&] { return valueCheck(state, boxes, shown.stabDelay, "PFL_StabDelay", "Stabilization Delay", "wStabilzeDly"); })
-        .run([&] { return checkprofdur(state, shown, boxes); })
+    values
         .run([&] {
-            return valueCheck(state, boxes, shown.resetIntvl, "MODEM_ResetInterval", "Telemetry Reset Interval", "wResetIntvl");
+            return valueCheck(state, boxes, shown.sampleIntvl, "SDI_HR_INTVL_Time", "Sample Interval", "wSampleIntvl");
         })
         .run([&] {
-            return valueCheck(state, boxes, shown.resetOffset, "MODEM_ResetOffset", "Telemetry Reset Offset", "wResetOffset");
+            return valueCheck(state, boxes, shown.sampleOffset, "SDI_HR_INTVL_Offset", "Sample Offset",
+                              "wSampleOffset");
+        })
+        .run([&] {
+            return valueCheck(state, boxes, shown.stabDelay, "PFL_StabDelay", "Stabilization Delay", "wStabilzeDly");
+        })
+        .run([&] { return checkprofdur(state, shown, boxes); })
+        .run([&] {
+            return valueCheck(state, boxes, shown.resetIntvl, "MODEM_ResetInterval", "Telemetry Reset Interval",
+                              "wResetIntvl");
+        })
+        .run([&] {
+            return valueCheck(state, boxes, shown.resetOffset, "MODEM_ResetOffset", "Telemetry Reset Offset",
+                              "wResetOffset");
         });
     if (!values.ok())
         return std::nullopt;
@@ -130,4 +141,4 @@ NextPage timesNext(WizState& state, const TimesShown& shown, Boxes& boxes)
     return pageorder::pageAfter(state, Pages::Times);
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -44,4 +44,4 @@ std::optional<std::string> timesTelemetry(const TimesShown& shown);
 // stored and the page after Sampling times returned.
 NextPage timesNext(WizState& state, const TimesShown& shown, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -1,10 +1,10 @@
 #include "pagelogic/UserStepsLogic.h"
 
 #include "pagelogic/Duration.h"
-#include "text/NumText.h"
 #include "pagelogic/PageOrder.h"
 #include "pagelogic/ProfileInterval.h"
 #include "pagelogic/Steps.h"
+#include "text/NumText.h"
 
 #include <algorithm>
 
@@ -21,8 +21,7 @@ public:
     UserStepsPress(WizState& state, UserStepsShown& shown, Boxes& boxes)
         : state_(state), shown_(shown), boxes_(boxes), type_(std::clamp(state.vars.BotDepthType, 0, 3)),
           wDir_(steps::wDir(state.vars.ProfDir, state.vars.hasDatum))
-    {
-    }
+    {}
 
     NextPage run();
 
@@ -50,7 +49,8 @@ Check UserStepsPress::checkbtmdpth()
 {
     auto v = numtext::readWhole(shown_.percent);
     if (!v || *v < 1 || *v > 99) {
-        entryError(boxes_, "percentCheckDepth", "Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99");
+        entryError(boxes_, "percentCheckDepth", "Invalid Percent Value Entered",
+                   "Please Enter a Number Between 1 and 99");
         return Check::Failed;
     }
     state_.PROFILERDEFS.set("PFL_PercentCheckDepth", numtext::whole(*v));
@@ -119,9 +119,9 @@ Check UserStepsPress::checkdelta()
         return Check::Failed;
     }
     if (*delta > *F) {
-        boxes_.error("Invalid Depth", "Unable to reach " + numtext::shortest(W_) + " meters when reference sonde is\nat "
-                                          + numtext::shortest(*F) + " meters from bottom. This makes profiling column "
-                                          + numtext::shortest(*F)
+        boxes_.error("Invalid Depth", "Unable to reach " + numtext::shortest(W_)
+                                          + " meters when reference sonde is\nat " + numtext::shortest(*F)
+                                          + " meters from bottom. This makes profiling column " + numtext::shortest(*F)
                                           + " meters.Please change step range or decrease reference sonde delta.");
         return Check::Failed;
     }
@@ -217,7 +217,7 @@ NextPage UserStepsPress::run()
     return pageorder::pageAfter(state_, Pages::UserSteps);
 }
 
-} // namespace
+}  // namespace
 
 UserStepsShown userStepsShown(const WizState& state)
 {
@@ -236,4 +236,4 @@ NextPage userStepsNext(WizState& state, UserStepsShown& shown, Boxes& boxes)
     return UserStepsPress(state, shown, boxes).run();
 }
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

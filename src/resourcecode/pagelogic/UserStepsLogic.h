@@ -35,4 +35,4 @@ UserStepsShown userStepsShown(const WizState& state);
 // press ends on the page.
 NextPage userStepsNext(WizState& state, UserStepsShown& shown, Boxes& boxes);
 
-} // namespace halverd::pagelogic
+}  // namespace halverd::pagelogic

@@ -35,7 +35,7 @@ std::optional<std::string> filledConstant(const WizState& state, const std::stri
     return quoted ? head + "= \"" + *value + "\"" : head + "= " + *value;
 }
 
-} // namespace
+}  // namespace
 
 fs::path metProgramPath(const fs::path& basePath, const std::string& metloggertype)
 {
@@ -129,4 +129,4 @@ std::optional<std::string> getcommmode(const WizState& state, const std::string&
     return commModeOf(readTemplate(file), pathtext::forMessage(file));
 }
 
-} // namespace halverd
+}  // namespace halverd

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/TemplateLine.h"
 #include "store/WizDefs.h"
+#include "text/TemplateLine.h"
 
 #include <filesystem>
 #include <optional>
@@ -56,4 +56,4 @@ std::optional<std::string> getcommmode(const WizState& state, const std::string&
 // The same from a template already read.
 std::optional<std::string> commModeOf(const TemplateText& tpl, const std::string& templateName);
 
-} // namespace halverd
+}  // namespace halverd

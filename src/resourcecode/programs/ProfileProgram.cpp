@@ -1,10 +1,10 @@
 #include "programs/ProfileProgram.h"
 
 #include "library/CodeLibrary.h"
+#include "store/StoreValues.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
 #include "text/NumText.h"
-#include "store/StoreValues.h"
 #include "text/PathText.h"
 
 #include <cmath>
@@ -37,8 +37,7 @@ void requirePlainVersion(const std::string& version)
 // The new text of a marked constant line, or nothing when the line is to
 // lose its marker and keep the template's value.
 std::optional<std::string> filledConstant(const WizState& state, const std::string& line, const std::string& key,
-                                          const std::string& head, int stepType,
-                                          const std::vector<std::string>& depths)
+                                          const std::string& head, int stepType, const std::vector<std::string>& depths)
 {
     const OrderedDict& defs = state.PROFILERDEFS;
     if (has(line, "TBL_")) {
@@ -89,7 +88,7 @@ std::optional<std::string> filledConstant(const WizState& state, const std::stri
     return head + "= " + *stored;
 }
 
-} // namespace
+}  // namespace
 
 std::string localTimeText()
 {
@@ -179,8 +178,8 @@ void readTemplateDefaults(WizState& state, const TemplateText& tpl, const std::s
         if (classifyLine(line) != LineKind::MarkedConstant)
             continue;
         auto stop = [&](const std::string& why) {
-            throw WizardError("The defaults of \"" + templateName + "\" cannot be loaded: line "
-                              + std::to_string(i + 1) + " \"" + line + "\" " + why + ".");
+            throw WizardError("The defaults of \"" + templateName + "\" cannot be loaded: line " + std::to_string(i + 1)
+                              + " \"" + line + "\" " + why + ".");
         };
         std::string key = markedKey(line).value_or("");
         auto found = constantValue(line);
@@ -219,4 +218,4 @@ void parsedlt(WizState& state, const std::string& version)
     readTemplateDefaults(state, readTemplate(file), pathtext::forMessage(file));
 }
 
-} // namespace halverd
+}  // namespace halverd

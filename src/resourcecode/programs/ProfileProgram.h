@@ -1,7 +1,7 @@
 #pragma once
 
-#include "text/TemplateLine.h"
 #include "store/WizDefs.h"
+#include "text/TemplateLine.h"
 
 #include <filesystem>
 #include <functional>
@@ -65,4 +65,4 @@ void parsedlt(WizState& state, const std::string& version);
 // The same from a template already read; `templateName` names it in errors.
 void readTemplateDefaults(WizState& state, const TemplateText& tpl, const std::string& templateName);
 
-} // namespace halverd
+}  // namespace halverd

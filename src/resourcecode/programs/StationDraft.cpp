@@ -1,8 +1,8 @@
 #include "programs/StationDraft.h"
 
+#include "programs/StationFile.h"
 #include "text/Errors.h"
 #include "text/NumText.h"
-#include "programs/StationFile.h"
 #include "text/PathText.h"
 
 #include <cstdint>
@@ -23,9 +23,9 @@ struct Dict {
     OrderedDict WizState::*member;
 };
 constexpr Dict kDicts[] = {
-    {"WIZARDDEFS", &WizState::WIZARDDEFS}, {"PROFILERDEFS", &WizState::PROFILERDEFS},
+    {"WIZARDDEFS", &WizState::WIZARDDEFS},   {"PROFILERDEFS", &WizState::PROFILERDEFS},
     {"LABVIEWDEFS", &WizState::LABVIEWDEFS}, {"METDEFS", &WizState::METDEFS},
-    {"MODBUSDEFS", &WizState::MODBUSDEFS}, {"GOESDEFS", &WizState::GOESDEFS},
+    {"MODBUSDEFS", &WizState::MODBUSDEFS},   {"GOESDEFS", &WizState::GOESDEFS},
 };
 
 // The dictionary the station file reader gives a [profiler] key.
@@ -187,7 +187,7 @@ void addSection(std::vector<std::string>& out, const char* header, const Ordered
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string fileName(Kind kind, const fs::path& location)
 {
@@ -321,4 +321,4 @@ Summary readSummary(std::string_view text, const std::string& name)
     return Summary{d.kind, d.state.vars.fileloc, d.state.pages.currpage};
 }
 
-} // namespace halverd::draft
+}  // namespace halverd::draft

@@ -55,4 +55,4 @@ struct Summary {
 };
 Summary readSummary(std::string_view text, const std::string& name);
 
-} // namespace halverd::draft
+}  // namespace halverd::draft

@@ -1,9 +1,9 @@
 #include "programs/StationFile.h"
 
+#include "programs/ProfileProgram.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
 #include "text/NumText.h"
-#include "programs/ProfileProgram.h"
 #include "text/PathText.h"
 #include "text/TemplateLine.h"
 #include "text/TextFile.h"
@@ -36,8 +36,7 @@ void addPair(std::vector<std::string>& lines, const std::string& key, const std:
         throw WizardError("The station file cannot be written: the key \"" + key
                           + "\" cannot be stored (it is empty or holds \"=\" or a line end).");
     if (lineEnd(value))
-        throw WizardError("The station file cannot be written: the value of \"" + key
-                          + "\" holds a line end.");
+        throw WizardError("The station file cannot be written: the value of \"" + key + "\" holds a line end.");
     lines.push_back(key + "=" + value);
 }
 
@@ -78,7 +77,7 @@ std::optional<numtext::WholeText> legacyFlags(const std::string& pflType, bool& 
     return f;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> createhvdfile(const WizState& state, const std::string& version)
 {
@@ -294,15 +293,16 @@ std::vector<StepDepth> parsedepth(std::string_view depthList)
     std::size_t start = 0;
     while (true) {
         auto comma = depthList.find(',', start);
-        std::string_view raw = depthList.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                                                       : comma - start);
+        std::string_view raw =
+            depthList.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         std::string_view piece = numtext::trimBlanks(raw);
         std::string_view body = piece;
         if (!body.empty() && (body.front() == '+' || body.front() == '-'))
             body.remove_prefix(1);
         bool decimal = body.find_first_of(".eE") != std::string_view::npos;
-        bool wholeForm = numtext::allDigits(body) && (body.size() == 1 || body.find_first_not_of('0') == std::string_view::npos
-                                             || body.front() != '0');
+        bool wholeForm =
+            numtext::allDigits(body)
+            && (body.size() == 1 || body.find_first_not_of('0') == std::string_view::npos || body.front() != '0');
         std::optional<double> value;
         if (wholeForm || (decimal && body.find_first_not_of("0123456789.eE+-") == std::string_view::npos))
             value = numtext::readDecimal(piece);
@@ -325,4 +325,4 @@ std::vector<StepDepth> parsedepth(const WizState& state)
     return parsedepth(state.PROFILERDEFS.at("depthList"));
 }
 
-} // namespace halverd
+}  // namespace halverd

@@ -83,4 +83,4 @@ struct StepDepth {
 std::vector<StepDepth> parsedepth(const WizState& state);
 std::vector<StepDepth> parsedepth(std::string_view depthList);
 
-} // namespace halverd
+}  // namespace halverd

@@ -1,11 +1,11 @@
 #include "reports/Overview.h"
 
+#include "programs/MetProgram.h"
+#include "store/StoreValues.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
-#include "programs/MetProgram.h"
 #include "text/NumText.h"
 #include "text/PathText.h"
-#include "store/StoreValues.h"
 
 namespace halverd {
 
@@ -67,7 +67,7 @@ References references(const WizState& state, const Vars& vars)
     return refs;
 }
 
-} // namespace
+}  // namespace
 
 std::string trackText(double waterCol, long long percent)
 {
@@ -176,8 +176,8 @@ std::string sondeoverview(const WizState& state, const Vars& vars)
     long long family = sv::integer(state.PROFILERDEFS, "PROFILERDEFS", "PFL_SondeType");
     std::size_t f = indexInto(wizdefs::SONDETYPE, family, "PFL_SondeType of PROFILERDEFS");
     long long count = sv::integer(state.PROFILERDEFS, "PROFILERDEFS", "SDI_Output_Num");
-    auto ids = sv::firstPieces(st.lab("ProfileOrder"), count, "ProfileOrder of LABVIEWDEFS",
-                               "SDI_Output_Num of PROFILERDEFS");
+    auto ids =
+        sv::firstPieces(st.lab("ProfileOrder"), count, "ProfileOrder of LABVIEWDEFS", "SDI_Output_Num of PROFILERDEFS");
     auto names = sv::firstPieces(vars.ParamNames, count, "ParamNames (the sonde parameter names)",
                                  "SDI_Output_Num of PROFILERDEFS");
 
@@ -189,8 +189,8 @@ std::string sondeoverview(const WizState& state, const Vars& vars)
     for (std::size_t k = 0; k < ids.size(); ++k)
         t += "  \t(" + ids[k] + ")\t" + names[k] + " \n";
     t += "\n";
-    t += "  Parked Sonde Sample Interval:\t" + st.pfl("SDI_HR_INTVL_Time") + " Minutes, Offset: "
-         + st.pfl("SDI_HR_INTVL_Offset") + " Minute(s)\n";
+    t += "  Parked Sonde Sample Interval:\t" + st.pfl("SDI_HR_INTVL_Time")
+         + " Minutes, Offset: " + st.pfl("SDI_HR_INTVL_Offset") + " Minute(s)\n";
     t += "  Wipe on every step:\t\t" + flag(vars.Stepwipe) + "\n";
     t += "  Stabilize on every step:\t\t" + flag(vars.StepStabilize) + "\n";
     t += "  Wipe on every hourly read:\t" + flag(vars.Parkwipe) + "\n";
@@ -247,8 +247,8 @@ std::string metoverview(const WizState& state, const Vars& vars)
 std::string modbusoverview(const WizState& state, const Vars& vars)
 {
     const Store st{state};
-    std::size_t protocol = indexInto(wizdefs::MODPROT, sv::integer(state.MODBUSDEFS, "MODBUSDEFS", "MB_Type"),
-                                     "MB_Type of MODBUSDEFS");
+    std::size_t protocol =
+        indexInto(wizdefs::MODPROT, sv::integer(state.MODBUSDEFS, "MODBUSDEFS", "MB_Type"), "MB_Type of MODBUSDEFS");
     std::size_t size = indexInto(wizdefs::MODDT, sv::integer(state.MODBUSDEFS, "MODBUSDEFS", "MB_DataType"),
                                  "MB_DataType of MODBUSDEFS");
     std::string t;
@@ -329,4 +329,4 @@ std::vector<std::string> overviewFileLines(const std::string& overview)
     return lines;
 }
 
-} // namespace halverd
+}  // namespace halverd

@@ -46,4 +46,4 @@ std::filesystem::path overviewPath(const std::filesystem::path& basePath);
 // to two decimals (ties to even on the exact value), in shortest form.
 std::string trackText(double waterCol, long long percent);
 
-} // namespace halverd
+}  // namespace halverd

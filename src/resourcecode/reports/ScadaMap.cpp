@@ -2,9 +2,9 @@
 
 #include "text/FileWriter.h"
 
+#include "store/StoreValues.h"
 #include "text/Errors.h"
 #include "text/NumText.h"
-#include "store/StoreValues.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,13 +14,34 @@ namespace halverd {
 namespace sv = storevalues;
 
 const std::array<std::string_view, 28> SCADAMap::desclist{
-    "System Battery",          "Profile Controller Status", "Modbus Controller Status", "Sonde Status",
-    "Sonde Depth",             "Profile State",             "Profile Error Code",       "Profiler Quantity Counter",
-    "Profiler Step Counter",   "Met Enabled",               "Last Parked Month (mm)",   "Last Parked Day (dd)",
-    "Last Parked Year (yyyy)", "Last Parked Hour (hh)",     "Last Parked Minute (mm)",  "Last Parked Second (ss)",
-    "Last Step Month (mm)",    "Last Step Day (dd)",        "Last Step Year (yyyy)",    "Last Step Hour (hh)",
-    "Last Step Minute (mm)",   "Last Step Second (ss)",     "Last Met Month (mm)",      "Last Met Day (dd)",
-    "Last Met Year (yyyy)",    "Last Met Hour (hh)",        "Last Met Minute (mm)",     "Last Met Second (ss)",
+    "System Battery",
+    "Profile Controller Status",
+    "Modbus Controller Status",
+    "Sonde Status",
+    "Sonde Depth",
+    "Profile State",
+    "Profile Error Code",
+    "Profiler Quantity Counter",
+    "Profiler Step Counter",
+    "Met Enabled",
+    "Last Parked Month (mm)",
+    "Last Parked Day (dd)",
+    "Last Parked Year (yyyy)",
+    "Last Parked Hour (hh)",
+    "Last Parked Minute (mm)",
+    "Last Parked Second (ss)",
+    "Last Step Month (mm)",
+    "Last Step Day (dd)",
+    "Last Step Year (yyyy)",
+    "Last Step Hour (hh)",
+    "Last Step Minute (mm)",
+    "Last Step Second (ss)",
+    "Last Met Month (mm)",
+    "Last Met Day (dd)",
+    "Last Met Year (yyyy)",
+    "Last Met Hour (hh)",
+    "Last Met Minute (mm)",
+    "Last Met Second (ss)",
 };
 
 namespace {
@@ -34,7 +55,7 @@ std::string_view alternate(std::size_t indexInBlock, std::string_view first, std
     return indexInBlock % 2 == 0 ? first : second;
 }
 
-} // namespace
+}  // namespace
 
 SCADAMap SCADAMap::createdatatable(const WizState& state, const Vars& vars)
 {
@@ -151,8 +172,8 @@ SCADAMap::Row SCADAMap::row(std::size_t index) const
 
 std::vector<std::string> SCADAMap::cells(const Row& r) const
 {
-    std::vector<std::string> out{std::to_string(r.registerNumber), std::string(r.dataType),
-                                 std::string(r.description), r.step};
+    std::vector<std::string> out{std::to_string(r.registerNumber), std::string(r.dataType), std::string(r.description),
+                                 r.step};
     if (sixteenBit())
         out.emplace_back(r.multiplier);
     return out;
@@ -170,8 +191,8 @@ std::size_t SCADAMap::pageEndRow(std::size_t page) const
 
 std::string SCADAMap::footer() const
 {
-    return "Modbus Protocol: " + protocol + " \nModbuss Address: " + address + " \nData Size: "
-           + std::string(wizdefs::MODDT[static_cast<std::size_t>(DataType)]);
+    return "Modbus Protocol: " + protocol + " \nModbuss Address: " + address
+           + " \nData Size: " + std::string(wizdefs::MODDT[static_cast<std::size_t>(DataType)]);
 }
 
 std::string SCADAMap::pageNumberText(std::size_t page) const
@@ -237,4 +258,4 @@ std::string SCADAMap::longestRowLabel() const
     return std::to_string(rowCount() - 1);
 }
 
-} // namespace halverd
+}  // namespace halverd

@@ -31,9 +31,9 @@ public:
         long long registerNumber = 0;
         std::string_view dataType;
         std::string_view description;
-        std::string step;            // "", "1", "2" ..., "Step", "Parked" or "Met"
-        std::string_view multiplier; // meaningful with 16-bit data only
-        std::string_view colour;     // a CSS colour keyword
+        std::string step;             // "", "1", "2" ..., "Step", "Parked" or "Met"
+        std::string_view multiplier;  // meaningful with 16-bit data only
+        std::string_view colour;      // a CSS colour keyword
     };
 
     // Reads the inputs from the store (`createscadamap` of the system without
@@ -91,4 +91,4 @@ private:
     std::vector<std::string> stepTexts() const;
 };
 
-} // namespace halverd
+}  // namespace halverd

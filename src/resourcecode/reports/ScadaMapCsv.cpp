@@ -18,7 +18,7 @@ void appendRecord(std::string& out, const std::vector<std::string>& fields)
     out += kRecordEnd;
 }
 
-} // namespace
+}  // namespace
 
 std::filesystem::path csvPath(const SCADAMap& map)
 {
@@ -66,4 +66,4 @@ std::string scadaMapCsv(const SCADAMap& map)
     return out;
 }
 
-} // namespace halverd
+}  // namespace halverd

@@ -29,4 +29,4 @@ std::string csvField(std::string_view text);
 // The whole CSV text of a map.
 std::string scadaMapCsv(const SCADAMap& map);
 
-} // namespace halverd
+}  // namespace halverd

@@ -87,4 +87,4 @@ private:
     std::unordered_map<std::string, std::size_t> index_;
 };
 
-} // namespace halverd
+}  // namespace halverd

@@ -15,11 +15,10 @@ std::string where(std::string_view dictName, const std::string& key)
 [[noreturn]] void notA(std::string_view dictName, const std::string& key, const std::string& value,
                        const std::string& kind)
 {
-    throw WizardError("The setting " + where(dictName, key) + " holds \"" + value + "\", which is not " + kind
-                      + ".");
+    throw WizardError("The setting " + where(dictName, key) + " holds \"" + value + "\", which is not " + kind + ".");
 }
 
-} // namespace
+}  // namespace
 
 const std::string& text(const OrderedDict& dict, std::string_view dictName, const std::string& key)
 {
@@ -94,4 +93,4 @@ std::vector<std::string> firstPieces(const std::string& list, long long count, c
     return pieces;
 }
 
-} // namespace halverd::storevalues
+}  // namespace halverd::storevalues

@@ -39,4 +39,4 @@ std::vector<std::string> splitAtComma(const std::string& text);
 std::vector<std::string> firstPieces(const std::string& list, long long count, const std::string& what,
                                      const std::string& countWhat);
 
-} // namespace halverd::storevalues
+}  // namespace halverd::storevalues

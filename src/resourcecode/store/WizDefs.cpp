@@ -80,7 +80,7 @@ constexpr StudyInfoLabels kStudyConstDown{"Distance from Surface (a)", "End Dept
                                           "Start Depth:", "images/constdpthdiag.png"};
 constexpr StudyInfoLabels kStudyConstUp{"Distance from Surface (a)", "Start Depth:", "Distance from Bottom (b)",
                                         "End Depth:", "images/constdpthdiag.png"};
-} // namespace
+}  // namespace
 
 const std::array<SiteInfoLabels, 8> siteinfolbl{{
     {kParkSurface, kPark, "", "", "", "", "images/usrdpthdiag.png"},
@@ -94,17 +94,26 @@ const std::array<SiteInfoLabels, 8> siteinfolbl{{
 }};
 
 const std::array<StudyInfoLabels, 16> studyinfolbl{{
-    {"Distance from Surface (a)", "End Depth:", "Max depth from water surface (b)", "User Defined Start Depth:",
-     "images/stepdepthdiag.png"},
-    {"Distance from Surface (a)", "Start Depth:", "Max depth from water surface (b)", "User Defined End Depth:",
-     "images/stepdepthdiag.png"},
-    {"Distance from Bottom (a)", "End Depth:", "Distance from Bottom (b)", "Start Depth:",
-     "images/stepdepthdiag_wdatum.png"},
-    {"Distance from Bottom (a)", "Start Depth:", "Distance from Bottom (b)", "End Depth:",
-     "images/stepdepthdiag_wdatum.png"},
-    kStudyConstDown, kStudyConstUp, kStudyConstDown, kStudyConstUp,
-    kStudyConstDown, kStudyConstUp, kStudyConstDown, kStudyConstUp,
-    kStudyConstDown, kStudyConstUp, kStudyConstDown, kStudyConstUp,
+    {"Distance from Surface (a)", "End Depth:", "Max depth from water surface (b)",
+     "User Defined Start Depth:", "images/stepdepthdiag.png"},
+    {"Distance from Surface (a)", "Start Depth:", "Max depth from water surface (b)",
+     "User Defined End Depth:", "images/stepdepthdiag.png"},
+    {"Distance from Bottom (a)", "End Depth:", "Distance from Bottom (b)",
+     "Start Depth:", "images/stepdepthdiag_wdatum.png"},
+    {"Distance from Bottom (a)", "Start Depth:", "Distance from Bottom (b)",
+     "End Depth:", "images/stepdepthdiag_wdatum.png"},
+    kStudyConstDown,
+    kStudyConstUp,
+    kStudyConstDown,
+    kStudyConstUp,
+    kStudyConstDown,
+    kStudyConstUp,
+    kStudyConstDown,
+    kStudyConstUp,
+    kStudyConstDown,
+    kStudyConstUp,
+    kStudyConstDown,
+    kStudyConstUp,
 }};
 
 OrderedDict defaultWizardDefs()
@@ -180,55 +189,34 @@ OrderedDict defaultProfilerDefs()
 OrderedDict defaultLabviewDefs()
 {
     return {
-        {"FileType", "0"},
-        {"N_Entries", "0"},
-        {"Date", ""},
-        {"MetOrder", ""},
-        {"ProfileOrder", ""},
-        {"hasMet", "0"},
-        {"file", ""},
+        {"FileType", "0"},    {"N_Entries", "0"}, {"Date", ""}, {"MetOrder", ""},
+        {"ProfileOrder", ""}, {"hasMet", "0"},    {"file", ""},
     };
 }
 
 OrderedDict defaultMetDefs()
 {
     return {
-        {"COM_Mode", "0"},
-        {"MET_Mode", "-1"},
-        {"MET_INTVL_Time", "15"},
-        {"MET_INTVL_Offset", "0"},
-        {"MET_Duration", "2"},
+        {"COM_Mode", "0"},         {"MET_Mode", "-1"},    {"MET_INTVL_Time", "15"},
+        {"MET_INTVL_Offset", "0"}, {"MET_Duration", "2"},
     };
 }
 
 OrderedDict defaultModbusDefs()
 {
     return {
-        {"MB_PFL_Addr", "10"},
-        {"MB_SlaveID", "100"},
-        {"MB_DataType", "1"},
-        {"MB_Baud", "115200"},
-        {"MB_Parity", "0"},
-        {"MB_Type", "1"},
-        {"MB_Use_Map", "true"},
-        {"MB_PFL_PARAM", ""},
+        {"MB_PFL_Addr", "10"}, {"MB_SlaveID", "100"}, {"MB_DataType", "1"},   {"MB_Baud", "115200"},
+        {"MB_Parity", "0"},    {"MB_Type", "1"},      {"MB_Use_Map", "true"}, {"MB_PFL_PARAM", ""},
     };
 }
 
 OrderedDict defaultGoesDefs()
 {
     return {
-        {"GOES_ID", ""},
-        {"GOES_TxTime", "10"},
-        {"GOES_ST_Channel", "0"},
-        {"GOES_ST_Baud", "300"},
-        {"GOES_ST_Intvl", ""},
-        {"GOES_ST_Offset", ""},
-        {"GOES_R_Channel", "0"},
-        {"GOES_R_Baud", "300"},
-        {"GOES_R_Intvl", ""},
-        {"GOES_TX_Type", "2"},
+        {"GOES_ID", ""},       {"GOES_TxTime", "10"},  {"GOES_ST_Channel", "0"}, {"GOES_ST_Baud", "300"},
+        {"GOES_ST_Intvl", ""}, {"GOES_ST_Offset", ""}, {"GOES_R_Channel", "0"},  {"GOES_R_Baud", "300"},
+        {"GOES_R_Intvl", ""},  {"GOES_TX_Type", "2"},
     };
 }
 
-} // namespace halverd::wizdefs
+}  // namespace halverd::wizdefs

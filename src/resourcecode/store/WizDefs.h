@@ -18,7 +18,7 @@ namespace wizdefs {
 
 struct LoggerRow {
     std::string_view name;
-    std::string_view ext;   // program file extension, also the value of loggertype
+    std::string_view ext;  // program file extension, also the value of loggertype
     int index;
 };
 inline constexpr std::array<LoggerRow, 3> LOGGERS{{
@@ -51,7 +51,7 @@ struct LengthRow {
     std::string_view label;
     std::string_view meters;  // cable length text stored in PFL_Cable_length
     int index;
-    bool disabled;            // offered but greyed out
+    bool disabled;  // offered but greyed out
 };
 inline constexpr std::array<LengthRow, 5> LENGTHS{{
     {"15 meters", "15.00", 0, true},
@@ -189,7 +189,7 @@ OrderedDict defaultMetDefs();
 OrderedDict defaultModbusDefs();
 OrderedDict defaultGoesDefs();
 
-} // namespace wizdefs
+}  // namespace wizdefs
 
 // Run state derived from the answers; one instance for the whole run.
 struct Vars {
@@ -280,4 +280,4 @@ struct WizState {
     std::filesystem::path codeLibrary() const { return library.empty() ? workdir / "roredidezovo" : library; }
 };
 
-} // namespace halverd
+}  // namespace halverd

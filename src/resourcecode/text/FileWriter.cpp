@@ -136,7 +136,8 @@ std::optional<std::string> locationRefusal(const fs::path& file, fs::file_status
     // Windows does not replace a read-only file; say so before writing
     // anything rather than leave the engineer with a bare "access denied".
     if (replacing && isReadOnly(existing.permissions()))
-        return failure(file, "the existing file is read-only; clear its read-only attribute or choose another location");
+        return failure(file,
+                       "the existing file is read-only; clear its read-only attribute or choose another location");
 #endif
     return std::nullopt;
 }
@@ -161,7 +162,7 @@ void appendLine(std::string& text, std::string_view line)
     text += kSystemLineEnd;
 }
 
-} // namespace
+}  // namespace
 
 fs::path withSuffix(const fs::path& basePath, std::string_view suffix)
 {
@@ -275,4 +276,4 @@ void copyFileAtomically(const fs::path& from, const fs::path& to)
     writeFileAtomically(to, readWholeFile(from, "library"));
 }
 
-} // namespace halverd
+}  // namespace halverd

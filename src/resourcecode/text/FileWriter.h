@@ -62,4 +62,4 @@ std::filesystem::path withSuffix(const std::filesystem::path& basePath, std::str
 // folder in which the library copies are placed next to the programs.
 std::filesystem::path folderOf(const std::filesystem::path& basePath);
 
-} // namespace halverd
+}  // namespace halverd

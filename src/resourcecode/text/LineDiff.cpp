@@ -13,9 +13,18 @@ constexpr std::size_t kMaxCells = 4'000'000;
 
 using Kind = DiffLine::Kind;
 
-DiffLine same(const std::string& text, std::size_t o, std::size_t n) { return {Kind::Same, text, o + 1, n + 1, 0}; }
-DiffLine removed(const std::string& text, std::size_t o) { return {Kind::Removed, text, o + 1, 0, 0}; }
-DiffLine added(const std::string& text, std::size_t n) { return {Kind::Added, text, 0, n + 1, 0}; }
+DiffLine same(const std::string& text, std::size_t o, std::size_t n)
+{
+    return {Kind::Same, text, o + 1, n + 1, 0};
+}
+DiffLine removed(const std::string& text, std::size_t o)
+{
+    return {Kind::Removed, text, o + 1, 0, 0};
+}
+DiffLine added(const std::string& text, std::size_t n)
+{
+    return {Kind::Added, text, 0, n + 1, 0};
+}
 
 // Within each run of changed lines, the removed lines first, each side in its
 // own order.
@@ -30,7 +39,7 @@ void removedBeforeAdded(std::vector<DiffLine>& lines)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> splitLines(const std::string& text)
 {
@@ -160,4 +169,4 @@ std::vector<std::string> diffText(const std::vector<DiffLine>& lines)
     return out;
 }
 
-} // namespace halverd::linediff
+}  // namespace halverd::linediff

@@ -19,10 +19,10 @@ struct DiffLine {
         Skipped,  // `skipped` unchanged lines left out between two changes
     };
     Kind kind = Kind::Same;
-    std::string text;          // the line (for Same, the old text's line)
-    std::size_t oldLine = 0;   // 1-based number in the old text; 0 for Added and Skipped
-    std::size_t newLine = 0;   // 1-based number in the new text; 0 for Removed and Skipped
-    std::size_t skipped = 0;   // Skipped only
+    std::string text;         // the line (for Same, the old text's line)
+    std::size_t oldLine = 0;  // 1-based number in the old text; 0 for Added and Skipped
+    std::size_t newLine = 0;  // 1-based number in the new text; 0 for Removed and Skipped
+    std::size_t skipped = 0;  // Skipped only
 
     bool operator==(const DiffLine&) const = default;
 };
@@ -54,4 +54,4 @@ std::vector<DiffLine> withContext(const std::vector<DiffLine>& all, std::size_t 
 // and "... {n} unchanged line(s) ..." for lines left out.
 std::vector<std::string> diffText(const std::vector<DiffLine>& lines);
 
-} // namespace halverd::linediff
+}  // namespace halverd::linediff

@@ -75,7 +75,7 @@ bool isDecimalBody(std::string_view s)
     return i == s.size();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<double> readDecimal(std::string_view text)
 {
@@ -207,8 +207,8 @@ int compareWhole(const WholeText& a, const WholeText& b)
     if (a.negative != b.negative)
         return a.negative ? -1 : 1;
     // Same sign: with no leading zeros, more digits is a larger magnitude.
-    int magnitude = a.digits.size() != b.digits.size() ? (a.digits.size() < b.digits.size() ? -1 : 1)
-                                                        : a.digits.compare(b.digits);
+    int magnitude =
+        a.digits.size() != b.digits.size() ? (a.digits.size() < b.digits.size() ? -1 : 1) : a.digits.compare(b.digits);
     magnitude = magnitude < 0 ? -1 : (magnitude > 0 ? 1 : 0);
     return a.negative ? -magnitude : magnitude;
 }
@@ -309,4 +309,4 @@ std::string whole(long long value)
     return std::to_string(value);
 }
 
-} // namespace halverd::numtext
+}  // namespace halverd::numtext

@@ -102,4 +102,4 @@ std::string fixed(double value, int decimals);
 // Plain text of a whole number ("60", "-1").
 std::string whole(long long value);
 
-} // namespace halverd::numtext
+}  // namespace halverd::numtext

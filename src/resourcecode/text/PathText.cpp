@@ -60,4 +60,4 @@ std::filesystem::path fromUtf8(std::string_view text)
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
-} // namespace halverd::pathtext
+}  // namespace halverd::pathtext

@@ -34,4 +34,4 @@ std::string toUtf8(const std::filesystem::path& path);
 // through the code page.
 std::filesystem::path fromUtf8(std::string_view text);
 
-} // namespace halverd::pathtext
+}  // namespace halverd::pathtext

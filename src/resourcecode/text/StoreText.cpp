@@ -70,7 +70,7 @@ bool regionalIndicator(char32_t cp)
     return cp >= 0x1F1E6 && cp <= 0x1F1FF;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t seenCharacters(std::string_view text)
 {
@@ -91,4 +91,4 @@ std::size_t seenCharacters(std::string_view text)
     return count;
 }
 
-} // namespace halverd::storetext
+}  // namespace halverd::storetext

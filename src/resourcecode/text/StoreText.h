@@ -18,4 +18,4 @@ namespace halverd::storetext {
 // text comes from a single-byte code page: one character per byte.
 std::size_t seenCharacters(std::string_view text);
 
-} // namespace halverd::storetext
+}  // namespace halverd::storetext

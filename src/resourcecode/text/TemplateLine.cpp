@@ -1,8 +1,8 @@
 #include "text/TemplateLine.h"
 
 #include "text/Errors.h"
-#include "text/NumText.h"
 #include "text/FileWriter.h"
+#include "text/NumText.h"
 #include "text/PathText.h"
 #include "text/TextFile.h"
 
@@ -20,7 +20,7 @@ using numtext::trimBlanks;
 
 constexpr std::string_view kMarker = "'#";
 
-} // namespace
+}  // namespace
 
 LineKind classifyLine(std::string_view line)
 {
@@ -123,8 +123,8 @@ fs::path firstEntryEndingWith(const fs::path& folder, std::string_view suffix)
     }
     if (ec)
         throw WizardError("The folder \"" + pathtext::forMessage(folder) + "\" cannot be read: " + ec.message() + ".");
-    throw WizardError("The folder \"" + pathtext::forMessage(folder) + "\" holds no file ending in \"" + std::string(suffix)
-                      + "\".");
+    throw WizardError("The folder \"" + pathtext::forMessage(folder) + "\" holds no file ending in \""
+                      + std::string(suffix) + "\".");
 }
 
 std::vector<std::string> fillTemplate(const TemplateText& tpl, const TemplateFiller& filler)
@@ -188,4 +188,4 @@ std::vector<std::string> fillTemplate(const TemplateText& tpl, const TemplateFil
     return out.take();
 }
 
-} // namespace halverd
+}  // namespace halverd

@@ -85,8 +85,16 @@ std::filesystem::path firstEntryEndingWith(const std::filesystem::path& folder, 
 // line).
 class ProgramLines {
 public:
-    void add(std::string line) { lines_.push_back(std::move(line)); openLast_ = false; }
-    void addUnterminated(std::string line) { lines_.push_back(std::move(line)); openLast_ = true; }
+    void add(std::string line)
+    {
+        lines_.push_back(std::move(line));
+        openLast_ = false;
+    }
+    void addUnterminated(std::string line)
+    {
+        lines_.push_back(std::move(line));
+        openLast_ = true;
+    }
     // Appends "\n" + line + "\n": a line end (an empty line unless the last
     // line was still open) followed by the line.
     void appendAfterLineEnd(std::string line)
@@ -108,8 +116,7 @@ struct TemplateFiller {
     // The new text of a marked constant line, given the line, its key and its
     // head; nothing when the line is to lose its marker and keep the
     // template's value. An answer equal to the line passes it unchanged.
-    std::function<std::optional<std::string>(const std::string& line, const std::string& key,
-                                             const std::string& head)>
+    std::function<std::optional<std::string>(const std::string& line, const std::string& key, const std::string& head)>
         constant;
     // The sonde label string written into the label constant.
     std::string sondeLabels;
@@ -134,4 +141,4 @@ struct TemplateFiller {
 // that an appended Include closes it rather than leaving an empty line.
 std::vector<std::string> fillTemplate(const TemplateText& tpl, const TemplateFiller& filler);
 
-} // namespace halverd
+}  // namespace halverd

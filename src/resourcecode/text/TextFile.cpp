@@ -57,7 +57,7 @@ FileHandle openForReading(const fs::path& file, std::string& reason)
     return f;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> unreadableReason(const fs::path& file)
 {
@@ -75,7 +75,8 @@ bool isMissingReason(const std::string& reason)
 std::string readWholeFile(const fs::path& file, std::string_view what)
 {
     auto fail = [&](const char* doing, const std::string& why) {
-        throw WizardError("The " + std::string(what) + " \"" + pathtext::forMessage(file) + "\" " + doing + ": " + why + ".");
+        throw WizardError("The " + std::string(what) + " \"" + pathtext::forMessage(file) + "\" " + doing + ": " + why
+                          + ".");
     };
     std::string reason;
     FileHandle f = openForReading(file, reason);
@@ -94,4 +95,4 @@ std::string readWholeFile(const fs::path& file, std::string_view what)
     return text;
 }
 
-} // namespace halverd
+}  // namespace halverd

@@ -25,4 +25,4 @@ std::optional<std::string> unreadableReason(const std::filesystem::path& file);
 // True when the reason unreadableReason gave means the file is not there.
 bool isMissingReason(const std::string& reason);
 
-} // namespace halverd
+}  // namespace halverd

@@ -1,19 +1,19 @@
-#include "support/AccessRefused.h"
+#include "finish/FinishPlan.h"
 #include "core/CoreFixture.h"
+#include "core/finish/FinishStation.h"
+#include "finish/Finish.h"
+#include "reports/Overview.h"
+#include "support/AccessRefused.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
-#include "finish/Finish.h"
-#include "finish/FinishPlan.h"
-#include "core/finish/FinishStation.h"
-#include "reports/Overview.h"
 #include "text/PathText.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -124,8 +124,8 @@ TEST_P(FinishPlanAnswer, ExactlyTheFilesItAffectsAreChanged)
     GetParam().change(state);
     for (const auto& c : planFinish(state, true)) {
         const std::string name = c.target.filename().string();
-        const bool changed = std::find(GetParam().changed.begin(), GetParam().changed.end(), name)
-                             != GetParam().changed.end();
+        const bool changed =
+            std::find(GetParam().changed.begin(), GetParam().changed.end(), name) != GetParam().changed.end();
         EXPECT_EQ(c.kind == Kind::Changed, changed) << name << ": " << changeMark(c.kind);
         EXPECT_NE(c.kind, Kind::New) << name;
     }
@@ -133,12 +133,13 @@ TEST_P(FinishPlanAnswer, ExactlyTheFilesItAffectsAreChanged)
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, FinishPlanAnswer,
-    ::testing::Values(
-        AnswerChange{"ProfilingInterval", [](WizState& s) { s.PROFILERDEFS.set("PFL_INTVL_Time", "120"); },
-                     {"lake1.cr6", "lake1.hvd", "lake1_MET.cr6", "lake1_Overview.txt"}},
-        // The map's rows stay; its document, drawn again anyway, shows the address.
-        AnswerChange{"ModbusSlave", [](WizState& s) { s.MODBUSDEFS.set("MB_SlaveID", "9"); },
-                     {"lake1.hvd", "lake1_MET.cr6", "lake1_Overview.txt"}}),
+    ::testing::Values(AnswerChange{"ProfilingInterval",
+                                   [](WizState& s) { s.PROFILERDEFS.set("PFL_INTVL_Time", "120"); },
+                                   {"lake1.cr6", "lake1.hvd", "lake1_MET.cr6", "lake1_Overview.txt"}},
+                      // The map's rows stay; its document, drawn again anyway, shows the address.
+                      AnswerChange{"ModbusSlave",
+                                   [](WizState& s) { s.MODBUSDEFS.set("MB_SlaveID", "9"); },
+                                   {"lake1.hvd", "lake1_MET.cr6", "lake1_Overview.txt"}}),
     halverd::testing::CaseName{});
 
 TEST_F(PlanOfFinish, MissingTemplateRefusesTheFilesMadeFromItAndFinishWritesNothing)
@@ -240,7 +241,7 @@ struct Refusal {
     const char* name;
     // Makes the fault; returns the name of the file refused first.
     std::function<std::string(WizState&, const fs::path& lib, const fs::path& out)> make;
-    std::string reason;          // part of the reason, the system's own words where it has them
+    std::string reason;  // part of the reason, the system's own words where it has them
     bool needsAccessControl = false;
     bool windowsOnly = false;
     bool posixOnly = false;
@@ -316,79 +317,78 @@ void stationIn(WizState& s, const fs::path& folder, const std::string& name)
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, FinishRefusal,
-    ::testing::Values(
-        Refusal{"FolderThatDoesNotExist",
-                [](WizState& s, const fs::path&, const fs::path& out) {
-                    stationIn(s, out / "lake-a", "lake-a");
-                    return std::string("lake-a.cr6");
-                },
-                "does not exist or is not a folder"},
-        Refusal{"FolderThatIsAFile",
-                [](WizState& s, const fs::path&, const fs::path& out) {
-                    std::ofstream(out / "lake-a") << "a file";
-                    stationIn(s, out / "lake-a", "lake-a");
-                    return std::string("lake-a.cr6");
-                },
-                "does not exist or is not a folder"},
-        Refusal{"FolderNotWritable",
-                [](WizState&, const fs::path&, const fs::path& out) {
-                    fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
-                    return std::string("lake1.cr6");
-                },
-                "does not let a file be made in it (Permission denied)", true},
-        Refusal{"FolderInPlaceOfAFile",
-                [](WizState&, const fs::path&, const fs::path& out) {
-                    fs::create_directories(out / "lake1_MET.cr6");
-                    return std::string("lake1_MET.cr6");
-                },
-                "a folder of that name is in the way"},
-        Refusal{"ReadOnlyFile",
-                [](WizState&, const fs::path&, const fs::path& out) {
-                    std::ofstream(out / "lake1.hvd") << "[wizard]\n";
-                    fs::permissions(out / "lake1.hvd", fs::perms::owner_read);
-                    return std::string("lake1.hvd");
-                },
-                "read-only", false, true},
-        Refusal{"TemplateIsAFolder",
-                [](WizState&, const fs::path& lib, const fs::path&) {
-                    fs::remove(lib / "Profiler" / "V35.0" / "Flt1000.dlt");
-                    fs::create_directories(lib / "Profiler" / "V35.0" / "Flt1000.dlt");
-                    return std::string("lake1.cr6");
-                },
-                "Flt1000.dlt\" cannot be opened: it is a folder, not a file."},
-        Refusal{"TemplateWithoutReadPermission",
-                [](WizState&, const fs::path& lib, const fs::path&) {
-                    fs::permissions(lib / "Profiler" / "V35.0" / "Flt1000.dlt", fs::perms::none);
-                    return std::string("lake1.cr6");
-                },
-                "Flt1000.dlt\" cannot be opened: Permission denied.", true},
-        Refusal{"TemplateThatIsALinkToItself",
-                [](WizState&, const fs::path& lib, const fs::path&) {
-                    const fs::path tpl = lib / "Profiler" / "V35.0" / "Flt1000.dlt";
-                    fs::remove(tpl);
-                    fs::create_symlink(tpl, tpl);
-                    return std::string("lake1.cr6");
-                },
-                "Flt1000.dlt\" cannot be opened: Too many levels of symbolic links.", false, false, true},
-        Refusal{"LibraryMissing",
-                [](WizState&, const fs::path& lib, const fs::path&) {
-                    fs::remove(lib / "Profiler" / "V35.0" / "Fltbin.dld");
-                    return std::string("Vantrel_Quarn_V35.0.dld");
-                },
-                "Fltbin.dld\" is missing from the code library."},
-        Refusal{"LibraryIsAFolder",
-                [](WizState&, const fs::path& lib, const fs::path&) {
-                    fs::remove(lib / "Profiler" / "V35.0" / "Fltbin.dld");
-                    fs::create_directories(lib / "Profiler" / "V35.0" / "Fltbin.dld");
-                    return std::string("Vantrel_Quarn_V35.0.dld");
-                },
-                "Fltbin.dld\" cannot be opened: it is a folder, not a file."},
-        Refusal{"LibraryWithoutReadPermission",
-                [](WizState&, const fs::path& lib, const fs::path&) {
-                    fs::permissions(lib / "Profiler" / "V35.0" / "Fltbin.dld", fs::perms::none);
-                    return std::string("Vantrel_Quarn_V35.0.dld");
-                },
-                "Fltbin.dld\" cannot be opened: Permission denied.", true}),
+    ::testing::Values(Refusal{"FolderThatDoesNotExist",
+                              [](WizState& s, const fs::path&, const fs::path& out) {
+                                  stationIn(s, out / "lake-a", "lake-a");
+                                  return std::string("lake-a.cr6");
+                              },
+                              "does not exist or is not a folder"},
+                      Refusal{"FolderThatIsAFile",
+                              [](WizState& s, const fs::path&, const fs::path& out) {
+                                  std::ofstream(out / "lake-a") << "a file";
+                                  stationIn(s, out / "lake-a", "lake-a");
+                                  return std::string("lake-a.cr6");
+                              },
+                              "does not exist or is not a folder"},
+                      Refusal{"FolderNotWritable",
+                              [](WizState&, const fs::path&, const fs::path& out) {
+                                  fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
+                                  return std::string("lake1.cr6");
+                              },
+                              "does not let a file be made in it (Permission denied)", true},
+                      Refusal{"FolderInPlaceOfAFile",
+                              [](WizState&, const fs::path&, const fs::path& out) {
+                                  fs::create_directories(out / "lake1_MET.cr6");
+                                  return std::string("lake1_MET.cr6");
+                              },
+                              "a folder of that name is in the way"},
+                      Refusal{"ReadOnlyFile",
+                              [](WizState&, const fs::path&, const fs::path& out) {
+                                  std::ofstream(out / "lake1.hvd") << "[wizard]\n";
+                                  fs::permissions(out / "lake1.hvd", fs::perms::owner_read);
+                                  return std::string("lake1.hvd");
+                              },
+                              "read-only", false, true},
+                      Refusal{"TemplateIsAFolder",
+                              [](WizState&, const fs::path& lib, const fs::path&) {
+                                  fs::remove(lib / "Profiler" / "V35.0" / "Flt1000.dlt");
+                                  fs::create_directories(lib / "Profiler" / "V35.0" / "Flt1000.dlt");
+                                  return std::string("lake1.cr6");
+                              },
+                              "Flt1000.dlt\" cannot be opened: it is a folder, not a file."},
+                      Refusal{"TemplateWithoutReadPermission",
+                              [](WizState&, const fs::path& lib, const fs::path&) {
+                                  fs::permissions(lib / "Profiler" / "V35.0" / "Flt1000.dlt", fs::perms::none);
+                                  return std::string("lake1.cr6");
+                              },
+                              "Flt1000.dlt\" cannot be opened: Permission denied.", true},
+                      Refusal{"TemplateThatIsALinkToItself",
+                              [](WizState&, const fs::path& lib, const fs::path&) {
+                                  const fs::path tpl = lib / "Profiler" / "V35.0" / "Flt1000.dlt";
+                                  fs::remove(tpl);
+                                  fs::create_symlink(tpl, tpl);
+                                  return std::string("lake1.cr6");
+                              },
+                              "Flt1000.dlt\" cannot be opened: Too many levels of symbolic links.", false, false, true},
+                      Refusal{"LibraryMissing",
+                              [](WizState&, const fs::path& lib, const fs::path&) {
+                                  fs::remove(lib / "Profiler" / "V35.0" / "Fltbin.dld");
+                                  return std::string("Vantrel_Quarn_V35.0.dld");
+                              },
+                              "Fltbin.dld\" is missing from the code library."},
+                      Refusal{"LibraryIsAFolder",
+                              [](WizState&, const fs::path& lib, const fs::path&) {
+                                  fs::remove(lib / "Profiler" / "V35.0" / "Fltbin.dld");
+                                  fs::create_directories(lib / "Profiler" / "V35.0" / "Fltbin.dld");
+                                  return std::string("Vantrel_Quarn_V35.0.dld");
+                              },
+                              "Fltbin.dld\" cannot be opened: it is a folder, not a file."},
+                      Refusal{"LibraryWithoutReadPermission",
+                              [](WizState&, const fs::path& lib, const fs::path&) {
+                                  fs::permissions(lib / "Profiler" / "V35.0" / "Fltbin.dld", fs::perms::none);
+                                  return std::string("Vantrel_Quarn_V35.0.dld");
+                              },
+                              "Fltbin.dld\" cannot be opened: Permission denied.", true}),
     halverd::testing::CaseName{});
 
 // Finish writes only what the plan saw: a file changed, made or removed on
@@ -415,11 +415,11 @@ TEST_P(FinishAfterDiskChange, WritesNothingAndNamesTheFile)
     r.saveOverview = true;
     const FinishResult done = carryOutPlan(plan, r);
     EXPECT_EQ(done.outcome, FinishResult::Outcome::ChangedOnDisk);
-    const std::string expected =
-        GetParam().message.empty()
-            ? "The library \"" + pathtext::forMessage(lib() / "Profiler" / "V35.0" / "Fltbin.dld")
-                  + "\" was changed in the code library after this list was made."
-            : GetParam().message;
+    const std::string expected = GetParam().message.empty()
+                                     ? "The library \""
+                                           + pathtext::forMessage(lib() / "Profiler" / "V35.0" / "Fltbin.dld")
+                                           + "\" was changed in the code library after this list was made."
+                                     : GetParam().message;
     EXPECT_EQ(done.message, expected + " No file was written.");
     EXPECT_TRUE(done.written.empty());
     std::map<std::string, std::string> after;
@@ -434,31 +434,32 @@ TEST_P(FinishAfterDiskChange, WritesNothingAndNamesTheFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, FinishAfterDiskChange,
-    ::testing::Values(
-        DiskChange{"StationFileEdited",
-                   [](const fs::path&, const fs::path& out) {
-                       std::ofstream(out / "lake1.hvd", std::ios::app) << "; edited by a colleague\n";
-                   },
-                   "lake1.hvd was changed on disk after this list was made."},
-        DiskChange{"SameSizeOtherBytes",
-                   [](const fs::path&, const fs::path& out) {
-                       std::ifstream in(out / "lake1.cr6", std::ios::binary);
-                       std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                       in.close();
-                       text[text.size() / 2] = text[text.size() / 2] == 'x' ? 'y' : 'x';
-                       const auto when = fs::last_write_time(out / "lake1.cr6");
-                       std::ofstream(out / "lake1.cr6", std::ios::binary | std::ios::trunc) << text;
-                       fs::last_write_time(out / "lake1.cr6", when);
-                   },
-                   "lake1.cr6 was changed on disk after this list was made."},
-        DiskChange{"OverviewRemoved",
-                   [](const fs::path&, const fs::path& out) { fs::remove(out / "lake1_Overview.txt"); },
-                   "lake1_Overview.txt was changed on disk after this list was made."},
-        DiskChange{"LibraryUpdatedInTheCodeLibrary",
-                   [](const fs::path& lib, const fs::path&) {
-                       std::ofstream(lib / "Profiler" / "V35.0" / "Fltbin.dld", std::ios::app) << "new build";
-                   },
-                   ""}),
+    ::testing::Values(DiskChange{"StationFileEdited",
+                                 [](const fs::path&, const fs::path& out) {
+                                     std::ofstream(out / "lake1.hvd", std::ios::app) << "; edited by a colleague\n";
+                                 },
+                                 "lake1.hvd was changed on disk after this list was made."},
+                      DiskChange{"SameSizeOtherBytes",
+                                 [](const fs::path&, const fs::path& out) {
+                                     std::ifstream in(out / "lake1.cr6", std::ios::binary);
+                                     std::string text((std::istreambuf_iterator<char>(in)),
+                                                      std::istreambuf_iterator<char>());
+                                     in.close();
+                                     text[text.size() / 2] = text[text.size() / 2] == 'x' ? 'y' : 'x';
+                                     const auto when = fs::last_write_time(out / "lake1.cr6");
+                                     std::ofstream(out / "lake1.cr6", std::ios::binary | std::ios::trunc) << text;
+                                     fs::last_write_time(out / "lake1.cr6", when);
+                                 },
+                                 "lake1.cr6 was changed on disk after this list was made."},
+                      DiskChange{"OverviewRemoved",
+                                 [](const fs::path&, const fs::path& out) { fs::remove(out / "lake1_Overview.txt"); },
+                                 "lake1_Overview.txt was changed on disk after this list was made."},
+                      DiskChange{"LibraryUpdatedInTheCodeLibrary",
+                                 [](const fs::path& lib, const fs::path&) {
+                                     std::ofstream(lib / "Profiler" / "V35.0" / "Fltbin.dld", std::ios::app)
+                                         << "new build";
+                                 },
+                                 ""}),
     halverd::testing::CaseName{});
 
 // A register map left in the folder while "Create Register Map" is clear is
@@ -528,4 +529,4 @@ TEST_F(PlanOfFinish, LibraryCopySharedInOneRunIsNoChangeOnDisk)
     EXPECT_EQ(alone.message.rfind("lake2.cr6 was changed on disk", 0), 0u) << alone.message;
 }
 
-} // namespace
+}  // namespace

@@ -65,4 +65,4 @@ inline void withLargeRegisterMap(WizState& state, int params, int steps)
     state.PROFILERDEFS.set("PFL_MaxStepNum", std::to_string(steps));
 }
 
-} // namespace halverd::testing
+}  // namespace halverd::testing

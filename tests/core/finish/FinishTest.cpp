@@ -1,10 +1,10 @@
-#include "core/CoreFixture.h"
-#include "text/Errors.h"
-#include "text/FileWriter.h"
 #include "finish/Finish.h"
+#include "core/CoreFixture.h"
 #include "core/finish/FinishStation.h"
 #include "reports/Overview.h"
 #include "reports/ScadaMapCsv.h"
+#include "text/Errors.h"
+#include "text/FileWriter.h"
 #include "text/PathText.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,8 @@ TEST_F(Finish, PlainStationWritesThreeFilesInOrderAndTheStoreFlags)
 {
     FinishResult r = finishStation(state, request());
     ASSERT_EQ(r.outcome, Outcome::Finished) << r.report();
-    EXPECT_EQ(r.written, (std::vector<fs::path>{out / "lake1.cr6", out / "lake1.hvd", out / "Vantrel_Quarn_V35.0.dld"}));
+    EXPECT_EQ(r.written,
+              (std::vector<fs::path>{out / "lake1.cr6", out / "lake1.hvd", out / "Vantrel_Quarn_V35.0.dld"}));
     EXPECT_EQ(filesInOut(), (std::set<std::string>{"lake1.cr6", "lake1.hvd", "Vantrel_Quarn_V35.0.dld"}));
     EXPECT_EQ(r.stationFile, out / "lake1.hvd");
     EXPECT_TRUE(questions.empty());
@@ -92,8 +93,8 @@ TEST_F(Finish, OverviewFileHoldsTheShownTextWithTabsAsTwoBlanks)
     FinishRequest r = request(true);
     r.overviewText = "Time Created:\tthen\n\tStep\n";
     ASSERT_EQ(finishStation(state, r).outcome, Outcome::Finished);
-    EXPECT_EQ(read(out / "lake1_Overview.txt"), "Time Created:  then" + std::string(kSystemLineEnd) + "  Step"
-                                                    + std::string(kSystemLineEnd));
+    EXPECT_EQ(read(out / "lake1_Overview.txt"),
+              "Time Created:  then" + std::string(kSystemLineEnd) + "  Step" + std::string(kSystemLineEnd));
 }
 
 TEST_F(Finish, ModbusOnlyStationRunsTheCommunicationsProgramAndDrawsTheMap)
@@ -132,7 +133,7 @@ TEST(FinishSuite, MetProgramChosenBySuiteTypeAndCustomProgram)
     };
     const Row rows[] = {
         {"0", "0", "", std::nullopt},     {"0", "0", "4.1", std::nullopt}, {"0", "2", "", "RM Young"},
-        {"1", "4", "4.1", "ClimaVue"},   {"0", "5", "", "Custom"},        {"2", "0", "", "SpComms"},
+        {"1", "4", "4.1", "ClimaVue"},    {"0", "5", "", "Custom"},        {"2", "0", "", "SpComms"},
         {"&H0012", "0", "4.1", "Custom"},
     };
     for (const Row& row : rows) {
@@ -182,7 +183,10 @@ struct ComposeFailure {
     std::function<void(WizState&, const fs::path& library)> setup;
     std::string named;  // what the message must name
 };
-void PrintTo(const ComposeFailure& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ComposeFailure& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FinishRefuses : public Finish, public ::testing::WithParamInterface<ComposeFailure> {};
 
@@ -230,8 +234,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeFailure{"LoggerExtensionThatLeavesTheFolder",
                        [](WizState& s, const fs::path&) { s.WIZARDDEFS.set("loggertype", "/../../evil"); },
                        "loggertype"},
-        ComposeFailure{"ParameterNotInCatalogue",
-                       [](WizState& s, const fs::path&) { s.SONDEPARAMS.clear(); }, "Temp_C"}),
+        ComposeFailure{"ParameterNotInCatalogue", [](WizState& s, const fs::path&) { s.SONDEPARAMS.clear(); },
+                       "Temp_C"}),
     halverd::testing::CaseName{});
 
 TEST_F(Finish, FolderInPlaceOfAFileIsRefusedBeforeAnythingIsWritten)
@@ -262,7 +266,7 @@ TEST_F(Finish, RegisterMapFailureOrCancelStopsBeforeTheOverview)
     EXPECT_EQ(failed.message, "The register map could not be written: disk full.");
     EXPECT_EQ(failed.written.size(), 5u);
     EXPECT_EQ(failed.notWritten, (std::vector<fs::path>{out / "lake1_SCADAMap.pdf", out / "lake1_SCADAMap.csv",
-                                                         out / "lake1_Overview.txt"}));
+                                                        out / "lake1_Overview.txt"}));
     EXPECT_FALSE(fs::exists(out / "lake1_SCADAMap.csv"));
 
     r.writeRegisterMap = [](const SCADAMap&, const fs::path&) {
@@ -279,7 +283,7 @@ TEST_F(Finish, RegisterMapFailureOrCancelStopsBeforeTheOverview)
     EXPECT_EQ(thrown.message, "boom");
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -316,4 +320,4 @@ TEST_F(Finish, CancelBetweenFilesStopsBeforeTheNextFile)
     }
 }
 
-} // namespace
+}  // namespace

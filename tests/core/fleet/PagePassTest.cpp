@@ -1,6 +1,6 @@
+#include "fleet/PassBoxes.h"
 #include "pagelogic/Duration.h"
 #include "text/Errors.h"
-#include "fleet/PassBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -56,4 +56,4 @@ TEST(PassBoxes, ChoiceIsClosedAndEndsThePressWithItsQuestion)
         WizardError);
 }
 
-} // namespace
+}  // namespace

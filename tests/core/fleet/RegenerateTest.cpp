@@ -1,11 +1,11 @@
+#include "fleet/Regenerate.h"
 #include "core/CoreFixture.h"
+#include "finish/Finish.h"
+#include "fleet/PagePass.h"
+#include "programs/StationFile.h"
+#include "reports/Overview.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
-#include "finish/Finish.h"
-#include "reports/Overview.h"
-#include "fleet/PagePass.h"
-#include "fleet/Regenerate.h"
-#include "programs/StationFile.h"
 #include "text/PathText.h"
 
 #include <gtest/gtest.h>
@@ -155,8 +155,8 @@ TEST_P(RegenerateIsPassThenFinish, SameFilesApartFromTheCreationTime)
     // And the folder Finish wrote is current.
     o.check = true;
     rg::StationResult checked = rg::regenerateStation(dir / "lake.hvd", o, fakePdf());
-    EXPECT_EQ(checked.status, rg::StationResult::Status::Current) << checked.error
-                                                                  << (checked.differences.empty() ? "" : checked.differences[0]);
+    EXPECT_EQ(checked.status, rg::StationResult::Status::Current)
+        << checked.error << (checked.differences.empty() ? "" : checked.differences[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stations, RegenerateIsPassThenFinish,
@@ -195,8 +195,9 @@ TEST_F(Regenerate, CheckNamesTheFilesATemplateChangeOrADeletionMakesStale)
     fs::remove(dir / "Vantrel_MET_SpComms_2.3.dld");
     rg::StationResult r = rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf());
     EXPECT_EQ(r.status, rg::StationResult::Status::Differs);
-    EXPECT_EQ(r.differences, (std::vector<std::string>{"differs: " + pathtext::forMessage(dir / "lake.cr6"),
-                                                        "missing: " + pathtext::forMessage(dir / "Vantrel_MET_SpComms_2.3.dld")}));
+    EXPECT_EQ(r.differences,
+              (std::vector<std::string>{"differs: " + pathtext::forMessage(dir / "lake.cr6"),
+                                        "missing: " + pathtext::forMessage(dir / "Vantrel_MET_SpComms_2.3.dld")}));
     // Nothing was written by the check.
     EXPECT_FALSE(fs::exists(dir / "Vantrel_MET_SpComms_2.3.dld"));
 }
@@ -220,8 +221,7 @@ TEST_F(Regenerate, BrokenStationFailsNamingItsFile)
         EXPECT_TRUE(r.written.empty());
         // The page is named by the title the engineer sees on it.
         if (std::string(name) == "cable.hvd")
-            EXPECT_NE(r.error.find("The page \"Profiler General Information\" refuses"), std::string::npos)
-                << r.error;
+            EXPECT_NE(r.error.find("The page \"Profiler General Information\" refuses"), std::string::npos) << r.error;
     }
     EXPECT_EQ(filesIn(dir).size(), 2u);
 }
@@ -229,7 +229,12 @@ TEST_F(Regenerate, BrokenStationFailsNamingItsFile)
 TEST_F(Regenerate, ProfileThatDoesNotFitWarnsOrWithStrictFails)
 {
     const fs::path dir = root / "site";
-    ASSERT_TRUE(finishNew([](WizState& s) { plainStation(s); s.PROFILERDEFS.set("PFL_INTVL_Time", "10"); }, dir)
+    ASSERT_TRUE(finishNew(
+                    [](WizState& s) {
+                        plainStation(s);
+                        s.PROFILERDEFS.set("PFL_INTVL_Time", "10");
+                    },
+                    dir)
                     .finished());
     const auto before = filesIn(dir);
     rg::Options o = options();
@@ -266,8 +271,9 @@ TEST_F(Regenerate, RegisterMapLeftOutOfDateIsReportedWithoutMap)
     const std::string pdf = read(dir / "lake_SCADAMap.pdf");
     rg::StationResult r = rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf());
     EXPECT_EQ(r.status, rg::StationResult::Status::Differs) << r.error;
-    EXPECT_EQ(r.differences, (std::vector<std::string>{"out of date: " + pathtext::forMessage(dir / "lake_SCADAMap.pdf"),
-                                                        "out of date: " + pathtext::forMessage(dir / "lake_SCADAMap.csv")}));
+    EXPECT_EQ(r.differences,
+              (std::vector<std::string>{"out of date: " + pathtext::forMessage(dir / "lake_SCADAMap.pdf"),
+                                        "out of date: " + pathtext::forMessage(dir / "lake_SCADAMap.csv")}));
 
     rg::StationResult written = rg::regenerateStation(dir / "lake.hvd", options(), fakePdf());
     EXPECT_EQ(written.status, rg::StationResult::Status::Written) << written.error;
@@ -278,8 +284,7 @@ TEST_F(Regenerate, RegisterMapLeftOutOfDateIsReportedWithoutMap)
     // With --map the map is drawn again and current.
     rg::Options withMap = options();
     withMap.map = true;
-    EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", withMap, fakePdf()).status,
-              rg::StationResult::Status::Written);
+    EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", withMap, fakePdf()).status, rg::StationResult::Status::Written);
     EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf()).status,
               rg::StationResult::Status::Current);
 }
@@ -321,14 +326,15 @@ TEST(RegenerateTime, OnlyTheCreationTimeMayDiffer)
         std::string composed, disk;
         bool same;
     };
-    for (const Case& c : std::vector<Case>{{"a\n'Time Created = @T@\nb\n", "a\n'Time Created = 2026/12/15 06:10:05\nb\n", true},
-                                           {"a\n", "a\n", true},
-                                           {"a\n", "a\r\n", false},
-                                           {"x@T@", "x2026/12/15 06:10:0", false},
-                                           {"x@T@", "x2026-12-15 06:10:05", false},
-                                           {"x@T@y", "x2026/12/15 06:10:05", false},
-                                           {"x@T@", "x2026/12/15 06:10:05y", false},
-                                           {"", "", true}})
+    for (const Case& c :
+         std::vector<Case>{{"a\n'Time Created = @T@\nb\n", "a\n'Time Created = 2026/12/15 06:10:05\nb\n", true},
+                           {"a\n", "a\n", true},
+                           {"a\n", "a\r\n", false},
+                           {"x@T@", "x2026/12/15 06:10:0", false},
+                           {"x@T@", "x2026-12-15 06:10:05", false},
+                           {"x@T@y", "x2026/12/15 06:10:05", false},
+                           {"x@T@", "x2026/12/15 06:10:05y", false},
+                           {"", "", true}})
         EXPECT_EQ(rg::sameApartFromTime(c.composed, c.disk, m), c.same) << c.composed << " | " << c.disk;
 }
 
@@ -367,4 +373,4 @@ TEST_F(Regenerate, StationNamedRelativeToTheWorkingFolderIsCheckedAsTheWizardWro
         << r.error << (r.differences.empty() ? "" : r.differences.front());
 }
 
-} // namespace
+}  // namespace

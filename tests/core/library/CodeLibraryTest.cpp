@@ -166,8 +166,8 @@ class GetVersion : public CodeLibraryTest, public ::testing::WithParamInterface<
 
 TEST_P(GetVersion, ReadsTheFirstProgVersionConstant)
 {
-    write(root / "t.dlt", std::string("'header\nPublic progVersion\n") + GetParam().line
-                              + "\nConst progVersion = \"V9.9\"\n");
+    write(root / "t.dlt",
+          std::string("'header\nPublic progVersion\n") + GetParam().line + "\nConst progVersion = \"V9.9\"\n");
     EXPECT_EQ(codelibrary::getversion(root / "t.dlt"), GetParam().version);
 }
 
@@ -284,4 +284,4 @@ TEST(SafeFolderName, Table)
         EXPECT_FALSE(codelibrary::isSafeFolderName(bad)) << bad;
 }
 
-} // namespace
+}  // namespace

@@ -46,8 +46,8 @@ TEST(CommsSetup, MetLoggerAndRegisterGrouping)
     EXPECT_EQ(metLoggerFor(kNone, 2), "");
     EXPECT_EQ(metLoggerFor(kModbus, 0), ".cr1");
     EXPECT_EQ(metLoggerFor(kCustom, 2), ".cr6");
-    const std::pair<const char*, int> maps[] = {{"True", 1}, {"1", 1}, {"False", 0}, {"0", 0}, {"true", 1}, {"", 1},
-                                                {"false", 1}};
+    const std::pair<const char*, int> maps[] = {{"True", 1}, {"1", 1}, {"False", 0}, {"0", 0},
+                                                {"true", 1}, {"", 1},  {"false", 1}};
     for (const auto& [stored, grouping] : maps)
         EXPECT_EQ(useMapOf(stored), grouping) << stored;
     WizState state;
@@ -94,7 +94,7 @@ TEST(CommsSetup, TheProgramWhoseCommModeIsLoaded)
     state.WIZARDDEFS.set("metsuitetype", "5");
     EXPECT_EQ(commModeProgram(state, ""), "stale");  // the Custom suite's own program
     state.WIZARDDEFS.set("metsuitetype", "1");
-    EXPECT_EQ(commModeProgram(state, "4.1"), "");    // a Gill program is no custom program
+    EXPECT_EQ(commModeProgram(state, "4.1"), "");  // a Gill program is no custom program
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "core/CoreFixture.h"
 #include "pagelogic/DepthLogic.h"
+#include "core/CoreFixture.h"
 #include "core/pagelogic/RecordingBoxes.h"
 
 #include <gtest/gtest.h>
@@ -86,22 +86,21 @@ TEST_P(DepthNext, EveryChoiceMadeAndTheCustomLengthALength)
 
 const std::string kBadLength = "Invalid Entry: Entered Value for Cable Length is not a valid Number";
 
-INSTANTIATE_TEST_SUITE_P(
-    CustomLength, DepthNext,
-    ::testing::Values(NextCase{"Zero", 0, 0, 4, "0", {}, "0.0"},
-                      NextCase{"Whole", 0, 0, 4, "75", {}, "75.0"},
-                      NextCase{"TrailingZero", 0, 0, 4, "75.50", {}, "75.5"},
-                      NextCase{"BlanksAround", 0, 0, 4, " 2.5 ", {}, "2.5"},
-                      NextCase{"Exponent", 0, 0, 4, "1e2", {}, "100.0"},
-                      NextCase{"Letters", 0, 0, 4, "abc", {kBadLength}, "999.99"},
-                      NextCase{"Empty", 0, 0, 4, "", {kBadLength}, "999.99"},
-                      NextCase{"Negative", 0, 0, 4, "-1", {kBadLength}, "999.99"},
-                      NextCase{"Infinity", 0, 0, 4, "inf", {kBadLength}, "999.99"},
-                      NextCase{"NotANumber", 0, 0, 4, "nan", {kBadLength}, "999.99"},
-                      // Without "Other" the entry is not read.
-                      NextCase{"RowLengthEntryIgnored", 3, 1, 3, "abc", {}, "999.99"},
-                      NextCase{"RowWithoutButton", 1, 0, 0, "abc", {}, "999.99"}),
-    halverd::testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(CustomLength, DepthNext,
+                         ::testing::Values(NextCase{"Zero", 0, 0, 4, "0", {}, "0.0"},
+                                           NextCase{"Whole", 0, 0, 4, "75", {}, "75.0"},
+                                           NextCase{"TrailingZero", 0, 0, 4, "75.50", {}, "75.5"},
+                                           NextCase{"BlanksAround", 0, 0, 4, " 2.5 ", {}, "2.5"},
+                                           NextCase{"Exponent", 0, 0, 4, "1e2", {}, "100.0"},
+                                           NextCase{"Letters", 0, 0, 4, "abc", {kBadLength}, "999.99"},
+                                           NextCase{"Empty", 0, 0, 4, "", {kBadLength}, "999.99"},
+                                           NextCase{"Negative", 0, 0, 4, "-1", {kBadLength}, "999.99"},
+                                           NextCase{"Infinity", 0, 0, 4, "inf", {kBadLength}, "999.99"},
+                                           NextCase{"NotANumber", 0, 0, 4, "nan", {kBadLength}, "999.99"},
+                                           // Without "Other" the entry is not read.
+                                           NextCase{"RowLengthEntryIgnored", 3, 1, 3, "abc", {}, "999.99"},
+                                           NextCase{"RowWithoutButton", 1, 0, 0, "abc", {}, "999.99"}),
+                         halverd::testing::CaseName{});
 
 // Each missing choice shows its own box, and a custom length is still
 // checked and stored when it holds.
@@ -132,4 +131,4 @@ INSTANTIATE_TEST_SUITE_P(
                                "999.99"}),
     halverd::testing::CaseName{});
 
-} // namespace
+}  // namespace

@@ -24,8 +24,8 @@ struct Worked {
 // The three callers' worked examples: the exact sums catch a term added in
 // another order or at the other rate.
 const Worked kWorked[] = {
-    {"UserDefinedDepthBottomToTop", Caller::ConstStepsUser, 10.0, 10.0, 2.0, 1.0, 1.0, 0, 0, 8.0, 9,
-     229.44444444444446, 4},
+    {"UserDefinedDepthBottomToTop", Caller::ConstStepsUser, 10.0, 10.0, 2.0, 1.0, 1.0, 0, 0, 8.0, 9, 229.44444444444446,
+     4},
     {"DepthSounderFromBottom", Caller::ConstSteps, 9.5, 1.0, 1.0, 1.0, 2.0, 0, 0, 7.5, 8, 171.66666666666666, 3},
     {"ListTopToBottom", Caller::UserSteps, 0.0, 1.0, 5.0, 0.0, 0.5, 5, 1, 4.0, 5, 122.77777777777777, 2},
 };
@@ -119,4 +119,4 @@ TEST(DurationQuestion, EachCallerWordsItsOwn)
     EXPECT_NE(conflictMessage(Caller::UserSteps, 60, 61).find("profiles(24.0), has"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

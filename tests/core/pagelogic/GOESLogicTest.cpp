@@ -119,14 +119,37 @@ const std::string ID = "ABCD1234";
 INSTANTIATE_TEST_SUITE_P(
     Rows, GOESPress,
     ::testing::Values(
-        PressRow{"valid", ID, "10", "0", "300", I, O, {}},
-        PressRow{"id_7", "ABC1234", "10", "0", "300", I, O, {kId}},
+        PressRow{"valid", ID, "10", "0", "300", I, O, {}}, PressRow{"id_7", "ABC1234", "10", "0", "300", I, O, {kId}},
         PressRow{"id_9", "ABCD12345", "10", "0", "300", I, O, {kId}},
         // Eight characters as seen, however many bytes or UTF-16 units.
-        PressRow{"id_with_accent", "ABCD\xC3\xA9" "123", "10", "0", "300", I, O, {}},
+        PressRow{"id_with_accent",
+                 "ABCD\xC3\xA9"
+                 "123",
+                 "10",
+                 "0",
+                 "300",
+                 I,
+                 O,
+                 {}},
         PressRow{"id_with_emoji", "ABCDEFG\xF0\x9F\x98\x80", "10", "0", "300", I, O, {}},
-        PressRow{"id_code_page_bytes", "ABCD\xE9" "123", "10", "0", "300", I, O, {}},
-        PressRow{"id_9_with_combining_mark", "ABCDe\xCC\x81" "1234", "10", "0", "300", I, O, {kId}},
+        PressRow{"id_code_page_bytes",
+                 "ABCD\xE9"
+                 "123",
+                 "10",
+                 "0",
+                 "300",
+                 I,
+                 O,
+                 {}},
+        PressRow{"id_9_with_combining_mark",
+                 "ABCDe\xCC\x81"
+                 "1234",
+                 "10",
+                 "0",
+                 "300",
+                 I,
+                 O,
+                 {kId}},
         PressRow{"interval_days", ID, "10", "0", "300", "01:00:00:00", O, {}},
         PressRow{"interval_ab", ID, "10", "0", "300", "ab:01:00:00", O, {}},
         PressRow{"interval_24_h", ID, "10", "0", "300", "00:24:00:00", O, {kIntvl}},
@@ -143,4 +166,4 @@ INSTANTIATE_TEST_SUITE_P(
         PressRow{"no_numbers_all_reported", "", "x", "y", "1200", "", "", {kId, kWindow, kChannel, kIntvl, kOffset}}),
     CaseName{});
 
-} // namespace
+}  // namespace

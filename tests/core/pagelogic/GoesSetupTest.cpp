@@ -29,9 +29,18 @@ TEST(GoesSetup, BaudCodes)
 TEST(GoesSetup, IntervalRule)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"01:00:00:00", true},  {"ab:01:00:00", true},  {"00:00:00:61", true},  {"00:23:59:59", true},
-        {"00:24:00:00", false}, {"00:01:60:00", false}, {"00:00:00:62", false}, {"0:01:00:00", false},
-        {"00:01:00:0x", false}, {"00-01-00-00", false}, {"", false},            {"00:1:0:0:00", true},
+        {"01:00:00:00", true},
+        {"ab:01:00:00", true},
+        {"00:00:00:61", true},
+        {"00:23:59:59", true},
+        {"00:24:00:00", false},
+        {"00:01:60:00", false},
+        {"00:00:00:62", false},
+        {"0:01:00:00", false},
+        {"00:01:00:0x", false},
+        {"00-01-00-00", false},
+        {"", false},
+        {"00:1:0:0:00", true},
     };
     for (const auto& [text, valid] : cases)
         EXPECT_EQ(isValidInterval(text), valid) << text;
@@ -40,7 +49,7 @@ TEST(GoesSetup, IntervalRule)
 TEST(GoesSetup, OffsetRule)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"00:05:00", true}, {"23:59:61", true}, {"0:05:00", false}, {"24:00:00", false},
+        {"00:05:00", true},  {"23:59:61", true},  {"0:05:00", false},  {"24:00:00", false},
         {"00:05:0 ", false}, {"00:5:000", false}, {"+0:05:00", false}, {"00:00:00", true},
     };
     for (const auto& [text, valid] : cases)
@@ -62,4 +71,4 @@ TEST(GoesSetup, DataFormatAndBaudChannel)
     EXPECT_EQ(state.GOESDEFS.at("GOES_TX_Type"), "4");
 }
 
-} // namespace
+}  // namespace

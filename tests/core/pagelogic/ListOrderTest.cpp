@@ -25,7 +25,7 @@ std::vector<bool> selection(const ListOrder& list)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ListOrderDrag, PressedEntryTravelsOneRowAtATime)
 {

@@ -1,7 +1,7 @@
-#include "core/CoreFixture.h"
-#include "pagelogic/CustomProgramLogic.h"
 #include "pagelogic/METLogic.h"
+#include "core/CoreFixture.h"
 #include "core/pagelogic/RecordingBoxes.h"
+#include "pagelogic/CustomProgramLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -208,28 +208,27 @@ const std::string kPeriod = kInvalid + "Entered Value for Sample Offset should b
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, METSchedule,
-    ::testing::Values(
-        ScheduleCase{"Interval60", "60", "0", "2", {}},
-        ScheduleCase{"Interval61", "61", "0", "2", {kRange}},
-        ScheduleCase{"Interval0", "0", "0", "0", {kRange, kDurLong, kPeriod}},
-        ScheduleCase{"DurationEqualsInterval", "15", "0", "15", {kDurLong}},
-        ScheduleCase{"OffsetEqualsInterval", "15", "15", "2", {kPeriod}},
-        ScheduleCase{"IntervalNoNumber",
-                     "abc",
-                     "0",
-                     "2",
-                     {kInvalid + "Entered Value for Sample Interval is not a valid Number",
-                      kInvalid + "Entered Value for Sample Duration is not a valid Number", kPeriod}},
-        ScheduleCase{"NegativeOffsetDecimalCut",
-                     "20.9",
-                     "-1",
-                     "19.5",
-                     {kInvalid + "Entered Value for Sample Offset is not a valid Number"}},
-        ScheduleCase{"NegativeDuration",
-                     "15",
-                     "0",
-                     "-1",
-                     {kInvalid + "Entered Value for Sample Duration is not a valid Number"}}),
+    ::testing::Values(ScheduleCase{"Interval60", "60", "0", "2", {}},
+                      ScheduleCase{"Interval61", "61", "0", "2", {kRange}},
+                      ScheduleCase{"Interval0", "0", "0", "0", {kRange, kDurLong, kPeriod}},
+                      ScheduleCase{"DurationEqualsInterval", "15", "0", "15", {kDurLong}},
+                      ScheduleCase{"OffsetEqualsInterval", "15", "15", "2", {kPeriod}},
+                      ScheduleCase{"IntervalNoNumber",
+                                   "abc",
+                                   "0",
+                                   "2",
+                                   {kInvalid + "Entered Value for Sample Interval is not a valid Number",
+                                    kInvalid + "Entered Value for Sample Duration is not a valid Number", kPeriod}},
+                      ScheduleCase{"NegativeOffsetDecimalCut",
+                                   "20.9",
+                                   "-1",
+                                   "19.5",
+                                   {kInvalid + "Entered Value for Sample Offset is not a valid Number"}},
+                      ScheduleCase{"NegativeDuration",
+                                   "15",
+                                   "0",
+                                   "-1",
+                                   {kInvalid + "Entered Value for Sample Duration is not a valid Number"}}),
     halverd::testing::CaseName{});
 
 TEST(METNext, DecimalMinutesAreCutTowardZero)
@@ -281,38 +280,37 @@ std::string baroQuestion(const char* v)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, METBarometer,
-    ::testing::Values(
-        BaroCase{"ZeroConfirmed", "0", "0", {true}, {baroQuestion("0.0")}, "0.0", true},
-        BaroCase{"650Refused", "650", "0", {false}, {baroQuestion("650.0")}, "0.240", false},
-        BaroCase{"Usual", "0.24", "0", {}, {}, "0.24", true},
-        BaroCase{"Negative",
-                 "-1",
-                 "0",
-                 {},
-                 {kInvalid + "Entered Value for Barometer Coefficient is not a valid Number"},
-                 "0.240",
-                 false},
-        BaroCase{"Infinite",
-                 "inf",
-                 "0",
-                 {},
-                 {kInvalid + "Entered Value for Barometer Coefficient is not a valid Number"},
-                 "0.240",
-                 false},
-        BaroCase{"OffsetNegative",
-                 "0.24",
-                 "-2",
-                 {},
-                 {kInvalid + "Entered Value for Barometer Offset should not be negative"},
-                 "0.24",
-                 false},
-        BaroCase{"OffsetNoNumber",
-                 "0.24",
-                 "x",
-                 {},
-                 {kInvalid + "Entered Value for Barometer Offset is not a valid Number"},
-                 "0.24",
-                 false}),
+    ::testing::Values(BaroCase{"ZeroConfirmed", "0", "0", {true}, {baroQuestion("0.0")}, "0.0", true},
+                      BaroCase{"650Refused", "650", "0", {false}, {baroQuestion("650.0")}, "0.240", false},
+                      BaroCase{"Usual", "0.24", "0", {}, {}, "0.24", true},
+                      BaroCase{"Negative",
+                               "-1",
+                               "0",
+                               {},
+                               {kInvalid + "Entered Value for Barometer Coefficient is not a valid Number"},
+                               "0.240",
+                               false},
+                      BaroCase{"Infinite",
+                               "inf",
+                               "0",
+                               {},
+                               {kInvalid + "Entered Value for Barometer Coefficient is not a valid Number"},
+                               "0.240",
+                               false},
+                      BaroCase{"OffsetNegative",
+                               "0.24",
+                               "-2",
+                               {},
+                               {kInvalid + "Entered Value for Barometer Offset should not be negative"},
+                               "0.24",
+                               false},
+                      BaroCase{"OffsetNoNumber",
+                               "0.24",
+                               "x",
+                               {},
+                               {kInvalid + "Entered Value for Barometer Offset is not a valid Number"},
+                               "0.24",
+                               false}),
     halverd::testing::CaseName{});
 
 struct SolarCase {
@@ -321,7 +319,7 @@ struct SolarCase {
     const char* resistor;
     std::vector<bool> answers;
     std::vector<std::string> boxes;
-    const char* coeff;     // MET_solarRadiationCoeff afterwards
+    const char* coeff;      // MET_solarRadiationCoeff afterwards
     const char* resStored;  // solarResistor afterwards
     bool movesOn;
 };
@@ -451,4 +449,4 @@ TEST_F(METCustom, MenuOfAFolderThatCannotBeListed)
     EXPECT_EQ(customProgramShown(kNoPrograms, "4.1"), "");
 }
 
-} // namespace
+}  // namespace

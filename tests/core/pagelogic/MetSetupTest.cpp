@@ -1,5 +1,5 @@
-#include "core/CoreFixture.h"
 #include "pagelogic/MetSetup.h"
+#include "core/CoreFixture.h"
 #include "text/NumText.h"
 
 #include <gtest/gtest.h>
@@ -29,23 +29,22 @@ TEST_P(SolarCoefficient, RoundsToSixDecimalsAndFlagsTheQuestionBands)
     EXPECT_EQ(metsetup::solarCoefficientDoubtful(coeff), c.doubtful);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SolarCoefficient,
-    ::testing::Values(SolarCase{"Multiplier5", 5, 147, "1360.544218", false},
-                      SolarCase{"Multiplier200", 200, 147, "34.013605", true},
-                      SolarCase{"NegativeConstant12p5", -12.5, 147, "-85.034014", true},
-                      SolarCase{"NegativeConstant5", -5, 147, "-34.013605", false},
-                      SolarCase{"MultiplierZero", 0, 147, "0.0", true},
-                      // 1000000 / (20000 * 1) = 50: the band ends below 50.
-                      SolarCase{"ExactlyFifty", 20000, 1, "50.0", false},
-                      // -50 exactly is inside the band that needs no question.
-                      SolarCase{"ExactlyMinusFifty", -50, 1000, "-50.0", false},
-                      // The resistor of an amplified sensor: no division by zero.
-                      SolarCase{"ResistorZero", 5, 0, "0.0", true},
-                      SolarCase{"ResistorZeroNegative", -5, 0, "0.0", true},
-                      // A quotient too large for a double gives no infinity.
-                      SolarCase{"Overflow", 1e-320, 147, "0.0", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SolarCoefficient,
+                         ::testing::Values(SolarCase{"Multiplier5", 5, 147, "1360.544218", false},
+                                           SolarCase{"Multiplier200", 200, 147, "34.013605", true},
+                                           SolarCase{"NegativeConstant12p5", -12.5, 147, "-85.034014", true},
+                                           SolarCase{"NegativeConstant5", -5, 147, "-34.013605", false},
+                                           SolarCase{"MultiplierZero", 0, 147, "0.0", true},
+                                           // 1000000 / (20000 * 1) = 50: the band ends below 50.
+                                           SolarCase{"ExactlyFifty", 20000, 1, "50.0", false},
+                                           // -50 exactly is inside the band that needs no question.
+                                           SolarCase{"ExactlyMinusFifty", -50, 1000, "-50.0", false},
+                                           // The resistor of an amplified sensor: no division by zero.
+                                           SolarCase{"ResistorZero", 5, 0, "0.0", true},
+                                           SolarCase{"ResistorZeroNegative", -5, 0, "0.0", true},
+                                           // A quotient too large for a double gives no infinity.
+                                           SolarCase{"Overflow", 1e-320, 147, "0.0", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MetSetup, CoefficientKeepsSixDecimals)
 {
@@ -122,4 +121,4 @@ TEST_F(MetCustomFolder, IsCreatedWithItsParents)
     EXPECT_NE(metsetup::createCustomFolder(state), "");
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "core/CoreFixture.h"
 #include "pagelogic/MovementSetup.h"
+#include "core/CoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +63,4 @@ TEST(MovementSetup, DirectionParkAndDatumFlagGoTogether)
     EXPECT_EQ(state.vars.hasDatum, 0);
 }
 
-} // namespace
+}  // namespace

@@ -91,14 +91,22 @@ TEST(PageOrder, RoutesFollowTheStepTypeAndGOES)
         std::vector<int> pages;
     };
     const std::vector<Route> routes{
-        {0, false, {Pages::Start, Pages::Depth, Pages::Movement, Pages::ConstSteps, Pages::SondeParams, Pages::Times,
-                    Pages::MET, Pages::SpComms, Pages::Review}},
-        {1, false, {Pages::Start, Pages::Depth, Pages::Movement, Pages::UserSteps, Pages::SondeParams, Pages::Times,
-                    Pages::MET, Pages::SpComms, Pages::Review}},
-        {0, true, {Pages::Start, Pages::Depth, Pages::Movement, Pages::ConstSteps, Pages::SondeParams, Pages::Times,
-                   Pages::MET, Pages::SpComms, Pages::GOES, Pages::Review}},
-        {1, true, {Pages::Start, Pages::Depth, Pages::Movement, Pages::UserSteps, Pages::SondeParams, Pages::Times,
-                   Pages::MET, Pages::SpComms, Pages::GOES, Pages::Review}},
+        {0,
+         false,
+         {Pages::Start, Pages::Depth, Pages::Movement, Pages::ConstSteps, Pages::SondeParams, Pages::Times, Pages::MET,
+          Pages::SpComms, Pages::Review}},
+        {1,
+         false,
+         {Pages::Start, Pages::Depth, Pages::Movement, Pages::UserSteps, Pages::SondeParams, Pages::Times, Pages::MET,
+          Pages::SpComms, Pages::Review}},
+        {0,
+         true,
+         {Pages::Start, Pages::Depth, Pages::Movement, Pages::ConstSteps, Pages::SondeParams, Pages::Times, Pages::MET,
+          Pages::SpComms, Pages::GOES, Pages::Review}},
+        {1,
+         true,
+         {Pages::Start, Pages::Depth, Pages::Movement, Pages::UserSteps, Pages::SondeParams, Pages::Times, Pages::MET,
+          Pages::SpComms, Pages::GOES, Pages::Review}},
     };
     std::set<int> reached;
     for (const auto& route : routes) {
@@ -116,4 +124,4 @@ TEST(PageOrder, RoutesFollowTheStepTypeAndGOES)
         EXPECT_TRUE(reached.count(row.number)) << row.name << " is on no route";
 }
 
-} // namespace
+}  // namespace

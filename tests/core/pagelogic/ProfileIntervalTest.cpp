@@ -1,5 +1,5 @@
-#include "core/CoreFixture.h"
 #include "pagelogic/ProfileInterval.h"
+#include "core/CoreFixture.h"
 #include "core/pagelogic/RecordingBoxes.h"
 
 #include <gtest/gtest.h>
@@ -38,17 +38,16 @@ TEST_P(ProfileOffset, WholeMinutesBelowTheInterval)
                                                         + std::string(c.interval) + " mins"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProfileOffset,
-    ::testing::Values(OffsetCase{"Zero", "60", "0", "0", true},
-                      OffsetCase{"JustBelowInterval", "60", "59", "59", true},
-                      OffsetCase{"EqualToInterval", "60", "60", "7", false},
-                      OffsetCase{"Negative", "60", "-1", "7", false},
-                      OffsetCase{"DecimalCutTowardZero", "60", "59.9", "59", true},
-                      OffsetCase{"NoNumber", "60", "ten", "7", false},
-                      OffsetCase{"Blank", "60", "", "7", false},
-                      OffsetCase{"IntervalNoNumber", "x", "5", "7", false}),
-    halverd::testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileOffset,
+                         ::testing::Values(OffsetCase{"Zero", "60", "0", "0", true},
+                                           OffsetCase{"JustBelowInterval", "60", "59", "59", true},
+                                           OffsetCase{"EqualToInterval", "60", "60", "7", false},
+                                           OffsetCase{"Negative", "60", "-1", "7", false},
+                                           OffsetCase{"DecimalCutTowardZero", "60", "59.9", "59", true},
+                                           OffsetCase{"NoNumber", "60", "ten", "7", false},
+                                           OffsetCase{"Blank", "60", "", "7", false},
+                                           OffsetCase{"IntervalNoNumber", "x", "5", "7", false}),
+                         halverd::testing::CaseName{});
 
 // Profiles per day: the two pages word a number out of range differently,
 // and store the interval only for an accepted number.
@@ -89,4 +88,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ProfilesCase{"Text", "x", RangeBox::OwnBox, kNoNumber, "1440"}),
     halverd::testing::CaseName{});
 
-} // namespace
+}  // namespace

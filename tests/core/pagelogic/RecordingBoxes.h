@@ -72,4 +72,4 @@ private:
     }
 };
 
-} // namespace halverd::testing
+}  // namespace halverd::testing

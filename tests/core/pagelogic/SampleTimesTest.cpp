@@ -1,5 +1,5 @@
-#include "pagelogic/Duration.h"
 #include "pagelogic/SampleTimes.h"
+#include "pagelogic/Duration.h"
 
 #include <gtest/gtest.h>
 

@@ -74,8 +74,8 @@ TEST(SondeParamsNextTest, StoresTheColumnInItsOrder)
 {
     WizState state = withOrder("");
     SondeParamsShown shown;
-    shown.right = {"Temp (\u00b0C)", "pH (pH)",
-                   "PAR Channel 1 (umol\u22c5s\u207b\u00b9\u22c5m\u207b\u00b2)", "Vert Pos (m)", "Vert Pos (m)"};
+    shown.right = {"Temp (\u00b0C)", "pH (pH)", "PAR Channel 1 (umol\u22c5s\u207b\u00b9\u22c5m\u207b\u00b2)",
+                   "Vert Pos (m)", "Vert Pos (m)"};
     RecordingBoxes boxes;
     EXPECT_EQ(sondeParamsNext(state, shown, boxes), std::optional<int>(Pages::Times));
     EXPECT_TRUE(boxes.shown.empty());
@@ -98,4 +98,4 @@ TEST(SondeParamsNextTest, EntryOutsideTheCatalogueIsRefused)
     EXPECT_EQ(state.PROFILERDEFS.at("SDI_Output_Num"), "1");
 }
 
-} // namespace
+}  // namespace

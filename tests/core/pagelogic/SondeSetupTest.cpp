@@ -19,7 +19,7 @@ const std::string kTempC = "Temp (\u00b0C)";
 const std::string kPH = "pH (pH)";
 const std::string kVert = "Vert Pos (m)";
 
-} // namespace
+}  // namespace
 
 TEST(SondeColumns, FreshColumnsAndCatalogueChoice)
 {

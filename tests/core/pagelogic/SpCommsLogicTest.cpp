@@ -1,7 +1,7 @@
-#include "core/CoreFixture.h"
-#include "pagelogic/CustomProgramLogic.h"
-#include "core/pagelogic/RecordingBoxes.h"
 #include "pagelogic/SpCommsLogic.h"
+#include "core/CoreFixture.h"
+#include "core/pagelogic/RecordingBoxes.h"
+#include "pagelogic/CustomProgramLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"CustomCompleted", kCustom, false, "1F", "&H1F", ".cr1x", false, false, Pages::Review},
                       // A Modbus station switched to custom reporting.
                       ModeCase{"CustomFromModbus", kCustom, true, "1", "&H1", ".cr1", false, false, Pages::Review},
-                      ModeCase{"CustomKeptAsIs", kCustom, true, "&h1F", "&H&h1F", ".cr1", false, false,
-                               Pages::Review}),
+                      ModeCase{"CustomKeptAsIs", kCustom, true, "&h1F", "&H&h1F", ".cr1", false, false, Pages::Review}),
     halverd::testing::CaseName{});
 
 struct SlaveIdCase {
@@ -162,16 +161,13 @@ TEST_P(SpCommsSlaveId, FromOneTo255)
 const char* kRange = "Invalid Entry: Entered Value for Slave ID should be between 1-255";
 const char* kNotInt = "Invalid Entry: Entered Value for Slave ID is not a valid Integer";
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpCommsSlaveId,
-                         ::testing::Values(SlaveIdCase{"Zero", "0", kRange, "100"},
-                                           SlaveIdCase{"Above255", "256", kRange, "100"},
-                                           SlaveIdCase{"One", "1", "", "1"},
-                                           SlaveIdCase{"Max", "255", "", "255"},
-                                           SlaveIdCase{"NoNumber", "abc", kNotInt, "100"},
-                                           SlaveIdCase{"Negative", "-3", kNotInt, "100"},
-                                           SlaveIdCase{"Blank", "", kNotInt, "100"},
-                                           SlaveIdCase{"DecimalCut", "12.9", "", "12"}),
-                         halverd::testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpCommsSlaveId,
+    ::testing::Values(SlaveIdCase{"Zero", "0", kRange, "100"}, SlaveIdCase{"Above255", "256", kRange, "100"},
+                      SlaveIdCase{"One", "1", "", "1"}, SlaveIdCase{"Max", "255", "", "255"},
+                      SlaveIdCase{"NoNumber", "abc", kNotInt, "100"}, SlaveIdCase{"Negative", "-3", kNotInt, "100"},
+                      SlaveIdCase{"Blank", "", kNotInt, "100"}, SlaveIdCase{"DecimalCut", "12.9", "", "12"}),
+    halverd::testing::CaseName{});
 
 TEST(SpCommsNext, ModbusDefaultsAndTheRegisterMap)
 {
@@ -280,4 +276,4 @@ TEST(SpCommsNext, CustomWithoutProgramStillCompletesCommMode)
     EXPECT_EQ(comMode(state), "&H1F");
 }
 
-} // namespace
+}  // namespace

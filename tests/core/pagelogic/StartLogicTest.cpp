@@ -1,6 +1,6 @@
+#include "pagelogic/StartLogic.h"
 #include "core/CoreFixture.h"
 #include "core/pagelogic/RecordingBoxes.h"
-#include "pagelogic/StartLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +24,16 @@ TEST_P(BasePath, CutBeforeTheFirstHvdOfTheFileName)
     EXPECT_EQ(pagelogic::basePath(GetParam().location), GetParam().base);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BasePath,
-    ::testing::Values(BasePathCase{"Plain", "D:/x/site.hvd", "D:/x/site"},
-                      BasePathCase{"NoExtension", "D:/x/site", "D:/x/site"},
-                      BasePathCase{"FolderNamedHvd", "D:/data.hvd/lake1.hvd", "D:/data.hvd/lake1"},
-                      BasePathCase{"WindowsSeparators", "C:\\a.hvd\\b.hvd", "C:\\a.hvd\\b"},
-                      BasePathCase{"FirstHvdOfTheName", "/s/site.hvd.hvd", "/s/site"},
-                      BasePathCase{"HvdInsideTheName", "C:\\sites\\a.hvd.bak", "C:\\sites\\a"},
-                      BasePathCase{"UpperCaseIsNoMatch", "/s/Site.HVD", "/s/Site.HVD"},
-                      BasePathCase{"NameOnly", "lake.hvd", "lake"}),
-    halverd::testing::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, BasePath,
+                         ::testing::Values(BasePathCase{"Plain", "D:/x/site.hvd", "D:/x/site"},
+                                           BasePathCase{"NoExtension", "D:/x/site", "D:/x/site"},
+                                           BasePathCase{"FolderNamedHvd", "D:/data.hvd/lake1.hvd", "D:/data.hvd/lake1"},
+                                           BasePathCase{"WindowsSeparators", "C:\\a.hvd\\b.hvd", "C:\\a.hvd\\b"},
+                                           BasePathCase{"FirstHvdOfTheName", "/s/site.hvd.hvd", "/s/site"},
+                                           BasePathCase{"HvdInsideTheName", "C:\\sites\\a.hvd.bak", "C:\\sites\\a"},
+                                           BasePathCase{"UpperCaseIsNoMatch", "/s/Site.HVD", "/s/Site.HVD"},
+                                           BasePathCase{"NameOnly", "lake.hvd", "lake"}),
+                         halverd::testing::CaseName{});
 
 TEST(StartLogic, LoggerRowIsTheStoredExtensionsRowElseCr1000)
 {
@@ -175,4 +174,4 @@ TEST_F(StartDefaults, FailedLoadEndsThePressAndCanBeTriedAgain)
     EXPECT_TRUE(shown.defaultsLoaded);
 }
 
-} // namespace
+}  // namespace

@@ -93,4 +93,4 @@ void expectPress(const Case& c, const WizState& state, const RecordingBoxes& box
         EXPECT_EQ(next, std::nullopt);
 }
 
-} // namespace halverd::testing
+}  // namespace halverd::testing

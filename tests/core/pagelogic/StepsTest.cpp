@@ -183,4 +183,4 @@ TEST(StepsSort, ReorderAndDirectionChange)
     EXPECT_EQ(state.vars.ProfDir, 0);
 }
 
-} // namespace
+}  // namespace

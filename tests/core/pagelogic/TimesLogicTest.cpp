@@ -30,16 +30,26 @@ const std::string kDefaultSentence = "Telemetry will be off for 1 minute every 2
 void set(TimesShown& shown, const std::string& field, const std::string& value)
 {
     const bool on = value == "1";
-    if (field == "wSampleIntvl") shown.sampleIntvl = value;
-    else if (field == "wSampleOffset") shown.sampleOffset = value;
-    else if (field == "wStabilzeDly") shown.stabDelay = value;
-    else if (field == "wResetIntvl") shown.resetIntvl = value;
-    else if (field == "wResetOffset") shown.resetOffset = value;
-    else if (field == "wParkwipe") shown.wipe.park = on;
-    else if (field == "wStepwipe") shown.wipe.step = on;
-    else if (field == "wParkStabilize") shown.stabilize.park = on;
-    else if (field == "wStepStabilize") shown.stabilize.step = on;
-    else ADD_FAILURE() << "no field " << field;
+    if (field == "wSampleIntvl")
+        shown.sampleIntvl = value;
+    else if (field == "wSampleOffset")
+        shown.sampleOffset = value;
+    else if (field == "wStabilzeDly")
+        shown.stabDelay = value;
+    else if (field == "wResetIntvl")
+        shown.resetIntvl = value;
+    else if (field == "wResetOffset")
+        shown.resetOffset = value;
+    else if (field == "wParkwipe")
+        shown.wipe.park = on;
+    else if (field == "wStepwipe")
+        shown.wipe.step = on;
+    else if (field == "wParkStabilize")
+        shown.stabilize.park = on;
+    else if (field == "wStepStabilize")
+        shown.stabilize.step = on;
+    else
+        ADD_FAILURE() << "no field " << field;
 }
 
 // A store whose profile fits well into the interval unless a test says otherwise.
@@ -84,7 +94,7 @@ TEST(TimesNextTest, DefaultsPassAndStore)
     RecordingBoxes boxes;
     EXPECT_EQ(timesNext(state, shown, boxes), std::optional<int>(Pages::MET));
     EXPECT_TRUE(boxes.shown.empty());
-    const Pairs stored{{"SDI_HR_INTVL_Time", "60"}, {"SDI_HR_INTVL_Offset", "55"}, {"PFL_StabDelay", "60"},
+    const Pairs stored{{"SDI_HR_INTVL_Time", "60"},     {"SDI_HR_INTVL_Offset", "55"}, {"PFL_StabDelay", "60"},
                        {"MODEM_ResetInterval", "1440"}, {"MODEM_ResetOffset", "1432"}, {"PFL_WipeSonde", "2"},
                        {"PFL_StabilizeSonde", "3"}};
     for (const auto& [key, value] : stored)
@@ -211,7 +221,8 @@ TEST(TimesNextTest, DurationWithoutItsNumbers)
     shown.resetOffset = "-1";
     RecordingBoxes boxes;
     EXPECT_EQ(timesNext(state, shown, boxes), std::nullopt);
-    EXPECT_EQ(boxes.take(), (std::vector<std::string>{invalid("Stabilization Delay"), invalid("Telemetry Reset Offset")}));
+    EXPECT_EQ(boxes.take(),
+              (std::vector<std::string>{invalid("Stabilization Delay"), invalid("Telemetry Reset Offset")}));
     EXPECT_EQ(state.vars.ProfDur, before);
     // An interval of 0 or a step count that is no number cannot be estimated.
     const std::string noEstimate = "Invalid Entry: The profiling interval or the number of steps is not a valid "
@@ -229,4 +240,4 @@ TEST(TimesNextTest, DurationWithoutItsNumbers)
     EXPECT_EQ(boxes.take(), std::vector<std::string>{noEstimate});
 }
 
-} // namespace
+}  // namespace

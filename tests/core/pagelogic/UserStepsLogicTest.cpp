@@ -1,6 +1,6 @@
+#include "pagelogic/UserStepsLogic.h"
 #include "core/CoreFixture.h"
 #include "core/pagelogic/StepsPressFixture.h"
-#include "pagelogic/UserStepsLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -102,58 +102,177 @@ const std::string kNotNumber = "Invalid Depth Entry: Depths must be greater than
 std::vector<PressCase> listWalk()
 {
     return {
-        {"AcceptedList", 0, 0, 0, "", {"10", "7.5", "5"}, "n=1;o=0", {}, {},
+        {"AcceptedList",
+         0,
+         0,
+         0,
+         "",
+         {"10", "7.5", "5"},
+         "n=1;o=0",
+         {},
+         {},
          "stepNum=3;PFL_MaxStepNum=3;depthList=10,7.5,5;PFL_NO_DFinder_Depth=5;PFL_Start_Depth_X=0.0;"
          "PFL_End_Depth_X=0.0;PFL_INTVL_Time=1440",
          true},
         {"FiveEmptyThree", 0, 0, 0, "", {"5", "", "3"}, "", {}, {kTooShort}, "stepNum=39;depthList=", false},
-        {"PointFour", 0, 0, 0, "", {"5", "0.4"}, "", {}, {"Invalid Depth Entry: Depth must be greater than 0.4"},
-         "stepNum=39", false},
+        {"PointFour",
+         0,
+         0,
+         0,
+         "",
+         {"5", "0.4"},
+         "",
+         {},
+         {"Invalid Depth Entry: Depth must be greater than 0.4"},
+         "stepNum=39",
+         false},
         {"PointFourOne", 0, 0, 0, "", {"0.41", "0.41"}, "", {}, {}, "depthList=0.41,0.41", true},
         {"Abc", 0, 0, 0, "", {"abc", "5"}, "", {}, {kNotNumber}, "", false},
         {"ABlank", 0, 0, 0, "", {"5", " "}, "", {}, {kNotNumber}, "", false},
         {"BottomToTopRepeatedDepth", 0, 0, 0, "", {"10", "10", "5"}, "", {}, {}, "stepNum=3", true},
-        {"BottomToTopRisingDialogCancel", 0, 0, 0, "", {"5", "10"}, "", {"choice:2"}, {kMismatch},
-         "stepNum=2;PFL_MaxStepNum=2;depthList=;PFL_Direction=0", false},
-        {"DialogClosedActsAsCancel", 0, 0, 0, "", {"5", "10"}, "", {"closed"}, {kMismatch},
-         "depthList=;PFL_Direction=0", false},
+        {"BottomToTopRisingDialogCancel",
+         0,
+         0,
+         0,
+         "",
+         {"5", "10"},
+         "",
+         {"choice:2"},
+         {kMismatch},
+         "stepNum=2;PFL_MaxStepNum=2;depthList=;PFL_Direction=0",
+         false},
+        {"DialogClosedActsAsCancel",
+         0,
+         0,
+         0,
+         "",
+         {"5", "10"},
+         "",
+         {"closed"},
+         {kMismatch},
+         "depthList=;PFL_Direction=0",
+         false},
         {"DatumBottomToTopRising", 0, 1, 0, "", {"1", "2", "3"}, "", {}, {}, "depthList=1,2,3", true},
         {"TopToBottomFallingDialog", 1, 0, 1, "", {"3", "2"}, "", {"choice:2"}, {kMismatch}, "", false},
         // The third worked example: 4 m down at 5 s/m, 5 wake-ups, M = 2.
-        {"TopToBottomEstimate", 0, 0, 1, "PFL_Park_Depth_X=0.5", {"1.0", "2", "3", "4", "5.0"}, "", {}, {},
-         "M=2;stepNum=5;PFL_NO_DFinder_Depth=5.0", true},
-        {"StartBeyondTheWater", 0, 0, 0, "", {"12", "5"}, "", {},
+        {"TopToBottomEstimate",
+         0,
+         0,
+         1,
+         "PFL_Park_Depth_X=0.5",
+         {"1.0", "2", "3", "4", "5.0"},
+         "",
+         {},
+         {},
+         "M=2;stepNum=5;PFL_NO_DFinder_Depth=5.0",
+         true},
+        {"StartBeyondTheWater",
+         0,
+         0,
+         0,
+         "",
+         {"12", "5"},
+         "",
+         {},
          {"Invalid Depth(s): Start Depth must be less than water available 10.0 meter(s) to profile"},
-         "depthList=12,5;M=999", false},
-        {"EndBeyondTheWaterLessSafety", 1, 0, 1, "", {"5", "9.6"}, "", {},
-         {"Invalid Depth(s): End Depth must be less than water available 9.5 meter(s) to profile"}, "", false},
+         "depthList=12,5;M=999",
+         false},
+        {"EndBeyondTheWaterLessSafety",
+         1,
+         0,
+         1,
+         "",
+         {"5", "9.6"},
+         "",
+         {},
+         {"Invalid Depth(s): End Depth must be less than water available 9.5 meter(s) to profile"},
+         "",
+         false},
     };
 }
 
 std::vector<PressCase> intervalAndEstimate()
 {
     return {
-        {"TwentyFivePerDay", 0, 0, 0, "", {"10", "5"}, "n=25", {},
+        {"TwentyFivePerDay",
+         0,
+         0,
+         0,
+         "",
+         {"10", "5"},
+         "n=25",
+         {},
          {"Invalid Number of Profiles: Please Enter a Number Between 1 and 24"},
-         "PFL_INTVL_Time=1440;profileNum=1;M=999", false},
-        {"ZeroPerDay", 0, 0, 0, "", {"10", "5"}, "n=0", {},
-         {"Invalid Entry: Please Enter a Number Between 1 and 24 for Profiles per day"}, "", false},
-        {"FortyEightPerDayOffsetEqual", 0, 0, 0, "", {"10", "5"}, "n=48;o=30", {},
+         "PFL_INTVL_Time=1440;profileNum=1;M=999",
+         false},
+        {"ZeroPerDay",
+         0,
+         0,
+         0,
+         "",
+         {"10", "5"},
+         "n=0",
+         {},
+         {"Invalid Entry: Please Enter a Number Between 1 and 24 for Profiles per day"},
+         "",
+         false},
+        {"FortyEightPerDayOffsetEqual",
+         0,
+         0,
+         0,
+         "",
+         {"10", "5"},
+         "n=48;o=30",
+         {},
          {"Invalid Profile Offset Interval: Please Enter an offset that will be less than interval time of 30 mins"},
-         "PFL_INTVL_Time=30;profileNum=48", false},
-        {"PercentageZero", 1, 0, 0, "", {"9", "5"}, "p=0", {},
-         {"Invalid Percent Value Entered: Please Enter a Number Between 1 and 99"}, "PFL_PercentCheckDepth=80",
+         "PFL_INTVL_Time=30;profileNum=48",
+         false},
+        {"PercentageZero",
+         1,
+         0,
+         0,
+         "",
+         {"9", "5"},
+         "p=0",
+         {},
+         {"Invalid Percent Value Entered: Please Enter a Number Between 1 and 99"},
+         "PFL_PercentCheckDepth=80",
          false},
         {"PercentageFiftyPointFive", 3, 0, 0, "", {"9", "5"}, "p=50.5", {}, {}, "PFL_PercentCheckDepth=50", true},
-        {"ConflictCancelled", 0, 0, 0, "", {"10", "2"}, "n=1440", {"cancel"},
+        {"ConflictCancelled",
+         0,
+         0,
+         0,
+         "",
+         {"10", "2"},
+         "n=1440",
+         {"cancel"},
          {"Profile Duration Conflict: The previously set number of daily profiles(1440.0), has a profiling interval "
           "of 1 minutes, is less than estimated Profiling Duration of 2 minutes*"},
-         "M=2;PFL_Start_Depth_X=1.000000", false},
-        {"ConflictOk", 0, 0, 0, "", {"10", "2"}, "n=1440", {"ok"}, {"Profile Duration Conflict: *"},
-         "PFL_Start_Depth_X=0.0", true},
-        {"ParkDepthNoNumber", 0, 0, 0, "PFL_Park_Depth_X=x", {"10", "2"}, "", {},
+         "M=2;PFL_Start_Depth_X=1.000000",
+         false},
+        {"ConflictOk",
+         0,
+         0,
+         0,
+         "",
+         {"10", "2"},
+         "n=1440",
+         {"ok"},
+         {"Profile Duration Conflict: *"},
+         "PFL_Start_Depth_X=0.0",
+         true},
+        {"ParkDepthNoNumber",
+         0,
+         0,
+         0,
+         "PFL_Park_Depth_X=x",
+         {"10", "2"},
+         "",
+         {},
          {"Invalid Stored Value: The stored park depth is not a valid Number; enter it again on the Movement page"},
-         "PFL_Start_Depth_X=1.000000", false},
+         "PFL_Start_Depth_X=1.000000",
+         false},
     };
 }
 
@@ -174,21 +293,35 @@ std::vector<PressCase> referenceDelta()
            "profiling column 1.0 meters.Please change step range or decrease reference sonde delta.",
            "0.00"}}) {
         const std::string b = box;
-        rows.push_back({std::string("Delta") + name, 2, 0, 0, "", {"9", "5"}, std::string("d=") + typed, {},
+        rows.push_back({std::string("Delta") + name,
+                        2,
+                        0,
+                        0,
+                        "",
+                        {"9", "5"},
+                        std::string("d=") + typed,
+                        {},
                         b.empty() ? std::vector<std::string>{} : std::vector<std::string>{b},
-                        std::string("PFL_FixedRefSonde_Delta=") + kept, b.empty()});
+                        std::string("PFL_FixedRefSonde_Delta=") + kept,
+                        b.empty()});
     }
-    rows.push_back({"DeltaWithReferenceDistanceNoNumber", 2, 0, 0, "PFL_FixedRefDistFromBottom=abc", {"9", "5"},
-                    "d=0.5", {},
+    rows.push_back({"DeltaWithReferenceDistanceNoNumber",
+                    2,
+                    0,
+                    0,
+                    "PFL_FixedRefDistFromBottom=abc",
+                    {"9", "5"},
+                    "d=0.5",
+                    {},
                     {"Invalid Stored Value: The stored reference sonde distance is not a valid Number; enter it "
                      "again on the Movement page"},
-                    "PFL_FixedRefSonde_Delta=0.00", false});
+                    "PFL_FixedRefSonde_Delta=0.00",
+                    false});
     return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(ListWalk, UserStepsPress, ::testing::ValuesIn(listWalk()), CaseName{});
-INSTANTIATE_TEST_SUITE_P(IntervalAndEstimate, UserStepsPress, ::testing::ValuesIn(intervalAndEstimate()),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(IntervalAndEstimate, UserStepsPress, ::testing::ValuesIn(intervalAndEstimate()), CaseName{});
 INSTANTIATE_TEST_SUITE_P(ReferenceDelta, UserStepsPress, ::testing::ValuesIn(referenceDelta()), CaseName{});
 
 // The question's two sorts rewrite the entries and depthList at once; the
@@ -224,8 +357,8 @@ TEST_P(UserStepsSort, EntriesRewrittenThenTheNextPressMovesOn)
     expected.insert(expected.end(), {"", "9"});
     EXPECT_EQ(entries, expected);
     const std::string list = c.sorted[0] + "," + c.sorted[1] + "," + c.sorted[2];
-    expectStore(state, "depthList=" + list + ";PFL_NO_DFinder_Depth=" + c.sorted.back()
-                           + ";PFL_Direction=" + c.direction);
+    expectStore(state,
+                "depthList=" + list + ";PFL_NO_DFinder_Depth=" + c.sorted.back() + ";PFL_Direction=" + c.direction);
     EXPECT_EQ(state.vars.ProfDir, std::stoi(c.direction));
 
     RecordingBoxes again;
@@ -234,14 +367,13 @@ TEST_P(UserStepsSort, EntriesRewrittenThenTheNextPressMovesOn)
     expectStore(state, "depthList=" + list + ";stepNum=3");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UserStepsSort,
-    ::testing::Values(SortCase{"ReorderBottomToTop", 0, 0, {"7.0", "5.0", "3.0"}, "0"},
-                      SortCase{"DirectionChange", 0, 1, {"3.0", "5.0", "7.0"}, "1"},
-                      // With the datum the depths count from the bottom: wDir is 1.
-                      SortCase{"ReorderDatum", 1, 0, {"3.0", "5.0", "7.0"}, "0"},
-                      SortCase{"DirectionChangeDatum", 1, 1, {"7.0", "5.0", "3.0"}, "1"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, UserStepsSort,
+                         ::testing::Values(SortCase{"ReorderBottomToTop", 0, 0, {"7.0", "5.0", "3.0"}, "0"},
+                                           SortCase{"DirectionChange", 0, 1, {"3.0", "5.0", "7.0"}, "1"},
+                                           // With the datum the depths count from the bottom: wDir is 1.
+                                           SortCase{"ReorderDatum", 1, 0, {"3.0", "5.0", "7.0"}, "0"},
+                                           SortCase{"DirectionChangeDatum", 1, 1, {"7.0", "5.0", "3.0"}, "1"}),
+                         CaseName{});
 
 TEST(UserStepsPressList, AllFiftyEntries)
 {
@@ -274,4 +406,4 @@ TEST(UserStepsShown, StoredValuesAsTheEntriesShowThem)
     expectBoxes(boxes, {kNotNumber});
 }
 
-} // namespace
+}  // namespace

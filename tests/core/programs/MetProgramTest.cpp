@@ -1,6 +1,6 @@
+#include "programs/MetProgram.h"
 #include "core/CoreFixture.h"
 #include "text/Errors.h"
-#include "programs/MetProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,10 @@ struct MetLineCase {
     std::function<void(WizState&)> setup;
     std::string expected;
 };
-void PrintTo(const MetLineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MetLineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MetConstantLine : public ::testing::TestWithParam<MetLineCase> {};
 
@@ -108,8 +111,8 @@ TEST_F(MetLibrary, Cr1000KeepsOnlyConstantsAndTheInclude)
     state.WIZARDDEFS.set("metloggertype", ".cr1");
     MetProgram p = createmetsettingsfile(state, "Gill", state.vars);
     auto tpl = readTemplate(lib() / "MET/Gill/1.10/MetGill.dlt");
-    auto constants = std::count_if(tpl.lines.begin(), tpl.lines.end(),
-                                   [](auto& l) { return l.find("Const") != std::string::npos; });
+    auto constants =
+        std::count_if(tpl.lines.begin(), tpl.lines.end(), [](auto& l) { return l.find("Const") != std::string::npos; });
     ASSERT_EQ(p.lines.size(), static_cast<std::size_t>(constants) + 2);
     auto include = std::find(p.lines.begin(), p.lines.end(), "Include \"CPU:Vantrel_MET_Gill_1.10.dld\"");
     ASSERT_NE(include, p.lines.end());
@@ -128,8 +131,7 @@ TEST(MetRevision, SettledByTheInclude)
     s.WIZARDDEFS.set("metloggertype", ".cr6");
     MetProgram p = fillMetProgram(s,
                                   TemplateText{{"Const progVersion = 1.10 '#ProgVersion#",
-                                                "Include \"CPU:Vantrel_MET_Gill_1.10.dld\"",
-                                                "Const progVersion = 2.0"},
+                                                "Include \"CPU:Vantrel_MET_Gill_1.10.dld\"", "Const progVersion = 2.0"},
                                                true},
                                   "MetGill.dlt", "Gill", Vars{});
     EXPECT_EQ(p.revision, "1.10");
@@ -162,7 +164,10 @@ struct BadRevisionCase {
     std::string tpl;
     std::string reason;
 };
-void PrintTo(const BadRevisionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadRevisionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MetRevisionRefused : public MetLibrary, public ::testing::WithParamInterface<BadRevisionCase> {};
 
@@ -217,4 +222,4 @@ TEST_F(MetLibrary, CommModeOfTheCustomProgram)
     EXPECT_THROW(getcommmode(state), WizardError);
 }
 
-} // namespace
+}  // namespace

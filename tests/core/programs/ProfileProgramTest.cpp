@@ -1,7 +1,7 @@
+#include "programs/ProfileProgram.h"
 #include "core/CoreFixture.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
-#include "programs/ProfileProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,10 @@ struct MarkedCase {
     int stepType;
     std::string expected;
 };
-void PrintTo(const MarkedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MarkedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MarkedConstantLine : public ::testing::TestWithParam<MarkedCase> {};
 
@@ -56,59 +59,81 @@ const std::map<std::string, std::string> kDepths{{"depthList", "1.50,3,6"}};
 INSTANTIATE_TEST_SUITE_P(
     Rules, MarkedConstantLine,
     ::testing::Values(
-        MarkedCase{"PlainValue", "Const PFL_Park_Depth_X = 2.0 '#PFL_Park_Depth_X#", {{"PFL_Park_Depth_X", "3.5"}}, 0,
+        MarkedCase{"PlainValue",
+                   "Const PFL_Park_Depth_X = 2.0 '#PFL_Park_Depth_X#",
+                   {{"PFL_Park_Depth_X", "3.5"}},
+                   0,
                    "Const PFL_Park_Depth_X = 3.5"},
-        MarkedCase{"ValueExactlyAsStored", "Const A = 1 '#PFL_Cable_length# x", {{"PFL_Cable_length", " 50.00 "}}, 0,
+        MarkedCase{"ValueExactlyAsStored",
+                   "Const A = 1 '#PFL_Cable_length# x",
+                   {{"PFL_Cable_length", " 50.00 "}},
+                   0,
                    "Const A =  50.00 "},
         MarkedCase{"KeyNotInStore", "Const X = 7 '#NOT_A_KEY#", {}, 0, "Const X = 7 "},
-        MarkedCase{"NoEqualsKeepsText", "Const PFL_Park_Depth_X '#PFL_Park_Depth_X#", {}, 0,
-                   "Const PFL_Park_Depth_X "},
-        MarkedCase{"ProgVersionUnchanged", "Const progVersion = \"V9.9\" '#ProgVersion#", {{"ProgVersion", "x"}}, 0,
+        MarkedCase{"NoEqualsKeepsText", "Const PFL_Park_Depth_X '#PFL_Park_Depth_X#", {}, 0, "Const PFL_Park_Depth_X "},
+        MarkedCase{"ProgVersionUnchanged",
+                   "Const progVersion = \"V9.9\" '#ProgVersion#",
+                   {{"ProgVersion", "x"}},
+                   0,
                    "Const progVersion = \"V9.9\" '#ProgVersion#"},
-        MarkedCase{"Percent80", "Const P = 0.5 '#PFL_PercentCheckDepth#", {{"PFL_PercentCheckDepth", "80"}}, 0,
+        MarkedCase{"Percent80",
+                   "Const P = 0.5 '#PFL_PercentCheckDepth#",
+                   {{"PFL_PercentCheckDepth", "80"}},
+                   0,
                    "Const P = 0.8"},
-        MarkedCase{"Percent75", "Const P = 0.5 '#PFL_PercentCheckDepth#", {{"PFL_PercentCheckDepth", "75"}}, 0,
+        MarkedCase{"Percent75",
+                   "Const P = 0.5 '#PFL_PercentCheckDepth#",
+                   {{"PFL_PercentCheckDepth", "75"}},
+                   0,
                    "Const P = 0.75"},
-        MarkedCase{"Percent100", "Const P = 0.5 '#PFL_PercentCheckDepth#", {{"PFL_PercentCheckDepth", "100"}}, 0,
+        MarkedCase{"Percent100",
+                   "Const P = 0.5 '#PFL_PercentCheckDepth#",
+                   {{"PFL_PercentCheckDepth", "100"}},
+                   0,
                    "Const P = 1.0"},
-        MarkedCase{"Percent70KeepsBinaryDigits", "Const P = 0.5 '#PFL_PercentCheckDepth#",
-                   {{"PFL_PercentCheckDepth", "70"}}, 0, "Const P = 0.7000000000000001"},
-        MarkedCase{"PercentNotANumber", "Const P = 0.5 '#PFL_PercentCheckDepth#", {{"PFL_PercentCheckDepth", "8O"}},
-                   0, "Const P = 0.5 "},
-        MarkedCase{"PercentNaN", "Const P = 0.5 '#PFL_PercentCheckDepth#", {{"PFL_PercentCheckDepth", "nan"}}, 0,
+        MarkedCase{"Percent70KeepsBinaryDigits",
+                   "Const P = 0.5 '#PFL_PercentCheckDepth#",
+                   {{"PFL_PercentCheckDepth", "70"}},
+                   0,
+                   "Const P = 0.7000000000000001"},
+        MarkedCase{"PercentNotANumber",
+                   "Const P = 0.5 '#PFL_PercentCheckDepth#",
+                   {{"PFL_PercentCheckDepth", "8O"}},
+                   0,
                    "Const P = 0.5 "},
-        MarkedCase{"DirectionBottomToTop", "Const D = 1 '#PFL_Direction#", {{"PFL_Direction", "0"}}, 0,
-                   "Const D = -1"},
-        MarkedCase{"DirectionTopToBottom", "Const D = 1 '#PFL_Direction#", {{"PFL_Direction", "1"}}, 0,
-                   "Const D = 1"},
-        MarkedCase{"DatumFromBottom", "Const R = 1 '#PFL_DatumRefType#", {{"PFL_DatumRefType", "1"}}, 0,
-                   "Const R = -1"},
-        MarkedCase{"DatumFromSurface", "Const R = 0 '#PFL_DatumRefType#", {{"PFL_DatumRefType", "0"}}, 0,
-                   "Const R = 1"},
-        MarkedCase{"DatumOtherAsStored", "Const R = 0 '#PFL_DatumRefType#", {{"PFL_DatumRefType", "2"}}, 0,
-                   "Const R = 2"},
+        MarkedCase{"PercentNaN",
+                   "Const P = 0.5 '#PFL_PercentCheckDepth#",
+                   {{"PFL_PercentCheckDepth", "nan"}},
+                   0,
+                   "Const P = 0.5 "},
+        MarkedCase{"DirectionBottomToTop", "Const D = 1 '#PFL_Direction#", {{"PFL_Direction", "0"}}, 0, "Const D = -1"},
+        MarkedCase{"DirectionTopToBottom", "Const D = 1 '#PFL_Direction#", {{"PFL_Direction", "1"}}, 0, "Const D = 1"},
+        MarkedCase{
+            "DatumFromBottom", "Const R = 1 '#PFL_DatumRefType#", {{"PFL_DatumRefType", "1"}}, 0, "Const R = -1"},
+        MarkedCase{
+            "DatumFromSurface", "Const R = 0 '#PFL_DatumRefType#", {{"PFL_DatumRefType", "0"}}, 0, "Const R = 1"},
+        MarkedCase{
+            "DatumOtherAsStored", "Const R = 0 '#PFL_DatumRefType#", {{"PFL_DatumRefType", "2"}}, 0, "Const R = 2"},
         MarkedCase{"DepthFirstAsTyped", kTbl1, kDepths, 1, "Const TBL_Depth_1 = 1.50"},
         MarkedCase{"DepthThird", "Const TBL_Depth_3 = -1 '#TBL_Depth_3#", kDepths, 1, "Const TBL_Depth_3 = 6"},
         MarkedCase{"DepthPastList", "Const TBL_Depth_4 = 0 '#TBL_Depth_4#", kDepths, 1, "Const TBL_Depth_4 = -1"},
-        MarkedCase{"DepthPositionZero", "Const TBL_Depth_0 = 0 '#TBL_Depth_0#", kDepths, 1,
-                   "Const TBL_Depth_0 = -1"},
+        MarkedCase{"DepthPositionZero", "Const TBL_Depth_0 = 0 '#TBL_Depth_0#", kDepths, 1, "Const TBL_Depth_0 = -1"},
         MarkedCase{"DepthPositionNegative", "Const TBL_Depth_-2 = 0 '#TBL_Depth_-2#", kDepths, 1,
                    "Const TBL_Depth_-2 = -1"},
         MarkedCase{"DepthPositionNotWhole", "Const TBL_Depth_x = 5 '#TBL_Depth_x#", kDepths, 1,
                    "Const TBL_Depth_x = 5 "},
         MarkedCase{"DepthEmptyListUnused", kTbl1, {{"depthList", ""}}, 1, "Const TBL_Depth_1 = -1"},
         MarkedCase{"DepthConstantSteps", kTbl1, kDepths, 0, "Const TBL_Depth_1 = -1 "},
-        MarkedCase{"DepthTableWithoutEquals", "Const TBL_Depth_1 '#TBL_Depth_1#", kDepths, 1,
-                   "Const TBL_Depth_1 "},
+        MarkedCase{"DepthTableWithoutEquals", "Const TBL_Depth_1 '#TBL_Depth_1#", kDepths, 1, "Const TBL_Depth_1 "},
         // 2^64 + 1: a 64-bit reading would wrap it to position 1.
-        MarkedCase{"DepthPositionBeyond64Bits", "Const TBL_Depth_X = 0 '#TBL_Depth_18446744073709551617#", kDepths,
-                   1, "Const TBL_Depth_X = -1"},
+        MarkedCase{"DepthPositionBeyond64Bits", "Const TBL_Depth_X = 0 '#TBL_Depth_18446744073709551617#", kDepths, 1,
+                   "Const TBL_Depth_X = -1"},
         MarkedCase{"DepthPositionFarBeyond", "Const TBL_Depth_X = 0 '#TBL_Depth_99999999999999999999999999999#",
                    kDepths, 1, "Const TBL_Depth_X = -1"},
-        MarkedCase{"DepthPositionHugeNegative", "Const TBL_Depth_X = 0 '#TBL_Depth_-18446744073709551615#", kDepths,
-                   1, "Const TBL_Depth_X = -1"},
-        MarkedCase{"DepthPositionLeadingZeros", "Const TBL_Depth_X = 0 '#TBL_Depth_000000000000000000000002#",
-                   kDepths, 1, "Const TBL_Depth_X = 3"}),
+        MarkedCase{"DepthPositionHugeNegative", "Const TBL_Depth_X = 0 '#TBL_Depth_-18446744073709551615#", kDepths, 1,
+                   "Const TBL_Depth_X = -1"},
+        MarkedCase{"DepthPositionLeadingZeros", "Const TBL_Depth_X = 0 '#TBL_Depth_000000000000000000000002#", kDepths,
+                   1, "Const TBL_Depth_X = 3"}),
     halverd::testing::CaseName());
 
 TEST(ProfileProgram, Cr1000DropsPlainLinesAndKeepsMarkerBearingOnes)
@@ -135,17 +160,16 @@ TEST(ProfileProgram, Cr1000DropsPlainLinesAndKeepsMarkerBearingOnes)
     const std::string include = "Include \"CPU:Vantrel_Quarn_V9.9.dld\"";
 
     s.WIZARDDEFS.set("loggertype", ".cr1");
-    EXPECT_EQ(fill(s, tpl, vars),
-              (std::vector<std::string>{time, "Const PFL_Park_Depth_X = 3.5", "'#### Winch ####",
-                                        "Public StepNum '# of steps", time, "Const MAX_RETRIES = 3",
-                                        "Const wSondeLabels = \"Temp_C,pH\" ", include}));
+    EXPECT_EQ(fill(s, tpl, vars), (std::vector<std::string>{time, "Const PFL_Park_Depth_X = 3.5", "'#### Winch ####",
+                                                            "Public StepNum '# of steps", time, "Const MAX_RETRIES = 3",
+                                                            "Const wSondeLabels = \"Temp_C,pH\" ", include}));
 
     s.WIZARDDEFS.set("loggertype", ".cr1x");
-    EXPECT_EQ(fill(s, tpl, vars),
-              (std::vector<std::string>{"'Quarn profiler", time, "Const PFL_Park_Depth_X = 3.5", "' a plain comment",
-                                        "'#### Winch ####", "Public StepNum '# of steps", "", time,
-                                        "Const MAX_RETRIES = 3", "Const wSondeLabels = \"Temp_C,pH\" ", include,
-                                        "EndProg"}));
+    EXPECT_EQ(
+        fill(s, tpl, vars),
+        (std::vector<std::string>{"'Quarn profiler", time, "Const PFL_Park_Depth_X = 3.5", "' a plain comment",
+                                  "'#### Winch ####", "Public StepNum '# of steps", "", time, "Const MAX_RETRIES = 3",
+                                  "Const wSondeLabels = \"Temp_C,pH\" ", include, "EndProg"}));
 }
 
 TEST(ProfileProgram, IncludeIsAppendedAfterAnEmptyLineOnlyWhenTheTemplateEndedWithOne)
@@ -292,8 +316,8 @@ TEST_F(ProfileLibrary, DefaultsAreLoadedWithTheConversionsUndone)
     EXPECT_EQ(p.at("PFL_DatumRefType"), "0");        // 1 in the template
     EXPECT_EQ(p.at("PFL_Direction"), "1");
     EXPECT_EQ(p.at("PFL_End_Depth_X"), "10.0");
-    EXPECT_EQ(p.at("depthList"), "");                 // a marked constant without a value
-    EXPECT_EQ(p.at("ProgVersion"), "\"V35.0\"");     // quoted text values keep their quotes
+    EXPECT_EQ(p.at("depthList"), "");             // a marked constant without a value
+    EXPECT_EQ(p.at("ProgVersion"), "\"V35.0\"");  // quoted text values keep their quotes
     EXPECT_FALSE(p.contains("TBL_Depth_1"));
     EXPECT_EQ(p.keys().back(), "ProgVersion");  // keys new to the store are appended
 }
@@ -304,7 +328,10 @@ struct DefaultCase {
     std::string templateValue;
     std::string stored;
 };
-void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DefaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TemplateDefault : public ::testing::TestWithParam<DefaultCase> {};
 
@@ -326,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Conversions, TemplateDefault,
                                            DefaultCase{"DatumOther", "PFL_DatumRefType", "2", "2"},
                                            DefaultCase{"SondeAlwaysTavro", "PFL_SondeType", "0", "1"},
                                            DefaultCase{"BlanksTrimmed", "PFL_WinchHeight", "  1.50\t", "1.50"}),
-    halverd::testing::CaseName());
+                         halverd::testing::CaseName());
 
 TEST(ProfileProgram, DirectionAndDatumSurviveWritingAndReadingBack)
 {
@@ -341,8 +368,9 @@ TEST(ProfileProgram, DirectionAndDatumSurviveWritingAndReadingBack)
     // The program has lost its markers; put them back to read it as a template.
     for (auto& line : program)
         if (auto eq = line.find(" = "); eq != std::string::npos && line.rfind("Const", 0) == 0) {
-            std::string key = line[6] == 'D' ? "PFL_Direction" : line[6] == 'R' ? "PFL_DatumRefType"
-                                                                                 : "PFL_PercentCheckDepth";
+            std::string key = line[6] == 'D'   ? "PFL_Direction"
+                              : line[6] == 'R' ? "PFL_DatumRefType"
+                                               : "PFL_PercentCheckDepth";
             line += " '#" + key + "#";
         }
     WizState back;
@@ -357,7 +385,10 @@ struct StopCase {
     std::string badLine;
     std::string why;
 };
-void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DefaultsStop : public ::testing::TestWithParam<StopCase> {};
 
@@ -365,8 +396,7 @@ TEST_P(DefaultsStop, AtTheBadLineKeepingWhatWasSetBefore)
 {
     const auto& c = GetParam();
     WizState s;
-    TemplateText tpl{{"'prog", "Const A = 7.5 '#PFL_Park_Depth_X#", c.badLine, "Const B = 9 '#PFL_WinchHeight#"},
-                     true};
+    TemplateText tpl{{"'prog", "Const A = 7.5 '#PFL_Park_Depth_X#", c.badLine, "Const B = 9 '#PFL_WinchHeight#"}, true};
     try {
         readTemplateDefaults(s, tpl, "Flt1000.dlt");
         FAIL() << "no error";
@@ -388,4 +418,4 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"EmptyKey", "Const P = 1 '##", "no usable key"}),
     halverd::testing::CaseName());
 
-} // namespace
+}  // namespace

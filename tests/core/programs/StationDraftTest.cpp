@@ -1,7 +1,7 @@
 #include "programs/StationDraft.h"
 
-#include "text/Errors.h"
 #include "programs/StationFile.h"
+#include "text/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ void expectSameDict(const OrderedDict& a, const OrderedDict& b, const char* name
         EXPECT_EQ(b.find(key).value_or("<missing>"), value) << name << "." << key;
 }
 
-} // namespace
+}  // namespace
 
 TEST(StationDraft, EveryAnswerPageAndHistoryComeBack)
 {
@@ -97,14 +97,14 @@ TEST(StationDraft, DamagedDraftsAreRefusedWithTheirName)
         const char* name;
         std::string text;
     };
-    for (const Case& c : {Case{"Empty", ""}, Case{"CutShort", good.substr(0, good.size() / 2)},
-                          Case{"CutInTheBlock", good.substr(0, 40)}, Case{"NoHeader", good.substr(8)},
-                          Case{"BadKind", replaced("kind=new", "kind=old")},
-                          Case{"BadPage", replaced("page=21", "page=x")},
-                          Case{"BadHistory", replaced("history=1,3,10,13", "history=1,,3")},
-                          Case{"NoLocation", replaced("fileloc=", "filelocation=")},
-                          Case{"UnknownDictionary", replaced("store.", "store.NODEFS.")},
-                          Case{"BrokenStation", replaced("[profiler]", "[profile]")}}) {
+    for (const Case& c :
+         {Case{"Empty", ""}, Case{"CutShort", good.substr(0, good.size() / 2)},
+          Case{"CutInTheBlock", good.substr(0, 40)}, Case{"NoHeader", good.substr(8)},
+          Case{"BadKind", replaced("kind=new", "kind=old")}, Case{"BadPage", replaced("page=21", "page=x")},
+          Case{"BadHistory", replaced("history=1,3,10,13", "history=1,,3")},
+          Case{"NoLocation", replaced("fileloc=", "filelocation=")},
+          Case{"UnknownDictionary", replaced("store.", "store.NODEFS.")},
+          Case{"BrokenStation", replaced("[profiler]", "[profile]")}}) {
         try {
             draft::readDraft(c.text, "lake.hvdraft", WizState{});
             ADD_FAILURE() << c.name << " was read";

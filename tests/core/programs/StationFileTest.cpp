@@ -1,7 +1,7 @@
+#include "programs/StationFile.h"
 #include "core/CoreFixture.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
-#include "programs/StationFile.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,10 @@ Lines blockAfterDepthList(const Lines& file)
     // The template may mark depthList and file too: take the fixed ones.
     auto labview = std::find(file.begin(), file.end(), "[labview]");
     auto to = labview - 1;
-    auto from = std::find_if(std::make_reverse_iterator(to), file.rend(),
-                             [](auto& l) { return l.rfind("depthList=", 0) == 0; }).base() - 1;
+    auto from =
+        std::find_if(std::make_reverse_iterator(to), file.rend(), [](auto& l) { return l.rfind("depthList=", 0) == 0; })
+            .base()
+        - 1;
     EXPECT_EQ(to->rfind("file=", 0), 0u);
     EXPECT_NE(to, file.end());
     return Lines(from + 1, to);
@@ -65,8 +67,7 @@ TEST_F(StationWriter, SectionsInStoreAndTemplateOrder)
 
     auto labview = std::find(file.begin(), file.end(), "[labview]");
     ASSERT_NE(labview, file.end());
-    EXPECT_EQ(Lines(labview - 4, labview),
-              (Lines{"PFL_BottomDepthType=0", "PFL_StepType=0", "depthList=", "file="}));
+    EXPECT_EQ(Lines(labview - 4, labview), (Lines{"PFL_BottomDepthType=0", "PFL_StepType=0", "depthList=", "file="}));
     EXPECT_EQ(Lines(labview + 1, file.end()), pairs(state.LABVIEWDEFS));
 }
 
@@ -84,7 +85,10 @@ struct CommCase {
     std::string comMode;
     enum { None, Modbus, Goes } block;
 };
-void PrintTo(const CommCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CommCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CommunicationsBlock : public LibraryFixture, public ::testing::WithParamInterface<CommCase> {};
 
@@ -97,15 +101,12 @@ TEST_P(CommunicationsBlock, FollowsTheMode)
     EXPECT_EQ(blockAfterDepthList(createhvdfile(state, "V35.0")), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CommunicationsBlock,
-                         ::testing::Values(CommCase{"None", "0", CommCase::None},
-                                           CommCase{"Modbus", "1", CommCase::Modbus},
-                                           CommCase{"ModbusNegative", "-1", CommCase::Modbus},
-                                           CommCase{"Goes", "2", CommCase::Goes},
-                                           CommCase{"GoesNegative", "-2", CommCase::Goes},
-                                           CommCase{"Custom", "&H0000", CommCase::None},
-                                           CommCase{"OtherWhole", "3", CommCase::None},
-                                           CommCase{"NotWhole", "1.0", CommCase::None}),
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CommunicationsBlock,
+    ::testing::Values(CommCase{"None", "0", CommCase::None}, CommCase{"Modbus", "1", CommCase::Modbus},
+                      CommCase{"ModbusNegative", "-1", CommCase::Modbus}, CommCase{"Goes", "2", CommCase::Goes},
+                      CommCase{"GoesNegative", "-2", CommCase::Goes}, CommCase{"Custom", "&H0000", CommCase::None},
+                      CommCase{"OtherWhole", "3", CommCase::None}, CommCase{"NotWhole", "1.0", CommCase::None}),
     halverd::testing::CaseName());
 
 TEST_F(StationWriter, MetBlockOnlyForAChosenSuiteAndWithoutEmptyValues)
@@ -118,8 +119,8 @@ TEST_F(StationWriter, MetBlockOnlyForAChosenSuiteAndWithoutEmptyValues)
     }
     state.METDEFS.set("MET_Mode", "1");
     state.PROFILERDEFS.set("COM_Mode", "1");
-    Lines expected{"COM_Mode=0", "MET_Mode=1", "MET_INTVL_Time=15", "MET_INTVL_Offset=0", "MET_Duration=2",
-                   "MET_hasSolar=1"};
+    Lines expected{"COM_Mode=0",         "MET_Mode=1",     "MET_INTVL_Time=15",
+                   "MET_INTVL_Offset=0", "MET_Duration=2", "MET_hasSolar=1"};
     for (auto& l : pairs(state.MODBUSDEFS))
         expected.push_back(l);
     EXPECT_EQ(blockAfterDepthList(createhvdfile(state, "V35.0")), expected);
@@ -136,7 +137,10 @@ struct RoundTripCase {
     const char* name;
     std::string comMode;
 };
-void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RoundTripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StationRoundTrip : public LibraryFixture, public ::testing::WithParamInterface<RoundTripCase> {};
 
@@ -182,7 +186,7 @@ TEST_P(StationRoundTrip, GivesEveryValueBack)
 
 INSTANTIATE_TEST_SUITE_P(Modes, StationRoundTrip,
                          ::testing::Values(RoundTripCase{"Modbus", "1"}, RoundTripCase{"Goes", "2"}),
-    halverd::testing::CaseName());
+                         halverd::testing::CaseName());
 
 // A well-formed file with placeholders for the sections' extra lines.
 std::string stationText(const std::string& wizard = "", const std::string& profiler = "",
@@ -203,8 +207,7 @@ protected:
 
 TEST_F(StationReader, QuotesDroppedBackslashesForwardAndEqualsInValues)
 {
-    load(stationText("codeid=\"Lake\\North\"\n", "MB_PFL_PARAM=\"1,18,240\"\nfile=D:\\a=b\\lake1.cr6\n",
-                     "Date=1=2\n"));
+    load(stationText("codeid=\"Lake\\North\"\n", "MB_PFL_PARAM=\"1,18,240\"\nfile=D:\\a=b\\lake1.cr6\n", "Date=1=2\n"));
     EXPECT_EQ(state.WIZARDDEFS.at("codeid"), "Lake/North");
     EXPECT_EQ(state.MODBUSDEFS.at("MB_PFL_PARAM"), "1,18,240");
     EXPECT_EQ(state.PROFILERDEFS.at("file"), "C:/x.cr6");  // the last occurrence wins
@@ -264,7 +267,10 @@ struct LegacyCase {
     std::string steps;
     bool legacy;
 };
-void PrintTo(const LegacyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LegacyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LegacyFlags : public StationReader, public ::testing::WithParamInterface<LegacyCase> {};
 
@@ -273,8 +279,9 @@ TEST_P(LegacyFlags, OverrideTheLoadedTypes)
     const auto& c = GetParam();
     state.status.legacy = !c.legacy;
     // The file itself says fixed reference sonde (2) with user-defined steps (1).
-    Status st = load("[wizard]\npflType=" + c.pflType + "\n[profiler]\nPFL_BottomDepthType=2\nPFL_StepType=1\n"
-                     "[labview]\nFileType=0\n");
+    Status st = load("[wizard]\npflType=" + c.pflType
+                     + "\n[profiler]\nPFL_BottomDepthType=2\nPFL_StepType=1\n"
+                       "[labview]\nFileType=0\n");
     EXPECT_EQ(st.legacy, c.legacy);
     EXPECT_EQ(state.status.legacy, c.legacy);
     EXPECT_EQ(state.PROFILERDEFS.at("PFL_BottomDepthType"), c.bottom);
@@ -282,20 +289,19 @@ TEST_P(LegacyFlags, OverrideTheLoadedTypes)
     EXPECT_EQ(state.WIZARDDEFS.at("pflType"), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, LegacyFlags,
-                         ::testing::Values(LegacyCase{"DepthSounderConstantSteps", "68", "1", "0", true},
-                                           LegacyCase{"UserDepthListedSteps", "136", "0", "1", true},
-                                           LegacyCase{"NewProgramFlagOnly", "16", "2", "1", true},
-                                           LegacyCase{"RadarConstantSteps", "1088", "3", "0", true},
-                                           LegacyCase{"FirstBottomFlagWins", "44", "1", "1", true},
-                                           LegacyCase{"None", "0", "2", "1", false},
-                                           LegacyCase{"Empty", "", "2", "1", false},
-                                           // 2^128 + 68: the flags are the low bits of any length.
-                                           LegacyCase{"BeyondSixtyFourBits", "340282366920938463463374607431768211524",
-                                                      "1", "0", true},
-                                           // 2^70 holds no flag but is not zero.
-                                           LegacyCase{"LargeWithoutFlags", "1180591620717411303424", "2", "1", true},
-                                           LegacyCase{"LongZero", "000000000000000000000000", "2", "1", false}),
+INSTANTIATE_TEST_SUITE_P(
+    Flags, LegacyFlags,
+    ::testing::Values(LegacyCase{"DepthSounderConstantSteps", "68", "1", "0", true},
+                      LegacyCase{"UserDepthListedSteps", "136", "0", "1", true},
+                      LegacyCase{"NewProgramFlagOnly", "16", "2", "1", true},
+                      LegacyCase{"RadarConstantSteps", "1088", "3", "0", true},
+                      LegacyCase{"FirstBottomFlagWins", "44", "1", "1", true}, LegacyCase{"None", "0", "2", "1", false},
+                      LegacyCase{"Empty", "", "2", "1", false},
+                      // 2^128 + 68: the flags are the low bits of any length.
+                      LegacyCase{"BeyondSixtyFourBits", "340282366920938463463374607431768211524", "1", "0", true},
+                      // 2^70 holds no flag but is not zero.
+                      LegacyCase{"LargeWithoutFlags", "1180591620717411303424", "2", "1", true},
+                      LegacyCase{"LongZero", "000000000000000000000000", "2", "1", false}),
     halverd::testing::CaseName());
 
 struct LocationCase {
@@ -304,7 +310,10 @@ struct LocationCase {
     bool folder;
     std::string msg;
 };
-void PrintTo(const LocationCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LocationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RefusedLocation : public StationReader, public ::testing::WithParamInterface<LocationCase> {};
 
@@ -352,7 +361,10 @@ struct MalformedCase {
     std::string text;
     std::string reason;  // a piece of the message
 };
-void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MalformedStation : public StationReader, public ::testing::WithParamInterface<MalformedCase> {};
 
@@ -422,7 +434,10 @@ struct DepthCase {
     std::vector<std::string> shown;  // as the steps page shows them
     std::vector<bool> whole;
 };
-void PrintTo(const DepthCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DepthCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DepthList : public ::testing::TestWithParam<DepthCase> {};
 
@@ -440,17 +455,18 @@ TEST_P(DepthList, ReadsEachPieceKeepingWholeness)
     EXPECT_EQ(whole, c.whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, DepthList,
-                         ::testing::Values(DepthCase{"Empty", "", {}, {}},
-                                           DepthCase{"Mixed", "1.5,3,6", {"1.5", "3", "6"}, {false, true, true}},
-                                           DepthCase{"ShortestDecimals", " 2.50 , 3.0", {"2.5", "3.0"}, {false, false}},
-                                           DepthCase{"Exponent", "1e1,0", {"10.0", "0"}, {false, true}},
-                                           DepthCase{"Signed", "-2", {"-2"}, {true}},
-                                           DepthCase{"WholeBeyond64Bits", "12345678901234567890, -98765432109876543210987",
-                                                     {"12345678901234567890", "-98765432109876543210987"},
-                                                     {true, true}},
-                                           DepthCase{"WholeBeyondDoubleDigits", "9007199254740993",
-                                                     {"9007199254740993"}, {true}}),
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DepthList,
+    ::testing::Values(DepthCase{"Empty", "", {}, {}},
+                      DepthCase{"Mixed", "1.5,3,6", {"1.5", "3", "6"}, {false, true, true}},
+                      DepthCase{"ShortestDecimals", " 2.50 , 3.0", {"2.5", "3.0"}, {false, false}},
+                      DepthCase{"Exponent", "1e1,0", {"10.0", "0"}, {false, true}},
+                      DepthCase{"Signed", "-2", {"-2"}, {true}},
+                      DepthCase{"WholeBeyond64Bits",
+                                "12345678901234567890, -98765432109876543210987",
+                                {"12345678901234567890", "-98765432109876543210987"},
+                                {true, true}},
+                      DepthCase{"WholeBeyondDoubleDigits", "9007199254740993", {"9007199254740993"}, {true}}),
     halverd::testing::CaseName());
 
 TEST(DepthListErrors, PieceThatIsNoNumberIsNamed)
@@ -465,4 +481,4 @@ TEST(DepthListErrors, PieceThatIsNoNumberIsNamed)
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,6 +1,6 @@
+#include "reports/Overview.h"
 #include "core/CoreFixture.h"
 #include "text/Errors.h"
-#include "reports/Overview.h"
 
 #include <gtest/gtest.h>
 
@@ -63,50 +63,52 @@ bool hasLine(const std::vector<std::string>& all, const std::string& line)
 
 TEST(Overview, WholeReportOfAnEverydayStationCharacterForCharacter)
 {
-    const std::string expected =
-        kStars + "\n"
-        "Time Created:\t2024/03/05 07:09:02\n\n"
-        "Verify Before Deployment:\t\t\n"
-        "\tSonde has batteries\t\n"
-        "\tSonde parameter list and order matches parameters listed below\t\n"
-        "\tInternal logging has been disabled on the sonde\t\n"
-        "\tSonde has standard weight or brass anti-foul guard attached\t\n"
-        + kStars + "\n\n"
-        + kStars + "\n\t\t\tProfile \t\t\n" + kStars + "\n"
-        "  Profile (.cr6):\t\tC:/sites/lake1.cr6\n"
-        "  Selected Depth Type:\t\tDepth Sounder\n"
-        "  Profiling Direction:\t\tTop to Bottom\n"
-        "  Cable Length:\t\t\t50.00 meter(s) \n"
-        "  Depth Reference:\t\tSurface\n"
-        "  Max Water Column Height:\t25.5 meter(s) \n"
-        "  Start Depth:\t\t\t1.0 meter(s) from Surface\n"
-        "  End Depth:\t\t\t2.0 meter(s) from Bottom\n"
-        "  Park Depth:\t\t\t3.0 meter(s) from Surface\n"
-        "  Safety Distance:\t\t\t0.5 meter(s) from Bottom \n"
-        "  Distance per Step:\t\t2.0 meter(s) \n"
-        "  Number of Steps per profile:\t~ 12 steps\n"
-        "  Estimated time per profile:\t~ 42 minutes\n"
-        "  Daily Profiles:\t\t\t4 (every 360 minutes)\n"
-        "  Profile Start Offset:\t\t0 minutes\n"
-        "\n"
-        "  Actively track bottom after:\t80% of water depth (~20.4 meter(s))\n"
-        "\n  Telemetry off from 01:00 to 05:00\n"
-        "\n"
-        + kStars + "\n\t\tTavro Sonde \t\t\n" + kStars + "\n"
-        "  Sonde parameter report output:\n"
-        "  \t(1)\tTemp_C \n"
-        "  \t(18)\tpH \n"
-        "  \t(240)\tVert_Pos_m \n"
-        "\n"
-        "  Parked Sonde Sample Interval:\t60 Minutes, Offset: 55 Minute(s)\n"
-        "  Wipe on every step:\t\tYes\n"
-        "  Stabilize on every step:\t\tNo\n"
-        "  Wipe on every hourly read:\tNo\n"
-        "  Stabilize on every hourly read:\tNo\n"
-        "  Stabilization period:\t\t60 seconds\n"
-        "\n"
-        + kStars + "\n\t\t\t Met \t\t\n" + kStars + "\n"
-        "  No Meterological Sensors\t\t\n";
+    const std::string expected = kStars
+                                 + "\n"
+                                   "Time Created:\t2024/03/05 07:09:02\n\n"
+                                   "Verify Before Deployment:\t\t\n"
+                                   "\tSonde has batteries\t\n"
+                                   "\tSonde parameter list and order matches parameters listed below\t\n"
+                                   "\tInternal logging has been disabled on the sonde\t\n"
+                                   "\tSonde has standard weight or brass anti-foul guard attached\t\n"
+                                 + kStars + "\n\n" + kStars + "\n\t\t\tProfile \t\t\n" + kStars
+                                 + "\n"
+                                   "  Profile (.cr6):\t\tC:/sites/lake1.cr6\n"
+                                   "  Selected Depth Type:\t\tDepth Sounder\n"
+                                   "  Profiling Direction:\t\tTop to Bottom\n"
+                                   "  Cable Length:\t\t\t50.00 meter(s) \n"
+                                   "  Depth Reference:\t\tSurface\n"
+                                   "  Max Water Column Height:\t25.5 meter(s) \n"
+                                   "  Start Depth:\t\t\t1.0 meter(s) from Surface\n"
+                                   "  End Depth:\t\t\t2.0 meter(s) from Bottom\n"
+                                   "  Park Depth:\t\t\t3.0 meter(s) from Surface\n"
+                                   "  Safety Distance:\t\t\t0.5 meter(s) from Bottom \n"
+                                   "  Distance per Step:\t\t2.0 meter(s) \n"
+                                   "  Number of Steps per profile:\t~ 12 steps\n"
+                                   "  Estimated time per profile:\t~ 42 minutes\n"
+                                   "  Daily Profiles:\t\t\t4 (every 360 minutes)\n"
+                                   "  Profile Start Offset:\t\t0 minutes\n"
+                                   "\n"
+                                   "  Actively track bottom after:\t80% of water depth (~20.4 meter(s))\n"
+                                   "\n  Telemetry off from 01:00 to 05:00\n"
+                                   "\n"
+                                 + kStars + "\n\t\tTavro Sonde \t\t\n" + kStars
+                                 + "\n"
+                                   "  Sonde parameter report output:\n"
+                                   "  \t(1)\tTemp_C \n"
+                                   "  \t(18)\tpH \n"
+                                   "  \t(240)\tVert_Pos_m \n"
+                                   "\n"
+                                   "  Parked Sonde Sample Interval:\t60 Minutes, Offset: 55 Minute(s)\n"
+                                   "  Wipe on every step:\t\tYes\n"
+                                   "  Stabilize on every step:\t\tNo\n"
+                                   "  Wipe on every hourly read:\tNo\n"
+                                   "  Stabilize on every hourly read:\tNo\n"
+                                   "  Stabilization period:\t\t60 seconds\n"
+                                   "\n"
+                                 + kStars + "\n\t\t\t Met \t\t\n" + kStars
+                                 + "\n"
+                                   "  No Meterological Sensors\t\t\n";
     EXPECT_EQ(report(soundingStation()), expected);
 }
 
@@ -126,7 +128,10 @@ struct ProfileCase {
     std::vector<std::string> present;
     std::vector<std::string> absent;
 };
-void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProfileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OverviewProfileLines : public ::testing::TestWithParam<ProfileCase> {};
 
@@ -159,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"  Depth Reference:\t\tDatum", "  Datum Distance:\t\t1.5 meter(s) ",
                      "  Park Depth:\t\t\t3.0 meter(s) from Datum"},
                     {}},
-        ProfileCase{"SounderBottomToTopSwapsReferences", [](WizState& s) { s.vars.ProfDir = 0; },
+        ProfileCase{"SounderBottomToTopSwapsReferences",
+                    [](WizState& s) { s.vars.ProfDir = 0; },
                     {"  Profiling Direction:\t\tBottom to Top", "  Start Depth:\t\t\t1.0 meter(s) from Bottom",
                      "  End Depth:\t\t\t2.0 meter(s) from Surface"},
                     {}},
@@ -188,11 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"  Start Depth:\t\t\t1.0 meter(s) from Bottom", "  End Depth:\t\t\t4.0 meter(s) from Bottom"},
                     {}},
-        ProfileCase{"FixedReferenceConstantSteps",
-                    [](WizState& s) { s.vars.BotDepthType = 2; },
-                    {"  Winch Height:\t\t\t2.00 meter(s) ",
-                     "  Fixed Reference Sonde Depth:\t1.00 meter(s) from Bottom "},
-                    {"  Fixed Reference Sonde Delta:\t0.00 meter(s) "}},
+        ProfileCase{
+            "FixedReferenceConstantSteps",
+            [](WizState& s) { s.vars.BotDepthType = 2; },
+            {"  Winch Height:\t\t\t2.00 meter(s) ", "  Fixed Reference Sonde Depth:\t1.00 meter(s) from Bottom "},
+            {"  Fixed Reference Sonde Delta:\t0.00 meter(s) "}},
         ProfileCase{"FixedReferenceUserStepsShowsDelta",
                     [](WizState& s) {
                         s.vars.BotDepthType = 2;
@@ -206,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](WizState& s) { s.vars.BotDepthType = 3; },
                     {"  Winch Height:\t\t\t2.00 meter(s) ", "  Radar Height:\t\t\t0.000000 meter(s) "},
                     {}},
-        ProfileCase{"GoesHasNoTelemetryLine", [](WizState& s) { s.vars.hasGOES = true; },
+        ProfileCase{"GoesHasNoTelemetryLine",
+                    [](WizState& s) { s.vars.hasGOES = true; },
                     {"  Self Timed Baud:\t\t300"},
                     {"  Telemetry off from 01:00 to 05:00"}}),
     halverd::testing::CaseName{});
@@ -264,13 +271,14 @@ TEST(Overview, ModbusSectionBaudOnlyForRtu)
     s.vars.hasModbus = true;
     s.MODBUSDEFS.set("MB_Type", "0");
     s.MODBUSDEFS.set("MB_PFL_PARAM", "\"1,18,240\"");
-    const std::string section = "\n" + kStars + "\n\t\t\tSCADA/Modbus \t\t\n" + kStars + "\n"
-                                "  Met/Modbus (.cr1x):\tC:/sites/lake1_MET.cr1x\n"
-                                "  Modbus Slave ID:\t\t100\n"
-                                "  Modbus Protocol:\t\tRTU\n"
-                                "  Modbus Data Type:\t\t16 bit\n"
-                                "  Modbus Baud:\t\t\t115200\n"
-                                "  Parameter Order:\t\t\"1,18,240\"\n";
+    const std::string section = "\n" + kStars + "\n\t\t\tSCADA/Modbus \t\t\n" + kStars
+                                + "\n"
+                                  "  Met/Modbus (.cr1x):\tC:/sites/lake1_MET.cr1x\n"
+                                  "  Modbus Slave ID:\t\t100\n"
+                                  "  Modbus Protocol:\t\tRTU\n"
+                                  "  Modbus Data Type:\t\t16 bit\n"
+                                  "  Modbus Baud:\t\t\t115200\n"
+                                  "  Parameter Order:\t\t\"1,18,240\"\n";
     std::string text = report(s);
     EXPECT_EQ(text.substr(text.size() - section.size()), section);
 
@@ -287,19 +295,20 @@ TEST(Overview, GoesSectionCharacterForCharacter)
     s.GOESDEFS.set("GOES_ID", "3A51C2E4");
     s.GOESDEFS.set("GOES_ST_Intvl", "01:00:00");
     s.GOESDEFS.set("GOES_TX_Type", "4");
-    const std::string section = "\n" + kStars + "\n\t\t\t  GOES \t\t\n" + kStars + "\n"
-                                "  Met/GOES (.cr1x):\tC:/sites/lake1_MET.cr1x\n"
-                                "  Transmitter ID:\t\t\t3A51C2E4\n"
-                                "  Message Window:\t\t10\n"
-                                "  Data Type:\t\t\tPseudo Binary\n"
-                                "  Self Timed Channel:\t\t0\n"
-                                "  Self Timed Baud:\t\t300\n"
-                                "  Self Timed Interval:\t\t01:00:00\n"
-                                "  Self Timed Offset:\t\t\n"
-                                "  Random TX Channel:\t\t0\n"
-                                "  Random TX Baud:\t\t300\n"
-                                "  Random TX Interval:\t\t\n"
-                                "\n";
+    const std::string section = "\n" + kStars + "\n\t\t\t  GOES \t\t\n" + kStars
+                                + "\n"
+                                  "  Met/GOES (.cr1x):\tC:/sites/lake1_MET.cr1x\n"
+                                  "  Transmitter ID:\t\t\t3A51C2E4\n"
+                                  "  Message Window:\t\t10\n"
+                                  "  Data Type:\t\t\tPseudo Binary\n"
+                                  "  Self Timed Channel:\t\t0\n"
+                                  "  Self Timed Baud:\t\t300\n"
+                                  "  Self Timed Interval:\t\t01:00:00\n"
+                                  "  Self Timed Offset:\t\t\n"
+                                  "  Random TX Channel:\t\t0\n"
+                                  "  Random TX Baud:\t\t300\n"
+                                  "  Random TX Interval:\t\t\n"
+                                  "\n";
     std::string text = report(s);
     EXPECT_EQ(text.substr(text.size() - section.size()), section);
 }
@@ -309,7 +318,10 @@ struct BadStoreCase {
     std::function<void(WizState&)> setup;
     std::string named;  // the key the message must name
 };
-void PrintTo(const BadStoreCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadStoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OverviewRefuses : public ::testing::TestWithParam<BadStoreCase> {};
 
@@ -336,8 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "depthList"},
         BadStoreCase{"ShortParamNames", [](WizState& s) { s.vars.ParamNames = "Temp_C,pH"; }, "ParamNames"},
-        BadStoreCase{"PercentNotANumber",
-                     [](WizState& s) { s.PROFILERDEFS.set("PFL_PercentCheckDepth", "eighty"); },
+        BadStoreCase{"PercentNotANumber", [](WizState& s) { s.PROFILERDEFS.set("PFL_PercentCheckDepth", "eighty"); },
                      "PFL_PercentCheckDepth"},
         BadStoreCase{"SuiteOutsideTable",
                      [](WizState& s) {
@@ -359,4 +370,4 @@ TEST(Overview, FileLinesTurnTabsIntoTwoBlanks)
     EXPECT_EQ(overviewFileLines("a\tb\n\n\tc\n"), (std::vector<std::string>{"a  b", "", "  c"}));
 }
 
-} // namespace
+}  // namespace

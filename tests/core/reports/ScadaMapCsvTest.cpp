@@ -10,8 +10,8 @@ using namespace halverd;
 namespace {
 
 // A map built from its inputs: parameter names with their 16-bit multipliers.
-SCADAMap map(std::vector<std::string> names, std::vector<std::string> multipliers, long long steps,
-             bool stepSpecific, bool sixteenBit, bool met)
+SCADAMap map(std::vector<std::string> names, std::vector<std::string> multipliers, long long steps, bool stepSpecific,
+             bool sixteenBit, bool met)
 {
     SCADAMap m;
     m.numparams = static_cast<long long>(names.size());
@@ -41,7 +41,7 @@ std::vector<std::string> records(const std::string& csv)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ScadaMapCsv, SixteenBitTwoStepsNoMetHasEveryPdfRowInOrder)
 {

@@ -1,6 +1,6 @@
+#include "reports/ScadaMap.h"
 #include "core/CoreFixture.h"
 #include "text/Errors.h"
-#include "reports/ScadaMap.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +50,8 @@ TEST(ScadaMap, SixteenBitTwoStepsNoMet)
     ASSERT_EQ(m.rowCount(), 37u);
     EXPECT_EQ(m.pageCount(), 1u);
     EXPECT_EQ(m.pageNumberText(0), "");
-    EXPECT_EQ(m.columns(), (std::vector<std::string_view>{"Register", "Data Type", "Description", "Step Number",
-                                                          "Multiplier"}));
+    EXPECT_EQ(m.columns(),
+              (std::vector<std::string_view>{"Register", "Data Type", "Description", "Step Number", "Multiplier"}));
     EXPECT_EQ(m.row(0).registerNumber, 40001);
     EXPECT_EQ(m.row(36).registerNumber, 40037);
 
@@ -59,9 +59,9 @@ TEST(ScadaMap, SixteenBitTwoStepsNoMet)
     for (std::size_t i = 28; i < 37; ++i)
         steps.push_back(m.row(i).step);
     EXPECT_EQ(steps, (std::vector<std::string>{"1", "1", "1", "2", "2", "2", "Parked", "Parked", "Parked"}));
-    EXPECT_EQ(coloursAfterStatus(m), (std::vector<std::string>{"lightgrey", "white", "lightgrey", "lightblue",
-                                                               "powderblue", "lightblue", "orchid", "violet",
-                                                               "orchid"}));
+    EXPECT_EQ(coloursAfterStatus(m),
+              (std::vector<std::string>{"lightgrey", "white", "lightgrey", "lightblue", "powderblue", "lightblue",
+                                        "orchid", "violet", "orchid"}));
 
     // Status rows: empty step, multiplier 1, orange and sandybrown in turn.
     EXPECT_EQ(m.cells(m.row(0)), (std::vector<std::string>{"40001", "Status", "System Battery", "", "1"}));
@@ -160,8 +160,7 @@ TEST(ScadaMap, ColumnTextsHoldTheWidestCells)
 {
     SCADAMap m = mapOf(modbusStation(2, 120, true, true, true));
     auto regs = m.columnTexts(0);
-    EXPECT_NE(std::find(regs.begin(), regs.end(), std::to_string(m.row(m.rowCount() - 1).registerNumber)),
-              regs.end());
+    EXPECT_NE(std::find(regs.begin(), regs.end(), std::to_string(m.row(m.rowCount() - 1).registerNumber)), regs.end());
     auto steps = m.columnTexts(3);
     EXPECT_NE(std::find(steps.begin(), steps.end(), "120"), steps.end());
     auto desc = m.columnTexts(2);
@@ -173,7 +172,10 @@ struct BadMapCase {
     std::function<void(WizState&)> setup;
     std::string named;
 };
-void PrintTo(const BadMapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadMapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ScadaMapRefuses : public ::testing::TestWithParam<BadMapCase> {};
 
@@ -202,8 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ParamNames"},
         BadMapCase{"NameNotInCatalogue", [](WizState& s) { s.vars.ParamNames = "Temp_C,Bogus,pH"; }, "Bogus"},
         BadMapCase{"StepCountBeyondNumbering",
-                   [](WizState& s) { s.PROFILERDEFS.set("PFL_MaxStepNum", "9000000000000000000"); },
-                   "PFL_MaxStepNum"}),
+                   [](WizState& s) { s.PROFILERDEFS.set("PFL_MaxStepNum", "9000000000000000000"); }, "PFL_MaxStepNum"}),
     halverd::testing::CaseName{});
 
-} // namespace
+}  // namespace

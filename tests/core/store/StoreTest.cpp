@@ -47,11 +47,11 @@ TEST(WizState, MetSuiteSetAndResetStaysInItsDefaultPosition)
 TEST(WizState, DefaultsInFileOrder)
 {
     WizState s;
-    std::vector<std::string> wizard{"codeid", "pflType", "unitType", "reelType", "cableType", "cableLen",
-                                    "waterCol", "stepNum", "stepDist", "profileNum", "solarResistor",
-                                    "solarConstMult", "solarAskInit", "baroAskInit", "templateType",
-                                    "ParkIntervalType", "showSondeIntro", "loggertype", "metloggertype",
-                                    "metsuitetype", "CustomMetSuite"};
+    std::vector<std::string> wizard{
+        "codeid",        "pflType",      "unitType",      "reelType",         "cableType",      "cableLen",
+        "waterCol",      "stepNum",      "stepDist",      "profileNum",       "solarResistor",  "solarConstMult",
+        "solarAskInit",  "baroAskInit",  "templateType",  "ParkIntervalType", "showSondeIntro", "loggertype",
+        "metloggertype", "metsuitetype", "CustomMetSuite"};
     EXPECT_EQ(s.WIZARDDEFS.keys(), wizard);
     auto prof = s.PROFILERDEFS.keys();
     ASSERT_EQ(prof.size(), 37u);
@@ -63,10 +63,10 @@ TEST(WizState, DefaultsInFileOrder)
     EXPECT_EQ(s.MODBUSDEFS.at("MB_Use_Map"), "true");
     EXPECT_EQ(s.MODBUSDEFS.keys().size(), 8u);
     EXPECT_EQ(s.GOESDEFS.keys().size(), 10u);
-    EXPECT_EQ(s.METDEFS.keys(), (std::vector<std::string>{"COM_Mode", "MET_Mode", "MET_INTVL_Time",
-                                                            "MET_INTVL_Offset", "MET_Duration"}));
+    EXPECT_EQ(s.METDEFS.keys(),
+              (std::vector<std::string>{"COM_Mode", "MET_Mode", "MET_INTVL_Time", "MET_INTVL_Offset", "MET_Duration"}));
     EXPECT_EQ(s.LABVIEWDEFS.keys(), (std::vector<std::string>{"FileType", "N_Entries", "Date", "MetOrder",
-                                                                "ProfileOrder", "hasMet", "file"}));
+                                                              "ProfileOrder", "hasMet", "file"}));
     EXPECT_TRUE(s.SONDEPARAMS.empty());
 }
 
@@ -109,4 +109,4 @@ TEST(Catalogues, LabelTablesFollowTypeDatumAndDirection)
     EXPECT_EQ(wizdefs::studyinfolbl[12].img_path, "images/constdpthdiag.png");
 }
 
-} // namespace
+}  // namespace

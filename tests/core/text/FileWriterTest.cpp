@@ -1,6 +1,6 @@
+#include "text/FileWriter.h"
 #include "core/CoreFixture.h"
 #include "text/Errors.h"
-#include "text/FileWriter.h"
 #include "text/PathText.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +110,4 @@ TEST(FolderOf, BasePathFolder)
     EXPECT_EQ(folderOf("lake1"), fs::path("."));
 }
 
-} // namespace
+}  // namespace

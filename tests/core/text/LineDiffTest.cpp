@@ -40,24 +40,42 @@ std::vector<std::string> tenWith(std::size_t at, const std::string& text)
 INSTANTIATE_TEST_SUITE_P(
     Texts, LineDiffCases,
     ::testing::Values(
-        DiffCase{"Identical", kTen, kTen, 3, {}},
-        DiffCase{"BothEmpty", {}, {}, 3, {}},
-        DiffCase{"AllNew", {}, {"a", "b"}, 3, {"+ a", "+ b"}},
-        DiffCase{"AllGone", {"a", "b"}, {}, 3, {"- a", "- b"}},
-        DiffCase{"OneLineInTheMiddle", kTen, tenWith(4, "five"), 3,
+        DiffCase{"Identical", kTen, kTen, 3, {}}, DiffCase{"BothEmpty", {}, {}, 3, {}},
+        DiffCase{"AllNew", {}, {"a", "b"}, 3, {"+ a", "+ b"}}, DiffCase{"AllGone", {"a", "b"}, {}, 3, {"- a", "- b"}},
+        DiffCase{"OneLineInTheMiddle",
+                 kTen,
+                 tenWith(4, "five"),
+                 3,
                  {"... 1 unchanged line ...", "  2", "  3", "  4", "- 5", "+ five", "  6", "  7", "  8",
                   "... 2 unchanged lines ..."}},
-        DiffCase{"FirstAndLastLines", kTen, [] { auto l = tenWith(0, "one"); l[9] = "ten"; return l; }(), 1,
+        DiffCase{"FirstAndLastLines",
+                 kTen,
+                 [] {
+                     auto l = tenWith(0, "one");
+                     l[9] = "ten";
+                     return l;
+                 }(),
+                 1,
                  {"- 1", "+ one", "  2", "... 6 unchanged lines ...", "  9", "- 10", "+ ten"}},
         // Changes closer than twice the context share their unchanged lines.
-        DiffCase{"NearChangesJoin", kTen, [] { auto l = tenWith(2, "c"); l[6] = "g"; return l; }(), 2,
-                 {"  1", "  2", "- 3", "+ c", "  4", "  5", "  6", "- 7", "+ g", "  8", "  9",
-                  "... 1 unchanged line ..."}},
-        DiffCase{"InsertedAndRemovedLines", {"a", "b", "c", "d"}, {"a", "x", "c", "d", "e"}, 0,
+        DiffCase{
+            "NearChangesJoin",
+            kTen,
+            [] {
+                auto l = tenWith(2, "c");
+                l[6] = "g";
+                return l;
+            }(),
+            2,
+            {"  1", "  2", "- 3", "+ c", "  4", "  5", "  6", "- 7", "+ g", "  8", "  9", "... 1 unchanged line ..."}},
+        DiffCase{"InsertedAndRemovedLines",
+                 {"a", "b", "c", "d"},
+                 {"a", "x", "c", "d", "e"},
+                 0,
                  {"... 1 unchanged line ...", "- b", "+ x", "... 2 unchanged lines ...", "+ e"}},
         // A moved block: the longest common run stays; the rest moves.
-        DiffCase{"MovedLine", {"a", "b", "c", "d"}, {"b", "c", "d", "a"}, 0,
-                 {"- a", "... 3 unchanged lines ...", "+ a"}},
+        DiffCase{
+            "MovedLine", {"a", "b", "c", "d"}, {"b", "c", "d", "a"}, 0, {"- a", "... 3 unchanged lines ...", "+ a"}},
         DiffCase{"RepeatedLines", {"x", "x", "y"}, {"x", "y", "x", "y"}, 5, {"  x", "+ y", "  x", "  y"}}),
     [](const ::testing::TestParamInfo<DiffCase>& info) { return std::string(info.param.name); });
 
@@ -84,10 +102,10 @@ TEST(LineDiff, EveryLineOfBothTextsIsAccountedForInOrder)
 
 TEST(LineDiff, EqualityCanLeaveOutWhatDoesNotCount)
 {
-    const auto all = diffLines({"Time = 10:00", "x = 1"}, {"Time = @", "x = 2"},
-                               [](const std::string& o, const std::string& n) {
-                                   return o == n || (o.rfind("Time", 0) == 0 && n.rfind("Time", 0) == 0);
-                               });
+    const auto all =
+        diffLines({"Time = 10:00", "x = 1"}, {"Time = @", "x = 2"}, [](const std::string& o, const std::string& n) {
+            return o == n || (o.rfind("Time", 0) == 0 && n.rfind("Time", 0) == 0);
+        });
     EXPECT_EQ(diffText(withContext(all, 3)), (std::vector<std::string>{"  Time = 10:00", "- x = 1", "+ x = 2"}));
 }
 
@@ -116,4 +134,4 @@ TEST(LineDiff, SplitLinesDropsTheLineEnds)
     EXPECT_EQ(splitLines("\r\n"), (std::vector<std::string>{""}));
 }
 
-} // namespace
+}  // namespace

@@ -34,18 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
     NumText, Shortest,
     ::testing::Values(ShortestCase{"Subtraction", 10.0 - 0.3, "9.7"},
                       ShortestCase{"TinyDifference", 1.1 - 1.0, "0.10000000000000009"},
-                      ShortestCase{"Division", 1440.0 / 60.0, "24.0"},
-                      ShortestCase{"Whole", 2.0, "2.0"},
-                      ShortestCase{"Percent", 0.01 * 70, "0.7000000000000001"},
-                      ShortestCase{"Half", 0.5, "0.5"},
-                      ShortestCase{"Zero", 0.0, "0.0"},
-                      ShortestCase{"NegativeZero", -0.0, "-0.0"},
-                      ShortestCase{"Negative", -12.5, "-12.5"},
-                      ShortestCase{"Large", 1e15, "1000000000000000.0"},
-                      ShortestCase{"Huge", 1e16, "1e+16"},
-                      ShortestCase{"Small", 0.0001, "0.0001"},
-                      ShortestCase{"Tiny", 0.00001, "1e-05"},
-                      ShortestCase{"TinyDigits", 1.5e-7, "1.5e-07"},
+                      ShortestCase{"Division", 1440.0 / 60.0, "24.0"}, ShortestCase{"Whole", 2.0, "2.0"},
+                      ShortestCase{"Percent", 0.01 * 70, "0.7000000000000001"}, ShortestCase{"Half", 0.5, "0.5"},
+                      ShortestCase{"Zero", 0.0, "0.0"}, ShortestCase{"NegativeZero", -0.0, "-0.0"},
+                      ShortestCase{"Negative", -12.5, "-12.5"}, ShortestCase{"Large", 1e15, "1000000000000000.0"},
+                      ShortestCase{"Huge", 1e16, "1e+16"}, ShortestCase{"Small", 0.0001, "0.0001"},
+                      ShortestCase{"Tiny", 0.00001, "1e-05"}, ShortestCase{"TinyDigits", 1.5e-7, "1.5e-07"},
                       ShortestCase{"Max", 1.7976931348623157e308, "1.7976931348623157e+308"},
                       ShortestCase{"Infinity", std::numeric_limits<double>::infinity(), "inf"},
                       ShortestCase{"NegInfinity", -std::numeric_limits<double>::infinity(), "-inf"},
@@ -77,13 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"NegativeZero", "-0", true}, EntryCase{"NaN", "nan", true},
                       EntryCase{"PlusSign", "+4", true}, EntryCase{"TrailingPoint", "5.", true},
                       EntryCase{"LeadingPoint", ".5", true}, EntryCase{"UpperExponent", "2E-2", true},
-                      EntryCase{"Empty", "", false}, EntryCase{"Blank", "   ", false},
-                      EntryCase{"Word", "abc", false}, EntryCase{"Negative", "-1", false},
-                      EntryCase{"NegativeInfinity", "-inf", false}, EntryCase{"PointOnly", ".", false},
-                      EntryCase{"Comma", "2,5", false}, EntryCase{"TwoPoints", "1.2.3", false},
-                      EntryCase{"BareExponent", "1e", false}, EntryCase{"Hex", "0x10", false},
-                      EntryCase{"InnerBlank", "1 2", false}, EntryCase{"TwoSigns", "+-1", false},
-                      EntryCase{"Unit", "12m", false}),
+                      EntryCase{"Empty", "", false}, EntryCase{"Blank", "   ", false}, EntryCase{"Word", "abc", false},
+                      EntryCase{"Negative", "-1", false}, EntryCase{"NegativeInfinity", "-inf", false},
+                      EntryCase{"PointOnly", ".", false}, EntryCase{"Comma", "2,5", false},
+                      EntryCase{"TwoPoints", "1.2.3", false}, EntryCase{"BareExponent", "1e", false},
+                      EntryCase{"Hex", "0x10", false}, EntryCase{"InnerBlank", "1 2", false},
+                      EntryCase{"TwoSigns", "+-1", false}, EntryCase{"Unit", "12m", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumTextRead, DecimalValuesAndOverflow)
@@ -255,4 +248,4 @@ TEST(NumTextRound, HalfToEvenOnTheExactBinaryValue)
     EXPECT_EQ(numtext::whole(-1), "-1");
 }
 
-} // namespace
+}  // namespace

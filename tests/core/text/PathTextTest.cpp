@@ -1,6 +1,6 @@
+#include "text/PathText.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
-#include "text/PathText.h"
 #include "text/TextFile.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +45,8 @@ bool storeHolds(bool inCodePage1252)
 
 struct Name {
     const char* label;
-    std::string utf8;      // the folder's name as UTF-8
-    bool inCodePage1252;   // every character is in Windows-1252
+    std::string utf8;     // the folder's name as UTF-8
+    bool inCodePage1252;  // every character is in Windows-1252
 };
 
 const std::vector<Name>& names()
@@ -54,10 +54,13 @@ const std::vector<Name>& names()
     static const std::vector<Name> table = {
         {"ascii", "lake1", true},
         {"spaces", "Lake Station 2", true},
-        {"danish", "B\xC3\xB8" "dalen", true},                                   // Bødalen
-        {"czech", "\xC5\xA0umava", true},                                        // Šumava
-        {"japanese", "\xE5\xAF\x8C\xE5\xA3\xAB\xE5\xB1\xB1 \xE6\xB9\x96", false}, // 富士山 湖
-        {"mixed", "N\xC3\xA6rs\xC3\xB8 \xE9\x9B\xAA", false},                       // Nærsø 雪
+        {"danish",
+         "B\xC3\xB8"
+         "dalen",
+         true},                                                                    // Bødalen
+        {"czech", "\xC5\xA0umava", true},                                          // Šumava
+        {"japanese", "\xE5\xAF\x8C\xE5\xA3\xAB\xE5\xB1\xB1 \xE6\xB9\x96", false},  // 富士山 湖
+        {"mixed", "N\xC3\xA6rs\xC3\xB8 \xE9\x9B\xAA", false},                      // Nærsø 雪
     };
     return table;
 }
@@ -164,4 +167,4 @@ TEST_F(PathText, FilesUnderEveryNameAreWrittenListedAndNamed)
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "core/CoreFixture.h"
 #include "text/TemplateLine.h"
+#include "core/CoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,10 @@ struct LineCase {
     std::optional<std::string> head;
     std::optional<std::string> value;
 };
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TemplateLineFormat : public ::testing::TestWithParam<LineCase> {};
 
@@ -65,7 +68,10 @@ struct SplitCase {
     std::vector<std::string> lines;
     bool finalLineEnd;
 };
-void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TemplateSplit : public ::testing::TestWithParam<SplitCase> {};
 
@@ -85,6 +91,6 @@ INSTANTIATE_TEST_SUITE_P(Texts, TemplateSplit,
                                            SplitCase{"NoFinalLineEnd", "a\r\nb", {"a", "b"}, false},
                                            SplitCase{"EmptyLinesKept", "\r\n\n", {"", ""}, true},
                                            SplitCase{"EmptyText", "", {}, true}),
-    halverd::testing::CaseName());
+                         halverd::testing::CaseName());
 
-} // namespace
+}  // namespace

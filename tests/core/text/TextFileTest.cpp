@@ -1,7 +1,7 @@
+#include "text/TextFile.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
 #include "text/PathText.h"
-#include "text/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +50,11 @@ TEST_F(TextFile, ReadsEveryByteAsItIs)
 TEST_F(TextFile, MissingFileOrFolderIsNamedInTheMessage)
 {
     const std::string missing = pathtext::forMessage(root / "missing.hvd");
-    EXPECT_EQ(failure(root / "missing.hvd"), "The station file \"" + missing + "\" cannot be opened: it does not exist.");
+    EXPECT_EQ(failure(root / "missing.hvd"),
+              "The station file \"" + missing + "\" cannot be opened: it does not exist.");
     fs::create_directories(root / "folder.hvd");
-    EXPECT_EQ(failure(root / "folder.hvd"),
-              "The station file \"" + pathtext::forMessage(root / "folder.hvd") + "\" cannot be opened: it is a folder, not a file.");
+    EXPECT_EQ(failure(root / "folder.hvd"), "The station file \"" + pathtext::forMessage(root / "folder.hvd")
+                                                + "\" cannot be opened: it is a folder, not a file.");
 }
 
-} // namespace
+}  // namespace
