@@ -1,9 +1,9 @@
 #include "app/FileManager.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #ifdef HALVERD_HAVE_QTDBUS
@@ -47,13 +47,32 @@ QString fileUrlText(const QString& file)
     return QUrl::fromLocalFile(absoluteClean(file)).toString(QUrl::FullyEncoded);
 }
 
+QString registeredFolderHandler()
+{
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("inode/directory")});
+    if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+        query.kill();
+        query.waitForFinished(1000);
+        return {};
+    }
+    const QString entry = QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+    // A name left in mimeapps.list after its program was removed opens nothing.
+    if (entry.isEmpty() || QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry).isEmpty())
+        return {};
+    return entry;
+}
+
 DesktopFileManager::DesktopFileManager()
-    : run_([](const QString& program, const QStringList& arguments) {
+    : DesktopFileManager([](const QString& program, const QStringList& arguments) {
           return QProcess::startDetached(program, arguments);
       })
 {}
 
-DesktopFileManager::DesktopFileManager(ProcessRunner runner) : run_(std::move(runner)) {}
+DesktopFileManager::DesktopFileManager(ProcessRunner runner, FolderHandlerQuery folderHandler)
+    : run_(std::move(runner)), folderHandler_(folderHandler ? std::move(folderHandler) : registeredFolderHandler)
+{}
 
 bool DesktopFileManager::showFile(const QString& file)
 {
@@ -64,6 +83,8 @@ bool DesktopFileManager::showFile(const QString& file)
     if (showOverDBus(file))
         return true;
 #endif
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(absoluteClean(file)).absolutePath()));
+    if (folderHandler_().isEmpty())
+        return false;
+    return run_(QStringLiteral("xdg-open"), {QFileInfo(absoluteClean(file)).absolutePath()});
 #endif
 }

@@ -128,6 +128,44 @@ grep -qx "codeid=V35.0" fleet/north.hvd || fail "the station file does not recor
 "$halverd" regenerate --library lib fleet/north.hvd >out.txt 2>err.txt
 expect_rc $? 0 "the station's own version"
 
+# A station moved to an older version whose template marks only six
+# constants, and back again: the station file keeps every answer, so every
+# page passes with the older version and the first program comes back byte
+# for byte but for its creation time.
+mkdir -p moved lib/Profiler/V30.0
+cp lib/Profiler/V34.2/Fltbin.dld lib/Profiler/V30.0/
+sed -E -e 's/V34\.2/V30.0/g' \
+  -e "/'#(ProgVersion|PFL_Direction|PFL_StepType|PFL_BottomDepthType|COM_Mode|SDI_Output_Num|TBL_Depth_[0-9]+)#/! s/ *'#[A-Za-z_0-9]+#//" \
+  lib/Profiler/V34.2/Flt1000.dlt >lib/Profiler/V30.0/Flt1000.dlt
+[[ $(grep -c "^Const PFL_Cable_length = [0-9.]*$" lib/Profiler/V30.0/Flt1000.dlt) -eq 1 ]] \
+  || fail "the older template still marks the cable length"
+cp fleet/north.hvd moved/
+"$halverd" regenerate --library lib --profile-version V35.0 moved/north.hvd >out.txt 2>err.txt
+expect_rc $? 0 "moved station, first with V35.0"
+first=$(grep -v "^'Time Created = " moved/north.cr6)
+"$halverd" regenerate --library lib --profile-version V30.0 moved/north.hvd >out.txt 2>err.txt
+expect_rc $? 0 "moved station, with V30.0: $(cat err.txt)"
+for key in PFL_Cable_length=100.00 PFL_Start_Depth_X=1.0 PFL_Step_Distance=1.0 PFL_INTVL_Time=360; do
+  grep -qx "$key" moved/north.hvd || fail "the station file written with V30.0 lost $key"
+done
+"$halverd" regenerate --library lib --profile-version V35.0 moved/north.hvd >out.txt 2>err.txt
+expect_rc $? 0 "moved station, back to V35.0: $(cat err.txt)"
+[[ $(grep -v "^'Time Created = " moved/north.cr6) == "$first" ]] || fail "V35.0 after V30.0 wrote another program"
+rm -r lib/Profiler/V30.0
+
+# The library no longer holds the version the station was finished with: no
+# silent move to another one, with or without --check, until one is named.
+mkdir -p oldlib/Profiler
+cp -r lib/Profiler/V34.2 oldlib/Profiler/
+for mode in "" --check; do
+  "$halverd" regenerate --library oldlib $mode fleet/north.hvd >out.txt 2>err.txt
+  expect_rc $? 2 "recorded version missing ${mode:-(writing)}"
+  grep -q 'finished with the profile version "V35.0".*(versions: V34.2)' err.txt \
+    || fail "the missing version is not named ${mode:-(writing)}: $(cat err.txt)"
+done
+"$halverd" regenerate --library oldlib --profile-version V34.2 fleet/north.hvd >out.txt 2>err.txt
+expect_rc $? 0 "recorded version missing, another named"
+
 if ((failures)); then
   echo "$failures failure(s)" >&2
   exit 1

@@ -454,6 +454,44 @@ private slots:
         QSKIP("Explorer is the Windows file manager");
 #endif
     }
+
+    // Elsewhere the folder is opened only when the desktop has a program for
+    // folders: without one xdg-open starts and shows nothing, so the call
+    // must fail and the wizard name the folder itself.
+    void folderOpenedOnlyWithAProgramForFolders()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Explorer always shows the folder on Windows");
+#else
+        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("a desktop session bus may show the file over D-Bus first");
+        for (const QString& handler : {QString(), QStringLiteral("org.example.Files.desktop")}) {
+            QStringList calls;
+            DesktopFileManager manager(
+                [&](const QString& p, const QStringList& a) {
+                    calls << p + QLatin1Char(' ') + a.join(QLatin1Char(' '));
+                    return true;
+                },
+                [&] { return handler; });
+            const bool shown = manager.showFile(QStringLiteral("/srv/sites/lake 1.hvd"));
+            QCOMPARE(shown, !handler.isEmpty());
+            QCOMPARE(calls, handler.isEmpty() ? QStringList() : QStringList{QStringLiteral("xdg-open /srv/sites")});
+        }
+        // A program named for folders but no longer installed opens nothing.
+        QTemporaryDir data;
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+        QCOMPARE(registeredFolderHandler(), QString());
+        for (const auto& [name, value] : {std::pair{"XDG_DATA_HOME", saved}, std::pair{"XDG_DATA_DIRS", savedDirs}}) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+#endif
+    }
 };
 
 HALVERD_PAGE_TEST(ScadaMapPdfTest)

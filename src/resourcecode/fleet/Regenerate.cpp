@@ -52,15 +52,22 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
                               + "\" is not in the code library (versions: " + versionList(versions) + ").");
         return *requested;
     }
-    // The version the station was last finished with (codeid), then a
-    // ProgVersion key that an older file may carry.
+    // The version the station was last finished with (codeid), else a
+    // ProgVersion key that an older file may carry. Moving a station to
+    // another code version changes the program its logger runs: that is the
+    // engineer's decision, never a fallback.
     for (const auto& held : {loaded.WIZARDDEFS.find("codeid"), loaded.PROFILERDEFS.find("ProgVersion")}) {
         if (!held)
             continue;
         std::string v(numtext::trimBlanks(*held));
         v.erase(std::remove(v.begin(), v.end(), '"'), v.end());
+        if (v.empty())
+            continue;
         if (inLibrary(v))
             return v;
+        throw WizardError("The station was finished with the profile version \"" + v
+                          + "\", which the code library does not hold (versions: " + versionList(versions)
+                          + "); to move the station to another version, name it with --profile-version.");
     }
     if (versions.size() == 1)
         return versions.front();

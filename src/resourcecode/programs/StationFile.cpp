@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -90,13 +91,24 @@ std::vector<std::string> createhvdfile(const WizState& state, const std::string&
 
     lines.emplace_back("[profiler]");
     // The profile constants in the order in which the template marks them.
+    // The keys written after them in any case are left to their own lines.
+    std::set<std::string, std::less<>> written = {"PFL_BottomDepthType", "PFL_StepType", "depthList", "file"};
     for (const auto& line : tpl.lines) {
         if (classifyLine(line) != LineKind::MarkedConstant)
             continue;
         auto key = markedKey(line);
-        if (auto value = key ? prof.find(*key) : std::nullopt)
+        if (auto value = key ? prof.find(*key) : std::nullopt) {
             addPair(lines, *key, *value);
+            written.insert(*key);
+        }
     }
+    // Then every other answer, in store order: a version whose template marks
+    // fewer constants must not make the file forget the rest, or reopening
+    // the station (or moving it back to a newer version) would bring back
+    // defaults in their place.
+    for (const auto& [key, value] : prof)
+        if (written.find(key) == written.end())
+            addPair(lines, key, value);
     for (const char* key : {"PFL_BottomDepthType", "PFL_StepType", "depthList"})
         addPair(lines, key, prof.at(key));
     if (state.METDEFS.at("MET_Mode") == "1")

@@ -303,19 +303,37 @@ TEST_F(Regenerate, ProfileVersionChoice)
         EXPECT_NE(std::string(e.what()).find("V34.2, V35.0"), std::string::npos) << e.what();
     }
     // The version the station was finished with comes first; one the
-    // library no longer holds is passed over.
+    // library no longer holds refuses the station, naming both sides, until
+    // the engineer names the version to move it to.
+    auto refusal = [&s]() -> std::string {
+        try {
+            rg::chooseProfileVersion(s, std::nullopt);
+        } catch (const WizardError& e) {
+            return e.what();
+        }
+        return "no refusal";
+    };
     s.WIZARDDEFS.set("codeid", " V35.0 ");
     EXPECT_EQ(rg::chooseProfileVersion(s, std::nullopt), "V35.0");
     EXPECT_EQ(rg::chooseProfileVersion(s, std::string("V34.2")), "V34.2");
     s.WIZARDDEFS.set("codeid", "V12.0");
-    EXPECT_THROW(rg::chooseProfileVersion(s, std::nullopt), WizardError);
+    EXPECT_EQ(refusal(), "The station was finished with the profile version \"V12.0\", which the code library does "
+                         "not hold (versions: V34.2, V35.0); to move the station to another version, name it with "
+                         "--profile-version.");
+    // A ProgVersion the library holds does not stand in for the recorded version.
+    s.PROFILERDEFS.set("ProgVersion", "V34.2");
+    EXPECT_NE(refusal().find("\"V12.0\""), std::string::npos);
     s.WIZARDDEFS.set("codeid", "");
     // A station file that kept the template's ProgVersion (quotes are dropped on reading).
-    s.PROFILERDEFS.set("ProgVersion", "V34.2");
     EXPECT_EQ(rg::chooseProfileVersion(s, std::nullopt), "V34.2");
     s.PROFILERDEFS.set("ProgVersion", "V12.0");
-    EXPECT_THROW(rg::chooseProfileVersion(s, std::nullopt), WizardError);
+    EXPECT_NE(refusal().find("\"V12.0\""), std::string::npos);
+    // Not even a library of one version is taken in its place.
     fs::remove_all(lib() / "Profiler" / "V34.2");
+    EXPECT_NE(refusal().find("(versions: V35.0)"), std::string::npos) << refusal();
+    EXPECT_EQ(rg::chooseProfileVersion(s, std::string("V35.0")), "V35.0");
+    // A station that records no version still takes the library's only one.
+    s.PROFILERDEFS.set("ProgVersion", " ");
     EXPECT_EQ(rg::chooseProfileVersion(s, std::nullopt), "V35.0");
 }
 

@@ -1,5 +1,6 @@
 #include "programs/StationFile.h"
 #include "core/CoreFixture.h"
+#include "programs/ProfileProgram.h"
 #include "text/Errors.h"
 #include "text/FileWriter.h"
 
@@ -11,6 +12,7 @@
 namespace fs = std::filesystem;
 using namespace halverd;
 using halverd::testing::LibraryFixture;
+using halverd::testing::splitLines;
 
 namespace {
 
@@ -78,6 +80,59 @@ TEST_F(StationWriter, OlderTemplateWritesDepthListAndFileOnlyAtTheirFixedPlaces)
     Lines file = createhvdfile(state, "V34.2");
     EXPECT_EQ(std::count(file.begin(), file.end(), "depthList=1,2"), 1);
     EXPECT_EQ(std::count(file.begin(), file.end(), "file=C:/sites/lake1.cr6"), 1);
+}
+
+// A code version whose template marks only a few constants: a station
+// written with it keeps every answer, so that reopening it, or moving it back
+// to a version that marks them all, gives the same program as before.
+TEST_F(StationWriter, TemplateThatMarksFewKeepsEveryAnswer)
+{
+    Lines few = splitLines(read(lib() / "Profiler/V35.0/Flt1000.dlt"));
+    std::size_t unmarked = 0;
+    for (auto& line : few) {
+        const auto at = line.find(" '#PFL_");
+        if (at != std::string::npos && line.find("PFL_Direction") == std::string::npos) {
+            line.erase(at);
+            ++unmarked;
+        }
+    }
+    ASSERT_GT(unmarked, 15u);
+    std::string text;
+    for (const auto& line : few)
+        text += line + "\n";
+    write(lib() / "Profiler/V30.0/Flt1000.dlt", text);
+
+    auto& p = state.PROFILERDEFS;
+    p.set("PFL_Cable_length", "40.0");
+    p.set("PFL_End_Depth_X", "35.5");
+    p.set("PFL_Step_Distance", "0.5");
+    p.set("PFL_INTVL_Time", "240");
+    p.set("PFL_DatumRefType", "1");
+    p.set("COM_Mode", "1");
+    Vars vars;
+    const Lines first = createsettingsfile(state, "V35.0", vars, [] { return std::string("2026/12/18 08:00:00"); });
+
+    const fs::path file = root / "out/lake.hvd";
+    writeTextFile(file, createhvdfile(state, "V30.0"));
+    WizState loaded;
+    loaded.workdir = root;
+    ASSERT_EQ(loadfile(loaded, file).msg, "");
+    EXPECT_EQ(loaded.PROFILERDEFS, state.PROFILERDEFS);
+    EXPECT_EQ(createsettingsfile(loaded, "V35.0", vars, [] { return std::string("2026/12/18 08:00:00"); }), first);
+
+    // Each key once in the section: the marked ones in template order, the
+    // rest in store order after them, the fixed ones at their places.
+    const Lines written = createhvdfile(state, "V30.0");
+    auto profiler = std::find(written.begin(), written.end(), "[profiler]");
+    EXPECT_EQ(profiler[1], "PFL_Direction=1");
+    for (const auto& [key, value] : state.PROFILERDEFS) {
+        const auto n = std::count(profiler, written.end(), key + "=" + value);
+        // depthList and file have places of their own besides any marker.
+        if (key == "depthList" || key == "file")
+            EXPECT_GE(n, 1) << key;
+        else
+            EXPECT_EQ(n, 1) << key;
+    }
 }
 
 struct CommCase {
