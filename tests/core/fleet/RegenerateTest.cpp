@@ -289,6 +289,39 @@ TEST_F(Regenerate, RegisterMapLeftOutOfDateIsReportedWithoutMap)
               rg::StationResult::Status::Current);
 }
 
+// Moved to a version whose template marks only a few constants and back:
+// every page passes with each, and the first program comes back.
+TEST_F(Regenerate, StationMovedToAVersionThatMarksFewAndBack)
+{
+    std::string few;
+    for (const auto& line : halverd::testing::splitLines(read(lib() / "Profiler/V34.2/Flt1000.dlt"))) {
+        const auto at = line.find(" '#PFL_");
+        few += (at == std::string::npos || line.find("PFL_Direction") != std::string::npos ? line : line.substr(0, at))
+               + "\n";
+    }
+    write(lib() / "Profiler/V30.0/Flt1000.dlt", few);
+    fs::copy_file(lib() / "Profiler/V34.2/Fltbin.dld", lib() / "Profiler/V30.0/Fltbin.dld");
+
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew(modbusStation, dir).finished());
+    auto program = [&] {
+        std::string text = read(dir / "lake.cr6");
+        for (auto at = text.find("'Time Created = "); at != std::string::npos;
+             at = text.find("'Time Created = ", at + 1))
+            text.erase(at + 16, 19);
+        return text;
+    };
+    const std::string first = program();
+    for (const char* version : {"V30.0", "V35.0"}) {
+        rg::Options o = options();
+        o.profileVersion = version;
+        const auto result = rg::regenerateStation(dir / "lake.hvd", o, fakePdf());
+        EXPECT_EQ(result.status, rg::StationResult::Status::Written) << version << ": " << result.error;
+        EXPECT_TRUE(result.warnings.empty()) << version << ": " << result.warnings.front();
+    }
+    EXPECT_EQ(program(), first);
+}
+
 TEST_F(Regenerate, ProfileVersionChoice)
 {
     WizState s;
