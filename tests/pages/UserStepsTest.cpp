@@ -140,6 +140,16 @@ private slots:
         QTest::newRow("bottom to top, rising: dialog, cancel")
             << 0 << 0 << 0 << "" << QStringList{"5", "10"} << "" << QStringList{"choice:2"} << QStringList{kMismatch}
             << "stepNum=2;PFL_MaxStepNum=2;depthList=;PFL_Direction=0" << Pages::UserSteps;
+        QTest::newRow("deepest step beyond the cable")
+            << 0 << 0 << 0 << "waterCol=45.0;PFL_Cable_length=40.00" << QStringList{"42", "20", "5"} << ""
+            << QStringList{}
+            << QStringList{u"Invalid Depth(s): Cable length (40.0 m) is not long enough to reach Start Depth (b) of "
+                           u"42.0 meters"_s}
+            << "depthList=42,20,5;PFL_Start_Depth_X=1.000000" << Pages::UserSteps;
+        QTest::newRow("deepest step at the usable cable of a winch")
+            << 2 << 0 << 1 << "waterCol=45.0;PFL_Cable_length=50.00;PFL_WinchHeight=56.0"
+            << QStringList{"5", "20", "38.5"} << "" << QStringList{} << QStringList{}
+            << "depthList=5,20,38.5;PFL_Start_Depth_X=0.0" << Pages::SondeParams;
         QTest::newRow("48 per day, offset equal")
             << 0 << 0 << 0 << "" << QStringList{"10", "5"} << "n=48;o=30" << QStringList{}
             << QStringList{u"Invalid Profile Offset Interval: Please Enter an "
@@ -195,12 +205,12 @@ private slots:
         QFETCH(QStringList, sorted);
         QFETCH(QString, direction);
         auto* p = open(0, datum, 0);
-        enterSteps(p, {"3", "7", "5", "", "9"});
+        enterSteps(p, {"3", "7", "5"});
         // An order the dialog fixes in one way or the other: "3, 7, 5" fits neither.
         fx->prompter.answerChoice(u"Profile Direction Setup Mismatch"_s, choice);
         fx->next();
         compareBoxes(*fx, {kMismatch});
-        QCOMPARE(entries(p, 5), sorted + QStringList({"", "9"}));
+        QCOMPARE(entries(p, 5), sorted + QStringList({"", ""}));
         QCOMPARE(stored(u"depthList"_s), sorted.join(u','));
         QCOMPARE(stored(u"PFL_NO_DFinder_Depth"_s), sorted.last());
         QCOMPARE(stored(u"PFL_Direction"_s), direction);
@@ -212,6 +222,30 @@ private slots:
         QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
         QCOMPARE(stored(u"depthList"_s), sorted.join(u','));
         QCOMPARE(stored(u"stepNum"_s), u"3"_s);
+    }
+
+    // Ten steps typed, then step 5 emptied: "Next >" names the gap instead of
+    // profiling four steps; the steps after it still show, nothing is stored
+    // and the page stays until the list is whole again.
+    void emptiedStepStopsThePress()
+    {
+        auto* p = open(0, 0, 0, u"waterCol=12.0"_s);
+        enterSteps(p, {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"});
+        PageFixture::type(p->wStepPos[4], QString());
+        fx->next();
+        compareBoxes(*fx, {u"Invalid Depth List: Step 5 is empty: the steps after it (6 to 10) would not be used. "
+                           u"Fill in step 5 or clear the steps after it."_s});
+        QCOMPARE(fx->state().pages.currpage, Pages::UserSteps);
+        QCOMPARE(stored(u"depthList"_s), QString());
+        QCOMPARE(stored(u"stepNum"_s), u"39"_s);
+        QCOMPARE(entries(p, 10), (QStringList{"10", "9", "8", "7", "", "5", "4", "3", "2", "1"}));
+
+        PageFixture::type(p->wStepPos[4], u"6"_s);
+        fx->next();
+        QVERIFY(fx->prompter.take().isEmpty());
+        QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
+        QCOMPARE(stored(u"depthList"_s), u"10,9,8,7,6,5,4,3,2,1"_s);
+        QCOMPARE(stored(u"stepNum"_s), u"10"_s);
     }
 
     void allFiftyEntries()

@@ -42,12 +42,12 @@ private:
     Check checkstart() { return validDepth(shown_.start, "Start Depth", "startDepth", s_); }
     Check checkstep() { return validDepth(shown_.step, "Step Distance", "stepDistance", c_); }
     // Stage 2, "User Defined Depth".
-    Check checkmaxcabledepth_usr();
     Check checkstartend_usr();
     Check checkstepdist_usr();
-    // Stage 2, bottom detection.
+    // Stage 2, both forms.
     Check checkmaxcabledepth();
     Check checkendmax();
+    // Stage 2, bottom detection.
     Check checkstartend();
     Check checkstepdist();
     Check checkbtmdpth();
@@ -83,15 +83,9 @@ Check ConstStepsPress::validDepth(const std::string& text, const char* what, con
     return Check::Failed;
 }
 
-// A value an earlier page stored; it is a number unless a station file was
-// damaged, and then the engineer is sent back to the page that sets it.
 std::optional<double> ConstStepsPress::stored(const char* key, const char* what)
 {
-    auto v = steps::storedLength(state_, key);
-    if (!v)
-        boxes_.error("Invalid Stored Value",
-                     std::string("The stored ") + what + " is not a valid Number; enter it again on the page before");
-    return v;
+    return steps::storedOrBox(state_, key, what, boxes_);
 }
 
 Check ConstStepsPress::checknumprofs()
@@ -106,30 +100,6 @@ Check ConstStepsPress::checkprofoffset()
 }
 
 // ---- stage 2, "User Defined Depth" ----------------------------------------
-
-Check ConstStepsPress::checkmaxcabledepth_usr()
-{
-    auto C = stored("PFL_Cable_length", "cable length");
-    if (!C)
-        return Check::Failed;
-    const double W = W_, s = s_, e = e_;
-    if (!(W > *C))
-        return Check::Passed;
-    const bool datum = state_.vars.hasDatum != 0;
-    // With the datum the depth counts up from the bottom: the cable has to
-    // reach W - depth below the surface.
-    if (wDir_ == 0 && (datum ? W - s > *C : s > *C)) {
-        invalidDepths("Cable length (" + num(*C) + " m) is not long enough to reach Start Depth (b) of " + num(s)
-                      + " meters");
-        return Check::Failed;
-    }
-    if (wDir_ == 1 && (datum ? W - e > *C : e > *C)) {
-        invalidDepths("Cable length (" + num(*C) + " m) is not long enough to reach End Depth (b) of " + num(e)
-                      + " meters");
-        return Check::Failed;
-    }
-    return Check::Passed;
-}
 
 Check ConstStepsPress::checkstartend_usr()
 {
@@ -159,40 +129,14 @@ Check ConstStepsPress::checkstepdist_usr()
     return Check::Passed;
 }
 
-// ---- stage 2, bottom detection --------------------------------------------
+// ---- stage 2, both forms --------------------------------------------------
 
+// Both forms (checkmaxcabledepth_usr for type 0): the cable, and for types 2
+// and 3 the winch height, bound the depths; the rule is shared with the
+// user-defined steps page.
 Check ConstStepsPress::checkmaxcabledepth()
 {
-    auto C = stored("PFL_Cable_length", "cable length");
-    if (!C)
-        return Check::Failed;
-    double U = *C;
-    if (type_ >= 2) {
-        // The winch stands H above the bottom: H - W of cable hangs above
-        // the available water before the sonde reaches it.
-        auto H = stored("PFL_WinchHeight", "winch height");
-        if (!H)
-            return Check::Failed;
-        U = *C - (*H - W_);
-    }
-    if (!(W_ > U))
-        return Check::Passed;
-    if (wDir_ == 0) {
-        const double depth = W_ - s_;
-        if (depth > U) {
-            invalidDepths("Usable cable length (" + num(U) + " m) is not long enough to reach Start Depth (b) of "
-                          + num(depth) + " meters");
-            return Check::Failed;
-        }
-    } else {
-        const double depth = W_ - e_;
-        if (depth > U) {
-            invalidDepths("Useable cable length (" + num(U) + " m) is not long enough to reach End Depth (b) of "
-                          + num(depth) + " meters");
-            return Check::Failed;
-        }
-    }
-    return Check::Passed;
+    return steps::checkcable(state_, steps::DepthsMeasured::ConstantEnds, type_, W_, wDir_, s_, e_, boxes_);
 }
 
 // Both forms: the depth the checks measure from the bottom (or, for "User
@@ -209,6 +153,8 @@ Check ConstStepsPress::checkendmax()
     }
     return Check::Passed;
 }
+
+// ---- stage 2, bottom detection --------------------------------------------
 
 Check ConstStepsPress::checkstartend()
 {
@@ -332,7 +278,7 @@ NextPage ConstStepsPress::run()
 
     CheckRunner stage2;
     if (type_ == 0) {
-        stage2.run([this] { return checkmaxcabledepth_usr(); })
+        stage2.run([this] { return checkmaxcabledepth(); })
             .run([this] { return checkendmax(); })
             .run([this] { return checkstartend_usr(); })
             .run([this] { return checkstepdist_usr(); })

@@ -79,6 +79,70 @@ std::optional<double> availableWater(const WizState& state, int type)
     return *water - *safety;
 }
 
+bool cableNeedsWinchHeight(int type)
+{
+    return type >= 2;
+}
+
+std::optional<std::string> cableShortfall(DepthsMeasured how, const CableReach& r)
+{
+    // The winch of types 2 and 3 stands H above the bottom: H - W of cable
+    // hangs above the available water before the sonde reaches it.
+    const double U = cableNeedsWinchHeight(r.type) ? r.C - (r.H - r.W) : r.C;
+    if (!(r.W > U))
+        return std::nullopt;
+    bool useStart = r.wDir == 0;
+    bool fromBottom = r.type != 0 || r.datum;
+    if (how == DepthsMeasured::Listed) {
+        // Down from the surface the largest depth lies deepest, up from the
+        // bottom the smallest; wDir says which end holds it.
+        useStart = (r.wDir == 0) != r.datum;
+        fromBottom = r.datum;
+    }
+    const double depth = useStart ? r.s : r.e;
+    const double below = fromBottom ? r.W - depth : depth;
+    if (!(below > U))
+        return std::nullopt;
+    const std::string end = useStart ? "Start Depth (b)" : "End Depth (b)";
+    if (r.type == 0)
+        return "Cable length (" + numtext::shortest(r.C) + " m) is not long enough to reach " + end + " of "
+               + numtext::shortest(depth) + " meters";
+    return std::string(useStart ? "Usable" : "Useable") + " cable length (" + numtext::shortest(U)
+           + " m) is not long enough to reach " + end + " of " + numtext::shortest(below) + " meters";
+}
+
+std::optional<double> storedOrBox(const WizState& state, const char* key, const char* what, pagelogic::Boxes& boxes)
+{
+    // A number unless a station file was damaged: the engineer is sent back
+    // to the page that sets it.
+    auto v = storedLength(state, key);
+    if (!v)
+        boxes.error("Invalid Stored Value",
+                    std::string("The stored ") + what + " is not a valid Number; enter it again on the page before");
+    return v;
+}
+
+pagelogic::Check checkcable(const WizState& state, DepthsMeasured how, int type, double W, int wDir, double s, double e,
+                            pagelogic::Boxes& boxes)
+{
+    CableReach reach{type, W, wDir, state.vars.hasDatum != 0, s, e, 0.0, 0.0};
+    auto C = storedOrBox(state, "PFL_Cable_length", "cable length", boxes);
+    if (!C)
+        return pagelogic::Check::Failed;
+    reach.C = *C;
+    if (cableNeedsWinchHeight(type)) {
+        auto H = storedOrBox(state, "PFL_WinchHeight", "winch height", boxes);
+        if (!H)
+            return pagelogic::Check::Failed;
+        reach.H = *H;
+    }
+    auto shortfall = cableShortfall(how, reach);
+    if (!shortfall)
+        return pagelogic::Check::Passed;
+    boxes.error("Invalid Depth(s)", *shortfall);
+    return pagelogic::Check::Failed;
+}
+
 std::string fixedRefDelta(double F, double s, double e, int profDir)
 {
     return numtext::shortest(profDir == 0 ? F - s : F - e);
@@ -128,9 +192,24 @@ Walk verifysteps(WizState& state, const std::vector<std::string>& entries, int w
     Walk walk;
     bool outOfOrder = false;
     // The list ends at the first empty entry, or after the last entry.
-    for (const std::string& t : entries) {
-        if (t.empty())
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string& t = entries[i];
+        if (t.empty()) {
+            for (std::size_t j = i + 1; j < entries.size(); ++j) {
+                if (entries[j].empty())
+                    continue;
+                if (walk.firstAfterGap == 0)
+                    walk.firstAfterGap = static_cast<int>(j) + 1;
+                walk.lastAfterGap = static_cast<int>(j) + 1;
+            }
+            if (walk.firstAfterGap != 0) {
+                walk.outcome = WalkOutcome::Gap;
+                walk.emptyStep = static_cast<int>(i) + 1;
+                walk.count = static_cast<long long>(walk.values.size());
+                return walk;
+            }
             break;
+        }
         auto v = numtext::readDecimal(t);
         if (!v) {
             walk.outcome = WalkOutcome::BadDepth;
@@ -167,6 +246,25 @@ Walk verifysteps(WizState& state, const std::vector<std::string>& entries, int w
     state.PROFILERDEFS.set("PFL_NO_DFinder_Depth", walk.listText.substr(walk.listText.rfind(',') + 1));
     walk.outcome = WalkOutcome::Accepted;
     return walk;
+}
+
+std::string gapMessage(const Walk& walk)
+{
+    const std::string empty = std::to_string(walk.emptyStep);
+    const std::string first = std::to_string(walk.firstAfterGap);
+    std::string lost, clear;
+    if (walk.firstAfterGap != walk.lastAfterGap) {
+        lost = "the steps after it (" + first + " to " + std::to_string(walk.lastAfterGap) + ")";
+        clear = "the steps after it";
+    } else if (walk.firstAfterGap == walk.emptyStep + 1) {
+        lost = "the step after it (step " + first + ")";
+        clear = "the step after it";
+    } else {
+        lost = "step " + first + " after it";
+        clear = "step " + first;
+    }
+    return "Step " + empty + " is empty: " + lost + " would not be used. Fill in step " + empty + " or clear " + clear
+           + ".";
 }
 
 std::vector<double> sortDepths(std::vector<double> values, bool largestFirst)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pagelogic/PageBoxes.h"
 #include "store/WizDefs.h"
 
 #include <optional>
@@ -9,10 +10,10 @@
 
 // What the two steps pages derive from the values they show and write to the
 // store when "Next >" is pressed: the profiling interval, the available water,
-// the reference sonde delta, the constant-distance profile's keys and, for
-// hand-listed steps, the walk of the list, its sorting and its text. The
-// presses of the two pages (ConstStepsLogic.h, UserStepsLogic.h) run their
-// checks on these.
+// the reference sonde delta, the reach of the cable, the constant-distance
+// profile's keys and, for hand-listed steps, the walk of the list, its sorting
+// and its text. The presses of the two pages (ConstStepsLogic.h,
+// UserStepsLogic.h) run their checks on these.
 namespace halverd::steps {
 
 // The order of the depth values: the profiling direction XOR the datum flag.
@@ -58,6 +59,58 @@ std::optional<double> availableWater(const WizState& state, int type);
 // decimal; nothing when it is not one.
 std::optional<double> storedLength(const WizState& state, const char* key);
 
+// ---- the cable --------------------------------------------------------------
+
+// How a steps page measures the two ends it hands to the cable check.
+enum class DepthsMeasured {
+    // The constant-distance page: for type 0 both ends count down from the
+    // surface, or up from the bottom with the datum, and the one wDir picks
+    // is checked; for the bottom-detecting types the depth wDir picks counts
+    // up from the bottom.
+    ConstantEnds,
+    // A hand-listed profile: every depth counts down from the surface, or up
+    // from the bottom with the datum, and the deepest of the two ends (the
+    // list is in order for wDir) is checked.
+    Listed,
+};
+
+// What the cable has to reach: the station's type (BotDepthType), the
+// available water W, the order wDir, the datum flag, the first and last depth
+// s and e, the cable length C and, for types 2 and 3, the winch height H.
+struct CableReach {
+    int type = 0;
+    double W = 0.0;
+    int wDir = 0;
+    bool datum = false;
+    double s = 0.0;
+    double e = 0.0;
+    double C = 0.0;
+    double H = 0.0;
+};
+
+// Whether the winch height counts in the usable cable: types 2 and 3, whose
+// winch stands above the water.
+bool cableNeedsWinchHeight(int type);
+
+// The cable rule of both steps pages. The usable cable U is C, less the
+// H - W that hangs above the available water for types 2 and 3. Only when
+// the water is deeper than U can a depth lie beyond it; then the checked
+// depth, as far below the surface as it lies (W - depth for a depth counted
+// up from the bottom), must not be more than U. Returns the message of the
+// "Invalid Depth(s)" box, or nothing when the cable reaches.
+std::optional<std::string> cableShortfall(DepthsMeasured how, const CableReach& reach);
+
+// The cable check of a press: reads PFL_Cable_length and, where it counts,
+// PFL_WinchHeight (a stored value that is no number shows "Invalid Stored
+// Value" and fails), then shows the "Invalid Depth(s)" box of cableShortfall
+// when the cable does not reach. The datum flag is hasDatum of Vars.
+pagelogic::Check checkcable(const WizState& state, DepthsMeasured how, int type, double W, int wDir, double s, double e,
+                            pagelogic::Boxes& boxes);
+
+// The box of a stored value that an earlier page should have written as a
+// number: it sends the engineer back to the page before.
+std::optional<double> storedOrBox(const WizState& state, const char* key, const char* what, pagelogic::Boxes& boxes);
+
 // PFL_FixedRefSonde_Delta of a constant-distance profile: how far the depth
 // counted from the bottom lies below (+) or above (-) the reference sonde, F - s
 // bottom to top and F - e top to bottom (by the direction, not by wDir).
@@ -77,7 +130,13 @@ constexpr double kShallowestDepth = 0.4;  // a listed depth must lie beyond this
 // walk can judge it. Always `entries` texts, the unused ones empty.
 std::vector<std::string> stepEntryTexts(std::string_view depthList, int entries = kStepEntries);
 
-enum class WalkOutcome { Accepted, OutOfOrder, BadDepth, TooShort };
+enum class WalkOutcome {
+    Accepted,
+    OutOfOrder,
+    BadDepth,
+    TooShort,
+    Gap,  // an empty entry with typed entries after it
+};
 enum class DepthFault {
     None,
     NotANumber,     // "Depths must be greater than 0.4"
@@ -90,14 +149,26 @@ struct Walk {
     long long count = 0;         // depths in the list
     std::string listText;        // the entries as typed, joined by ","
     std::vector<double> values;  // their values, in list order
+    // For a gap, the empty step and the first and last typed step after it,
+    // counted from 1 as the page's labels count them.
+    int emptyStep = 0;
+    int firstAfterGap = 0;
+    int lastAfterGap = 0;
 };
 
 // Walks the step entries (verifysteps): the list runs up to the first empty
 // entry. Every depth must be a number beyond 0.4; the first that is not ends
-// the walk. A list of at least two depths writes stepNum and PFL_MaxStepNum
-// at once; a list in order for wDir also writes depthList and
-// PFL_NO_DFinder_Depth (the last entry as typed).
+// the walk. An empty entry with typed entries after it is a gap: those
+// entries would silently drop out of the profile, so the walk ends there
+// (before the list's length is judged) and writes nothing. A list of at least
+// two depths writes stepNum and PFL_MaxStepNum at once; a list in order for
+// wDir also writes depthList and PFL_NO_DFinder_Depth (the last entry as
+// typed).
 Walk verifysteps(WizState& state, const std::vector<std::string>& entries, int wDir);
+
+// The message of the "Invalid Depth List" box of a gap: the empty step and
+// the typed steps after it that would not be used.
+std::string gapMessage(const Walk& walk);
 
 // The values sorted largest first or smallest first; equal values keep their order.
 std::vector<double> sortDepths(std::vector<double> values, bool largestFirst);

@@ -29,6 +29,7 @@ private:
     Check checkbtmdpth();
     // The list walk; an out-of-order list asks the mismatch question.
     Check checksteps();
+    Check checkmaxcabledepth();
     Check checkendmax();
     Check checkdelta();
     Check checkprofdur();
@@ -61,6 +62,9 @@ Check UserStepsPress::checksteps()
 {
     auto walk = steps::verifysteps(state_, shown_.steps, wDir_);
     switch (walk.outcome) {
+    case steps::WalkOutcome::Gap:
+        boxes_.error("Invalid Depth List", steps::gapMessage(walk));
+        return Check::Failed;
     case steps::WalkOutcome::TooShort:
         boxes_.error("Invalid Depth List", "Profile must have at least two positions");
         return Check::Failed;
@@ -79,6 +83,14 @@ Check UserStepsPress::checksteps()
     start_ = walk.values.front();
     end_ = walk.values.back();
     return Check::Passed;
+}
+
+// The cable, and for types 2 and 3 the winch height, bound the listed depths
+// by the rule of the constant-distance page; the deepest end of the list is
+// the one that has to be reached.
+Check UserStepsPress::checkmaxcabledepth()
+{
+    return steps::checkcable(state_, steps::DepthsMeasured::Listed, type_, W_, wDir_, start_, end_, boxes_);
 }
 
 Check UserStepsPress::checkendmax()
@@ -197,7 +209,7 @@ NextPage UserStepsPress::run()
         .run([this] { return profileinterval::checkprofoffset(state_, shown_.offset, boxes_); });
     if (type_ >= 1)
         run.run([this] { return checkbtmdpth(); });
-    // The end depth is checked only for a list the walk accepted.
+    // The cable and the end depth are checked only for a list the walk accepted.
     bool listAccepted = false;
     run.run([this, &listAccepted] {
         const Check list = checksteps();
@@ -205,7 +217,7 @@ NextPage UserStepsPress::run()
         return list;
     });
     if (listAccepted)
-        run.run([this] { return checkendmax(); });
+        run.run([this] { return checkmaxcabledepth(); }).run([this] { return checkendmax(); });
     if (type_ == 2)
         run.run([this] { return checkdelta(); });
     if (!run.ok())

@@ -226,6 +226,40 @@ TEST_F(Regenerate, BrokenStationFailsNamingItsFile)
     EXPECT_EQ(filesIn(dir).size(), 2u);
 }
 
+// A station whose cable was changed to one shorter than its deepest listed
+// step is refused by the user-defined steps page, as "Next >" refuses it, and
+// nothing is written.
+TEST_F(Regenerate, ListedStepBeyondTheCableIsRefused)
+{
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew(
+                    [](WizState& s) {
+                        modbusStation(s);
+                        s.WIZARDDEFS.set("waterCol", "45.0");
+                        s.PROFILERDEFS.set("depthList", "5,20,42");  // top to bottom
+                    },
+                    dir)
+                    .finished());
+    std::string text = read(dir / "lake.hvd");
+    for (auto [from, to] :
+         {std::pair{"cableLen=3", "cableLen=4"}, {"PFL_Cable_length=100.00", "PFL_Cable_length=40.0"}}) {
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, std::string(from).size(), to);
+    }
+    write(dir / "lake.hvd", text);
+    const auto before = filesIn(dir);
+
+    rg::StationResult r = rg::regenerateStation(dir / "lake.hvd", options(), fakePdf());
+    EXPECT_EQ(r.status, rg::StationResult::Status::Failed);
+    EXPECT_NE(r.error.find("The page \"Study Information\" refuses the stored values: Invalid Depth(s): Cable length "
+                           "(40.0 m) is not long enough to reach End Depth (b) of 42.0 meters"),
+              std::string::npos)
+        << r.error;
+    EXPECT_TRUE(r.written.empty());
+    EXPECT_EQ(filesIn(dir), before);
+}
+
 TEST_F(Regenerate, ProfileThatDoesNotFitWarnsOrWithStrictFails)
 {
     const fs::path dir = root / "site";

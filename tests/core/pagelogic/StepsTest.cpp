@@ -117,8 +117,16 @@ const WalkCase kWalks[] = {
     {"RisingWithWDirOne", {"1", "2", "3."}, 1, O::Accepted, F::None, "3", "1,2,3.", "3."},
     {"OutOfOrderStillCounts", {"5", "10"}, 0, O::OutOfOrder, F::None, "2", "", "0.000000"},
     {"FallingWithWDirOne", {"3", "7", "5"}, 1, O::OutOfOrder, F::None, "3", "", "0.000000"},
-    {"EmptyCutsTheList", {"5", "", "3"}, 0, O::TooShort, F::None, "39", "", "0.000000"},
+    {"EmptiesEndTheList", {"10", "7.5", "5", "", "", ""}, 0, O::Accepted, F::None, "3", "10,7.5,5", "5"},
+    {"OneDepthThenEmpty", {"5", "", ""}, 0, O::TooShort, F::None, "39", "", "0.000000"},
     {"NothingTyped", {"", ""}, 0, O::TooShort, F::None, "39", "", "0.000000"},
+    // Typed entries after an empty one would drop out of the profile: the
+    // walk ends at the gap and writes nothing, even for a list too short or
+    // out of order before it.
+    {"GapAfterOneDepth", {"5", "", "3"}, 0, O::Gap, F::None, "39", "", "0.000000"},
+    {"GapAfterTwoDepths", {"10", "8", "", "5"}, 0, O::Gap, F::None, "39", "", "0.000000"},
+    {"GapAfterOutOfOrder", {"5", "10", "", "3"}, 0, O::Gap, F::None, "39", "", "0.000000"},
+    {"BadDepthBeforeTheGap", {"abc", "", "3"}, 0, O::BadDepth, F::NotANumber, "39", "", "0.000000"},
     {"ShallowLimitItself", {"5", "0.4"}, 0, O::BadDepth, F::NotDeepEnough, "39", "", "0.000000"},
     {"JustBelowTheLimit", {"0.41", "0.41"}, 0, O::Accepted, F::None, "2", "0.41,0.41", "0.41"},
     {"NotANumber", {"abc", "3"}, 0, O::BadDepth, F::NotANumber, "39", "", "0.000000"},
@@ -142,6 +150,129 @@ TEST_P(StepsWalk, OutcomeAndWrites)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, StepsWalk, testing::ValuesIn(kWalks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The gap's box names the empty step and the typed steps after it.
+TEST(StepsWalkGap, NamesTheEmptyStepAndTheStepsLost)
+{
+    const struct {
+        std::vector<std::string> entries;
+        int empty, first, last;
+        const char* message;
+    } cases[] = {
+        {{"10", "9", "8", "7", "", "5", "4", "3", "2", "1"},
+         5,
+         6,
+         10,
+         "Step 5 is empty: the steps after it (6 to 10) would not be used. Fill in step 5 or clear the steps after "
+         "it."},
+        {{"10", "8", "", "5", ""},
+         3,
+         4,
+         4,
+         "Step 3 is empty: the step after it (step 4) would not be used. Fill in step 3 or clear the step after it."},
+        {{"10", "8", "", "", "", "5"},
+         3,
+         6,
+         6,
+         "Step 3 is empty: step 6 after it would not be used. Fill in step 3 or clear step 6."},
+        {{"10", "", "", "7", "", "5"},
+         2,
+         4,
+         6,
+         "Step 2 is empty: the steps after it (4 to 6) would not be used. Fill in step 2 or clear the steps after "
+         "it."},
+    };
+    for (const auto& c : cases) {
+        WizState state;
+        auto walk = steps::verifysteps(state, c.entries, 0);
+        ASSERT_EQ(walk.outcome, O::Gap) << c.message;
+        EXPECT_EQ(walk.emptyStep, c.empty) << c.message;
+        EXPECT_EQ(walk.firstAfterGap, c.first) << c.message;
+        EXPECT_EQ(walk.lastAfterGap, c.last) << c.message;
+        EXPECT_EQ(steps::gapMessage(walk), c.message);
+    }
+}
+
+// The cable rule of both steps pages. A listed depth counts down from the
+// surface, or up from the bottom with the datum, and the deepest end of the
+// list must be within the usable cable; the constant-distance page's (b)
+// depth of the bottom-detecting types counts up from the bottom.
+struct CableCase {
+    const char* name;
+    steps::DepthsMeasured how;
+    steps::CableReach reach;  // type, W, wDir, datum, s, e, C, H
+    const char* message;      // "" when the cable reaches
+};
+void PrintTo(const CableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+using M = steps::DepthsMeasured;
+const CableCase kCables[] = {
+    // A 45 m lake on a 40 m cable.
+    {"DeepestStepBeyondTheCable",
+     M::Listed,
+     {0, 45.0, 0, false, 42.0, 5.0, 40.0, 0.0},
+     "Cable length (40.0 m) is not long enough to reach Start Depth (b) of 42.0 meters"},
+    {"DeepestStepAtTheCable", M::Listed, {0, 45.0, 0, false, 40.0, 5.0, 40.0, 0.0}, ""},
+    {"TopToBottomEndBeyond",
+     M::Listed,
+     {0, 45.0, 1, false, 5.0, 40.5, 40.0, 0.0},
+     "Cable length (40.0 m) is not long enough to reach End Depth (b) of 40.5 meters"},
+    // No deeper than the cable: any depth within the water is reached (a
+    // depth beyond the water is the water check's box).
+    {"WaterWithinTheCable", M::Listed, {0, 40.0, 0, false, 42.0, 5.0, 40.0, 0.0}, ""},
+    // With the datum the smallest distance from the bottom lies deepest.
+    {"DatumRisingStartDeepest",
+     M::Listed,
+     {0, 45.0, 1, true, 2.0, 30.0, 40.0, 0.0},
+     "Cable length (40.0 m) is not long enough to reach Start Depth (b) of 2.0 meters"},
+    {"DatumFallingEndDeepest",
+     M::Listed,
+     {0, 45.0, 0, true, 30.0, 2.0, 40.0, 0.0},
+     "Cable length (40.0 m) is not long enough to reach End Depth (b) of 2.0 meters"},
+    {"DatumFallingEndAtTheCable", M::Listed, {0, 45.0, 0, true, 30.0, 5.0, 40.0, 0.0}, ""},
+    // A depth sounder: the cable as it is, the depths still from the surface.
+    {"SounderStartBeyond",
+     M::Listed,
+     {1, 44.5, 0, false, 42.0, 5.0, 40.0, 0.0},
+     "Usable cable length (40.0 m) is not long enough to reach Start Depth (b) of 42.0 meters"},
+    {"SounderDatumStartBeyond",
+     M::Listed,
+     {1, 44.5, 1, true, 2.0, 20.0, 40.0, 0.0},
+     "Usable cable length (40.0 m) is not long enough to reach Start Depth (b) of 42.5 meters"},
+    // A winch 56 m above the bottom: 11.5 m of a 50 m cable hang above the
+    // 44.5 m of water, 38.5 m reach into it.
+    {"WinchEndBeyond",
+     M::Listed,
+     {2, 44.5, 1, false, 5.0, 40.0, 50.0, 56.0},
+     "Useable cable length (38.5 m) is not long enough to reach End Depth (b) of 40.0 meters"},
+    {"WinchEndAtTheUsableCable", M::Listed, {2, 44.5, 1, false, 5.0, 38.5, 50.0, 56.0}, ""},
+    {"RadarDatumEndBeyond",
+     M::Listed,
+     {3, 44.5, 0, true, 20.0, 4.0, 50.0, 56.0},
+     "Useable cable length (38.5 m) is not long enough to reach End Depth (b) of 40.5 meters"},
+    {"WinchJustAboveTheWater", M::Listed, {3, 44.5, 0, false, 44.0, 5.0, 50.0, 50.0}, ""},
+    // The constant-distance page: the (b) depth of a depth sounder counts up
+    // from the bottom, so a small one lies deep.
+    {"ConstantSounderStartFromTheBottom",
+     M::ConstantEnds,
+     {1, 44.5, 0, false, 2.0, 5.0, 40.0, 0.0},
+     "Usable cable length (40.0 m) is not long enough to reach Start Depth (b) of 42.5 meters"},
+    {"ConstantSounderLargeStartIsShallow", M::ConstantEnds, {1, 44.5, 0, false, 42.0, 1.0, 40.0, 0.0}, ""},
+};
+
+class StepsCable : public testing::TestWithParam<CableCase> {};
+
+TEST_P(StepsCable, ShortfallOrNothing)
+{
+    const CableCase& c = GetParam();
+    EXPECT_EQ(steps::cableShortfall(c.how, c.reach).value_or(""), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reaches, StepsCable, testing::ValuesIn(kCables),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepsWalkFull, FiftyEntriesMakeFiftySteps)

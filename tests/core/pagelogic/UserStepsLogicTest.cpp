@@ -114,7 +114,33 @@ std::vector<PressCase> listWalk()
          "stepNum=3;PFL_MaxStepNum=3;depthList=10,7.5,5;PFL_NO_DFinder_Depth=5;PFL_Start_Depth_X=0.0;"
          "PFL_End_Depth_X=0.0;PFL_INTVL_Time=1440",
          true},
-        {"FiveEmptyThree", 0, 0, 0, "", {"5", "", "3"}, "", {}, {kTooShort}, "stepNum=39;depthList=", false},
+        // A step emptied in the middle: the steps after it are not dropped
+        // in silence, and the gap's box is shown rather than "too short".
+        {"FiveEmptyThree",
+         0,
+         0,
+         0,
+         "",
+         {"5", "", "3"},
+         "",
+         {},
+         {"Invalid Depth List: Step 2 is empty: the step after it (step 3) would not be used. Fill in step 2 or "
+          "clear the step after it."},
+         "stepNum=39;depthList=",
+         false},
+        {"TenStepsFifthEmptied",
+         0,
+         0,
+         0,
+         "waterCol=12.0",
+         {"10", "9", "8", "7", "", "5", "4", "3", "2", "1"},
+         "",
+         {},
+         {"Invalid Depth List: Step 5 is empty: the steps after it (6 to 10) would not be used. Fill in step 5 or "
+          "clear the steps after it."},
+         "stepNum=39;PFL_MaxStepNum=1;depthList=;PFL_Start_Depth_X=1.000000;M=999",
+         false},
+        {"OneDepthThenEmpties", 0, 0, 0, "", {"5", "", ""}, "", {}, {kTooShort}, "stepNum=39;depthList=", false},
         {"PointFour",
          0,
          0,
@@ -187,6 +213,124 @@ std::vector<PressCase> listWalk()
          {},
          {"Invalid Depth(s): End Depth must be less than water available 9.5 meter(s) to profile"},
          "",
+         false},
+    };
+}
+
+// The cable bounds the listed depths as it bounds the constant-distance
+// page's: a 45 m lake (44.5 m less the safety distance) on a 40 m cable, and
+// for the winch types a 50 m cable from a winch 56 m above the bottom, of
+// which 38.5 m reach into the water.
+std::vector<PressCase> cable()
+{
+    const std::string lake = "waterCol=45.0;PFL_Cable_length=40.00;";
+    const std::string winch = "waterCol=45.0;PFL_Cable_length=50.00;PFL_WinchHeight=56.0;";
+    const std::string stays = "PFL_Start_Depth_X=1.000000;M=999";
+    return {
+        {"DeepestStepBeyondTheCable",
+         0,
+         0,
+         0,
+         lake,
+         {"42", "20", "5"},
+         "",
+         {},
+         {"Invalid Depth(s): Cable length (40.0 m) is not long enough to reach Start Depth (b) of 42.0 meters"},
+         "depthList=42,20,5;" + stays,
+         false},
+        {"DeepestStepAtTheCable", 0, 0, 0, lake, {"40", "20", "5"}, "", {}, {}, "PFL_Start_Depth_X=0.0", true},
+        // Beyond the water as well: each check shows its own box.
+        {"BeyondTheCableAndTheWater",
+         0,
+         0,
+         0,
+         lake,
+         {"46", "5"},
+         "",
+         {},
+         {"Invalid Depth(s): Cable length (40.0 m) is not long enough to reach Start Depth (b) of 46.0 meters",
+          "Invalid Depth(s): Start Depth must be less than water available 45.0 meter(s) to profile"},
+         stays,
+         false},
+        // With the datum the depths count up from the bottom: the first of a
+        // rising list lies 43 m down.
+        {"DatumBottomToTopStartBeyond",
+         0,
+         1,
+         0,
+         lake,
+         {"2", "20", "30"},
+         "",
+         {},
+         {"Invalid Depth(s): Cable length (40.0 m) is not long enough to reach Start Depth (b) of 2.0 meters"},
+         stays,
+         false},
+        {"SounderTopToBottomEndBeyond",
+         1,
+         0,
+         1,
+         lake,
+         {"5", "20", "42"},
+         "",
+         {},
+         {"Invalid Depth(s): Useable cable length (40.0 m) is not long enough to reach End Depth (b) of 42.0 meters"},
+         stays,
+         false},
+        {"WinchStartBeyond",
+         2,
+         0,
+         0,
+         winch,
+         {"40", "20", "5"},
+         "",
+         {},
+         {"Invalid Depth(s): Usable cable length (38.5 m) is not long enough to reach Start Depth (b) of 40.0 meters"},
+         stays,
+         false},
+        {"RadarDatumTopToBottomAtTheUsableCable",
+         3,
+         1,
+         1,
+         winch,
+         {"30", "20", "6"},
+         "",
+         {},
+         {},
+         "depthList=30,20,6;PFL_Start_Depth_X=0.0",
+         true},
+        {"CableLengthNoNumber",
+         0,
+         0,
+         0,
+         "waterCol=45.0;PFL_Cable_length=abc",
+         {"42", "5"},
+         "",
+         {},
+         {"Invalid Stored Value: The stored cable length is not a valid Number; enter it again on the page before"},
+         stays,
+         false},
+        {"WinchHeightNoNumber",
+         3,
+         0,
+         0,
+         "waterCol=45.0;PFL_WinchHeight=x",
+         {"42", "5"},
+         "",
+         {},
+         {"Invalid Stored Value: The stored winch height is not a valid Number; enter it again on the page before"},
+         stays,
+         false},
+        // A list the walk did not accept is not measured against the cable.
+        {"NotCheckedForAListOutOfOrder",
+         0,
+         0,
+         0,
+         "waterCol=45.0;PFL_Cable_length=abc",
+         {"5", "42"},
+         "",
+         {"choice:2"},
+         {kMismatch},
+         stays,
          false},
     };
 }
@@ -321,6 +465,7 @@ std::vector<PressCase> referenceDelta()
 }
 
 INSTANTIATE_TEST_SUITE_P(ListWalk, UserStepsPress, ::testing::ValuesIn(listWalk()), CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cable, UserStepsPress, ::testing::ValuesIn(cable()), CaseName{});
 INSTANTIATE_TEST_SUITE_P(IntervalAndEstimate, UserStepsPress, ::testing::ValuesIn(intervalAndEstimate()), CaseName{});
 INSTANTIATE_TEST_SUITE_P(ReferenceDelta, UserStepsPress, ::testing::ValuesIn(referenceDelta()), CaseName{});
 
@@ -346,15 +491,15 @@ TEST_P(UserStepsSort, EntriesRewrittenThenTheNextPressMovesOn)
     const auto& c = GetParam();
     WizState state = station(0, c.datum, 0);
     // An order the question fixes in one way or the other: "3, 7, 5" fits
-    // neither; the entry after the empty one is no part of the list.
-    auto shown = typed(state, {"3", "7", "5", "", "9"}, "");
+    // neither.
+    auto shown = typed(state, {"3", "7", "5"}, "");
     RecordingBoxes boxes;
     boxes.answerChoice(c.choice);
     EXPECT_EQ(pagelogic::userStepsNext(state, shown, boxes), std::nullopt);
     expectBoxes(boxes, {kMismatch});
     std::vector<std::string> entries(shown.steps.begin(), shown.steps.begin() + 5);
     std::vector<std::string> expected = c.sorted;
-    expected.insert(expected.end(), {"", "9"});
+    expected.insert(expected.end(), {"", ""});
     EXPECT_EQ(entries, expected);
     const std::string list = c.sorted[0] + "," + c.sorted[1] + "," + c.sorted[2];
     expectStore(state,
