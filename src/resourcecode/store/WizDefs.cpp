@@ -1,5 +1,7 @@
 #include "store/WizDefs.h"
 
+#include <utility>
+
 namespace halverd::wizdefs {
 
 // Sonde catalogue of the Tavro family, in the order of the parameter list.
@@ -116,107 +118,76 @@ const std::array<StudyInfoLabels, 16> studyinfolbl{{
     kStudyConstUp,
 }};
 
+namespace {
+
+// The defaults of one dictionary, in the catalogue's order.
+OrderedDict defaultsOf(Dict dict)
+{
+    OrderedDict out;
+    for (const KeyInfo& key : keyCatalogue())
+        if (key.dict == dict && key.hasDefault)
+            out.set(std::string(key.name), std::string(key.fallback));
+    return out;
+}
+
+}  // namespace
+
 OrderedDict defaultWizardDefs()
 {
-    return {
-        {"codeid", ""},
-        {"pflType", "0"},
-        {"unitType", "0"},
-        {"reelType", "0"},
-        {"cableType", "0"},
-        {"cableLen", "2"},
-        {"waterCol", "1.00"},
-        {"stepNum", "39"},
-        {"stepDist", "1.000000"},
-        {"profileNum", "1"},
-        {"solarResistor", "147.000000"},
-        {"solarConstMult", "0.000000"},
-        {"solarAskInit", "-1"},
-        {"baroAskInit", "-1"},
-        {"templateType", "1"},
-        {"ParkIntervalType", "1"},
-        {"showSondeIntro", "0"},
-        {"loggertype", ""},
-        {"metloggertype", ""},
-        {"metsuitetype", "0"},
-        {"CustomMetSuite", ""},
-    };
+    return defaultsOf(Dict::WIZARDDEFS);
 }
 
 OrderedDict defaultProfilerDefs()
 {
-    return {
-        {"PFL_Direction", "1"},
-        {"PFL_End_Depth_X", "1.000000"},
-        {"PFL_Start_Depth_X", "1.000000"},
-        {"PFL_Park_Depth_X", "2.000000"},
-        {"PFL_Step_Distance", "1.000000"},
-        {"PFL_MaxStepNum", "1"},
-        {"SDI_Output_Num", "1"},
-        {"PFL_INTVL_Offset", "0"},
-        {"PFL_INTVL_Time", "1440"},
-        {"PFL_Cable_length", "50.00"},
-        {"PFL_WinchHeight", "2.00"},
-        {"PFL_NO_DFinder_Depth", "0.000000"},
-        {"PFL_FixedRefDistFromBottom", "1.00"},
-        {"PFL_FixedRefSonde_Delta", "0.00"},
-        {"PFL_Safety_Distance", "0.5"},
-        {"DF_MaxWaterDepth", "1.000000"},
-        {"PFL_PercentCheckDepth", "80"},
-        {"COM_Mode", "0"},
-        {"depthList", ""},
-        {"PFL_StabilizeSonde", "3"},
-        {"PFL_WipeSonde", "2"},
-        {"SDI_HR_INTVL_Time", "60"},
-        {"SDI_HR_INTVL_Offset", "55"},
-        {"PFL_StabDelay", "60"},
-        {"RADAR_Height", "0.000000"},
-        {"RADAR_Multiplyer", "0.3048"},
-        {"PFL_DatumRefType", "0"},
-        {"PFL_DatumDistance", "0.000000"},
-        {"MODEM_ResetInterval", "1440"},
-        {"MODEM_ResetOffset", "1432"},
-        {"PFL_SondeType", "1"},
-        {"PFL_DFPower", "1"},
-        {"TAVRO_WakeTime", "-1"},
-        {"TAVRO_DepthMode", "2"},
-        {"PFL_BottomDepthType", "0"},
-        {"PFL_StepType", "0"},
-        {"file", ""},
-    };
+    return defaultsOf(Dict::PROFILERDEFS);
 }
 
 OrderedDict defaultLabviewDefs()
 {
-    return {
-        {"FileType", "0"},    {"N_Entries", "0"}, {"Date", ""}, {"MetOrder", ""},
-        {"ProfileOrder", ""}, {"hasMet", "0"},    {"file", ""},
-    };
+    return defaultsOf(Dict::LABVIEWDEFS);
 }
 
 OrderedDict defaultMetDefs()
 {
-    return {
-        {"COM_Mode", "0"},         {"MET_Mode", "-1"},    {"MET_INTVL_Time", "15"},
-        {"MET_INTVL_Offset", "0"}, {"MET_Duration", "2"},
-    };
+    return defaultsOf(Dict::METDEFS);
 }
 
 OrderedDict defaultModbusDefs()
 {
-    return {
-        {"MB_PFL_Addr", "10"}, {"MB_SlaveID", "100"}, {"MB_DataType", "1"},   {"MB_Baud", "115200"},
-        {"MB_Parity", "0"},    {"MB_Type", "1"},      {"MB_Use_Map", "true"}, {"MB_PFL_PARAM", ""},
-    };
+    return defaultsOf(Dict::MODBUSDEFS);
 }
 
 OrderedDict defaultGoesDefs()
 {
-    return {
-        {"GOES_ID", ""},       {"GOES_TxTime", "10"},  {"GOES_ST_Channel", "0"}, {"GOES_ST_Baud", "300"},
-        {"GOES_ST_Intvl", ""}, {"GOES_ST_Offset", ""}, {"GOES_R_Channel", "0"},  {"GOES_R_Baud", "300"},
-        {"GOES_R_Intvl", ""},  {"GOES_TX_Type", "2"},
-    };
+    return defaultsOf(Dict::GOESDEFS);
 }
 
 }  // namespace halverd::wizdefs
+
+namespace halverd {
+
+OrderedDict& WizState::dict(Dict d)
+{
+    return const_cast<OrderedDict&>(std::as_const(*this).dict(d));
+}
+
+const OrderedDict& WizState::dict(Dict d) const
+{
+    switch (d) {
+    case Dict::WIZARDDEFS:
+        return WIZARDDEFS;
+    case Dict::PROFILERDEFS:
+        return PROFILERDEFS;
+    case Dict::LABVIEWDEFS:
+        return LABVIEWDEFS;
+    case Dict::METDEFS:
+        return METDEFS;
+    case Dict::MODBUSDEFS:
+        return MODBUSDEFS;
+    case Dict::GOESDEFS:
+        return GOESDEFS;
+    }
+    return PROFILERDEFS;
+}
+
+}  // namespace halverd

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "store/OrderedDict.h"
+#include "store/StoreKeys.h"
+#include "text/NumText.h"
 
 #include <array>
 #include <cstddef>
@@ -278,6 +280,68 @@ struct WizState {
     std::filesystem::path library;
 
     std::filesystem::path codeLibrary() const { return library.empty() ? workdir / "roredidezovo" : library; }
+
+    OrderedDict& dict(Dict d);
+    const OrderedDict& dict(Dict d) const;
+
+    // The text of a key that must be present (a key of the defaults, or one
+    // a page has written): std::out_of_range names a key that is absent.
+    template <class K>
+    const std::string& text(const Key<K>& key) const
+    {
+        return dict(key.dict).at(key.str());
+    }
+    // The text of a key, or nothing when it is absent.
+    template <class K>
+    std::optional<std::string> find(const Key<K>& key) const
+    {
+        return dict(key.dict).find(key.str());
+    }
+    template <class K>
+    bool contains(const Key<K>& key) const
+    {
+        return dict(key.dict).contains(key.str());
+    }
+    // Stores a text as it stands: a value the page already holds in its
+    // written form (an entry's text, a list, a mode).
+    template <class K>
+    void set(const Key<K>& key, const std::string& value)
+    {
+        dict(key.dict).set(key.str(), value);
+    }
+    // The value read as its kind (a decimal for metres, a whole number for
+    // minutes, the text for a text); nothing when the key is absent or its
+    // text is not of that kind.
+    template <class K>
+    std::optional<typename K::Value> read(const Key<K>& key) const
+    {
+        auto t = find(key);
+        if (!t)
+            return std::nullopt;
+        return readValue(K{}, *t);
+    }
+    // Stores a value in the one form its kind is written in.
+    template <class K>
+    void write(const Key<K>& key, const typename K::Value& value)
+    {
+        set(key, writeValue(K{}, value));
+    }
+
+private:
+    static std::optional<double> readValue(kind::Metres, const std::string& t) { return numtext::readDecimal(t); }
+    static std::optional<double> readValue(kind::Decimal, const std::string& t) { return numtext::readDecimal(t); }
+    static std::optional<long long> readValue(kind::Minutes, const std::string& t) { return numtext::readInteger(t); }
+    static std::optional<long long> readValue(kind::Seconds, const std::string& t) { return numtext::readInteger(t); }
+    static std::optional<long long> readValue(kind::Whole, const std::string& t) { return numtext::readInteger(t); }
+    static std::optional<std::string> readValue(kind::Text, const std::string& t) { return t; }
+    static std::optional<std::string> readValue(kind::List, const std::string& t) { return t; }
+    static std::string writeValue(kind::Metres, double v) { return numtext::shortest(v); }
+    static std::string writeValue(kind::Decimal, double v) { return numtext::shortest(v); }
+    static std::string writeValue(kind::Minutes, long long v) { return numtext::whole(v); }
+    static std::string writeValue(kind::Seconds, long long v) { return numtext::whole(v); }
+    static std::string writeValue(kind::Whole, long long v) { return numtext::whole(v); }
+    static std::string writeValue(kind::Text, const std::string& v) { return v; }
+    static std::string writeValue(kind::List, const std::string& v) { return v; }
 };
 
 }  // namespace halverd
