@@ -206,6 +206,15 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(6);
 
+    // Said first when Finish will refuse: no row below is then written.
+    nothingWritten = new QLabel(pg_frm);
+    nothingWritten->setObjectName(QStringLiteral("nothingWritten"));
+    nothingWritten->setWordWrap(true);
+    nothingWritten->setTextFormat(Qt::PlainText);
+    nothingWritten->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nothingWritten->setVisible(false);
+    layout->addWidget(nothingWritten);
+
     // One paragraph, wrapped to the page's width.
     intro = new QLabel(
         QStringLiteral("Please review the settings below. If you need to make changes, press the back button "
@@ -314,20 +323,36 @@ void Review::viewplan()
     for (std::size_t k = 0; k < plan_.files.size(); ++k) {
         const auto& change = plan_.files[k].change;
         const QString name = fileName(change);
-        const QString mark = QString::fromLatin1(halverd::changeMark(change.kind));
-        auto* item = new QListWidgetItem(name + QStringLiteral(": ") + mark, files);
+        auto* item = new QListWidgetItem(files);
         item->setData(kPlanIndexRole, int(k));
         item->setData(kNameRole, name);
-        item->setData(kMarkRole, mark);
         const QString path = change.target.empty() ? QString() : pathqt::shown(change.target);
         const QString why = uitext::fromLocal(change.reason);
         item->setToolTip(path + (path.isEmpty() || why.isEmpty() ? QString() : QStringLiteral("\n")) + why);
-        item->setData(Qt::AccessibleTextRole, item->text() + (why.isEmpty() ? QString() : QStringLiteral(". ") + why));
         item->setData(Qt::AccessibleDescriptionRole, why.isEmpty() ? path : why);
     }
     showOverviewRow();
     files->setCurrentRow(0);
     showReason();
+}
+
+void Review::showMarks()
+{
+    // What each row says depends on whether Finish will refuse, and that on
+    // the tick of "Save Overview file?" (the overview may be the file refused).
+    const std::string why = plan_.refusal(saveOverview->isChecked());
+    for (int row = 0; row < files->count(); ++row) {
+        QListWidgetItem* item = files->item(row);
+        const auto& change = plan_.files[std::size_t(item->data(kPlanIndexRole).toInt())].change;
+        const QString mark = QString::fromLatin1(halverd::rowMark(change, !why.empty()));
+        const QString reason = uitext::fromLocal(change.reason);
+        item->setText(item->data(kNameRole).toString() + QStringLiteral(": ") + mark);
+        item->setData(kMarkRole, mark);
+        item->setData(Qt::AccessibleTextRole,
+                      item->text() + (reason.isEmpty() ? QString() : QStringLiteral(". ") + reason));
+    }
+    nothingWritten->setText(uitext::fromLocal(halverd::nothingWrittenNotice(why)));
+    nothingWritten->setVisible(!why.empty());
 }
 
 const halverd::PlannedChange* Review::changeAt(int row) const
@@ -339,26 +364,26 @@ const halverd::PlannedChange* Review::changeAt(int row) const
 
 void Review::showReason()
 {
-    // The selected file's own reason first; else why Finish will write
-    // nothing, which concerns every row.
+    // The selected file's own reason; why Finish will write nothing at all
+    // stands at the top of the page.
     QString text;
     const halverd::PlannedChange* change = changeAt(files->currentRow());
     if (change && !change->reason.empty() && change->kind != halverd::PlannedChange::Kind::Changed)
         text = fileName(*change) + QStringLiteral(" ") + QString::fromLatin1(halverd::changeMark(change->kind))
                + QStringLiteral(": ") + uitext::fromLocal(change->reason);
-    else if (const std::string why = plan_.refusal(saveOverview->isChecked()); !why.empty())
-        text = QStringLiteral("Finish will refuse to write the files: ") + uitext::fromLocal(why);
     refusal->setText(text);
     refusal->setVisible(!text.isEmpty());
 }
 
 void Review::showOverviewRow()
 {
+    // The overview's write row when ticked, the overview file kept when clear.
     for (int row = 0; row < files->count(); ++row) {
         QListWidgetItem* item = files->item(row);
-        if (plan_.files[std::size_t(item->data(kPlanIndexRole).toInt())].change.overview)
-            item->setHidden(!saveOverview->isChecked());
+        item->setHidden(
+            !plan_.lists(plan_.files[std::size_t(item->data(kPlanIndexRole).toInt())], saveOverview->isChecked()));
     }
+    showMarks();
     // The row that was current may have gone.
     if (files->currentItem() && files->currentItem()->isHidden())
         files->setCurrentRow(0);

@@ -52,6 +52,9 @@ public:
     const std::string& overview() const { return overview_; }
     const QString& overviewError() const { return overviewError_; }
 
+    // At the top of the page when Finish will refuse: that it will write
+    // nothing, and why (hidden otherwise).
+    QLabel* nothingWritten = nullptr;
     QLabel* intro = nullptr;
     QGroupBox* summaryBox = nullptr;
     QPlainTextEdit* summary = nullptr;
@@ -60,8 +63,7 @@ public:
     QLabel* filesCaption = nullptr;
     QListWidget* files = nullptr;
     QPushButton* showChanges = nullptr;
-    // Under the list: why the selected file is refused or kept out of date,
-    // or why Finish will refuse to write the files, when it will.
+    // Under the list: why the selected file is refused or kept out of date.
     QLabel* refusal = nullptr;
     // The view of the changed lines last opened (closed: null).
     QPointer<ChangesDialog> changesView;
@@ -82,6 +84,7 @@ private:
     void setfileoptions();
     void viewplan();
     void showOverviewRow();
+    void showMarks();
     void showReason();
     const halverd::PlannedChange* changeAt(int row) const;
 

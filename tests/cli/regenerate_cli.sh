@@ -115,6 +115,22 @@ expect_rc $? 0 "regenerate with the map kept"
 grep -q "south_SCADAMap.pdf: kept, out of date; regenerate with --map" err.txt || fail "no warning: $(cat err.txt)"
 [[ $(md5sum <mapped/south_SCADAMap.pdf) == "$map_before" ]] || fail "the kept map was changed"
 
+# The overview written with --overview above is kept the same way: current in
+# the checks above; once it no longer describes the station (here edited by
+# hand; the core tests change an answer), --check names it out of date without
+# --overview, and regenerating leaves it and warns.
+run --map mapped/south.hvd
+expect_rc $? 0 "register map drawn again"
+printf 'A line of another configuration\r\n' >>mapped/south_Overview.txt
+run --check mapped/south.hvd
+expect_rc $? 1 "check with the overview kept and out of date"
+[[ $(cat out.txt) == "out of date: "*"mapped/south_Overview.txt" ]] || fail "stale overview not named alone: $(cat out.txt)"
+overview_before=$(md5sum <mapped/south_Overview.txt)
+run mapped/south.hvd
+expect_rc $? 0 "regenerate with the overview kept"
+grep -q "south_Overview.txt: kept, out of date; regenerate with --overview" err.txt || fail "no warning: $(cat err.txt)"
+[[ $(md5sum <mapped/south_Overview.txt) == "$overview_before" ]] || fail "the kept overview was changed"
+
 # No version named, none in the station file and two in the library: a clear
 # error listing them.
 cp "$src/tests/cli/stations/north.hvd" fleet/unnamed.hvd

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <filesystem>
@@ -100,11 +101,12 @@ std::map<QString, QString> fileRows(const Review* page)
     return rows;
 }
 
-// The row of a file in the list.
+// The row of a file in the list as it shows (the overview's write row and
+// its kept row have one name; one of them is hidden).
 int rowOf(const Review* page, const QString& name)
 {
     for (int k = 0; k < page->files->count(); ++k)
-        if (page->files->item(k)->text().startsWith(name + u": "_s))
+        if (!page->files->item(k)->isHidden() && page->files->item(k)->text().startsWith(name + u": "_s))
             return k;
     return -1;
 }
@@ -308,8 +310,9 @@ private slots:
     }
 
     // Whatever would make Finish refuse is on the list before it is pressed:
-    // the file's row says "will be refused" and why, the box under the list
-    // says why Finish writes nothing, and Finish's box gives the same reason.
+    // the file's row says "will be refused" and why (under the list when the
+    // row is selected), the top of the page says that Finish writes nothing
+    // and why, and Finish's box gives the same reason.
     // Nothing is written; once the cause is gone, Finish writes the files.
     void refusalShownAndGiven_data()
     {
@@ -374,6 +377,11 @@ private slots:
         QVERIFY2(item->toolTip().contains(reason), qPrintable(item->toolTip()));
         QVERIFY2(item->data(Qt::AccessibleDescriptionRole).toString().contains(reason),
                  qPrintable(item->data(Qt::AccessibleDescriptionRole).toString()));
+        QVERIFY(page->nothingWritten->isVisibleTo(page));
+        QVERIFY2(page->nothingWritten->text().startsWith(u"Finish will write nothing: "_s)
+                     && page->nothingWritten->text().contains(reason),
+                 qPrintable(page->nothingWritten->text()));
+        page->files->setCurrentRow(rowOf(page, file));
         QVERIFY(page->refusal->isVisibleTo(page));
         QVERIFY2(page->refusal->text().contains(reason), qPrintable(page->refusal->text()));
 
@@ -401,9 +409,112 @@ private slots:
         undo();
         page = show();
         QCOMPARE(fileRows(page)[file], u"new"_s);
+        QVERIFY(!page->nothingWritten->isVisibleTo(page));
         QVERIFY(fx->finish());
         QVERIFY(written().count(file.toStdString()));
         QVERIFY(ended());
+    }
+
+    // A refused station that Finish left on disk before: the page's first
+    // words say that Finish will write nothing, and why; no row reads as a
+    // write (refused rows stay refused, the kept overview stays kept), and
+    // so it stays as "Save Overview file?" is ticked and cleared.
+    void refusedPlanPromisesNoWrite()
+    {
+        finishOnDisk(true);
+        fs::remove(pathqt::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt");
+        Review* page = show();
+        const QString reason = uitext::fromLocal(page->plan().refusal(false));
+        QVERIFY2(reason.contains(u"Flt1000.dlt"_s), qPrintable(reason));
+        const QStringList writes{u"new"_s, u"changed"_s, u"unchanged"_s, u"unchanged apart from the creation time"_s,
+                                 u"drawn again"_s};
+        for (bool ticked : {false, true, false}) {
+            page->saveOverview->setChecked(ticked);
+            // At the very top, above the text that introduces the page.
+            QVERIFY(page->nothingWritten->isVisibleTo(page));
+            QCOMPARE(page->nothingWritten->text(), u"Finish will write nothing: "_s + reason);
+            QCOMPARE(qobject_cast<QVBoxLayout*>(page->pg_frm->layout())->indexOf(page->nothingWritten), 0);
+            QVERIFY(page->nothingWritten->wordWrap());
+            QVERIFY(page->nothingWritten->textInteractionFlags() & Qt::TextSelectableByMouse);
+            std::map<QString, QString> rows{{u"lake1.cr6"_s, u"will be refused"_s},
+                                            {u"lake1.hvd"_s, u"will be refused"_s},
+                                            {u"Vantrel_Quarn_V35.0.dld"_s, u"not written"_s},
+                                            {u"lake1_Overview.txt"_s, u"kept, still current"_s}};
+            if (ticked)
+                rows[u"lake1_Overview.txt"_s] = u"not written"_s;
+            QCOMPARE(fileRows(page), rows);
+            for (int k = 0; k < page->files->count(); ++k) {
+                const QListWidgetItem* item = page->files->item(k);
+                const QString read = item->data(Qt::AccessibleTextRole).toString();
+                for (const QString& mark : writes)
+                    QVERIFY2(!read.contains(u": "_s + mark), qPrintable(read));
+            }
+            QCOMPARE(
+                page->files->item(rowOf(page, u"Vantrel_Quarn_V35.0.dld"_s))->data(Qt::AccessibleTextRole).toString(),
+                u"Vantrel_Quarn_V35.0.dld: not written"_s);
+        }
+        checkFitsOnPage(page);
+        // Finish's own box is as before, and nothing is written.
+        const std::string program = readFile(out() / "lake1.cr6");
+        QVERIFY(fx->finish());
+        QCOMPARE(fx->prompter.take(), QStringList{u"Finish Failed: No file was written. "_s + reason});
+        QCOMPARE(readFile(out() / "lake1.cr6"), program);
+        QVERIFY(!ended());
+    }
+
+    // Only the overview refused (a folder in its place): the refusal, the top
+    // words and the marks come and go with the tick of "Save Overview file?".
+    void overviewRefusalFollowsTheTick()
+    {
+        fs::create_directories(out() / "lake1_Overview.txt");
+        Review* page = show();
+        for (bool ticked : {false, true, false}) {
+            page->saveOverview->setChecked(ticked);
+            QCOMPARE(page->nothingWritten->isVisibleTo(page), ticked);
+            const QString program = ticked ? u"not written"_s : u"new"_s;
+            QCOMPARE(fileRows(page)[u"lake1.cr6"_s], program);
+            QCOMPARE(page->files->item(rowOf(page, u"lake1.cr6"_s))->data(Qt::AccessibleTextRole).toString(),
+                     u"lake1.cr6: "_s + program);
+            QCOMPARE(fileRows(page).count(u"lake1_Overview.txt"_s), std::size_t(ticked ? 1 : 0));
+            if (ticked) {
+                QCOMPARE(fileRows(page)[u"lake1_Overview.txt"_s], u"will be refused"_s);
+                QVERIFY2(page->nothingWritten->text().contains(u"a folder of that name is in the way"_s),
+                         qPrintable(page->nothingWritten->text()));
+            }
+        }
+        QVERIFY(fx->finish());
+        QVERIFY(ended());
+    }
+
+    // A station reopened and changed with "Save Overview file?" clear: its
+    // overview from the first Finish is listed as kept, and whether it still
+    // describes the station; ticked, the row is the file Finish writes.
+    void overviewKept()
+    {
+        finishOnDisk(true);
+        Review* page = show();
+        QCOMPARE(fileRows(page)[u"lake1_Overview.txt"_s], u"kept, still current"_s);
+
+        fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "120");
+        page = show();
+        QCOMPARE(fileRows(page)[u"lake1_Overview.txt"_s], u"kept, out of date"_s);
+        page->files->setCurrentRow(rowOf(page, u"lake1_Overview.txt"_s));
+        QCOMPARE(page->refusal->text(),
+                 u"lake1_Overview.txt kept, out of date: It describes the station as it was configured before. "
+                 "Tick \"Save Overview file?\" to write it again."_s);
+        page->saveOverview->setChecked(true);
+        QCOMPARE(fileRows(page)[u"lake1_Overview.txt"_s], u"changed"_s);
+        int shown = 0;
+        for (int k = 0; k < page->files->count(); ++k)
+            shown += !page->files->item(k)->isHidden() && page->files->item(k)->text().startsWith(u"lake1_Overview"_s);
+        QCOMPARE(shown, 1);
+        QVERIFY(page->plan().files[std::size_t(rowOf(page, u"lake1_Overview.txt"_s))].change.overview);
+        page->saveOverview->setChecked(false);
+        QCOMPARE(fileRows(page)[u"lake1_Overview.txt"_s], u"kept, out of date"_s);
+        const std::string overview = readFile(out() / "lake1_Overview.txt");
+        QVERIFY(fx->finish());
+        QVERIFY(ended());
+        QCOMPARE(readFile(out() / "lake1_Overview.txt"), overview);
     }
 
     // A file changed on disk between the list and "Finish" (a colleague on a
@@ -660,7 +771,10 @@ private slots:
             halverd::testing::withModbusMap(fx->state());  // the longest list
         Review* page = show();
         QVERIFY(page->refusal->isVisibleTo(page) == refused);
+        QVERIFY(page->nothingWritten->isVisibleTo(page) == refused);
         checkFitsOnPage(page);
+        if (refused)
+            saveScreenshot(fx->app.get(), u"review-refused"_s, family, points);
         checkInputsNamed(page);
         // Nothing lost: the box may scroll, but it is not squeezed shut.
         QVERIFY(page->summary->viewport()->height() > 5 * page->summary->fontMetrics().lineSpacing());

@@ -228,6 +228,39 @@ void planKeptMap(FinishPlan& plan, const WizState& state, const Vars& vars)
     }
 }
 
+// The overview file Finish leaves alone when "Save Overview file?" is clear:
+// current when it is the overview shown now apart from its creation time.
+// `composed` gives the overview file's bytes with the creation time as the
+// marker.
+void planKeptOverview(FinishPlan& plan, const fs::path& file, const std::function<std::string()>& composed)
+{
+    // A folder of that name is no overview (Finish refuses to write over it).
+    std::error_code ec;
+    if (!fs::exists(file, ec) || fs::is_directory(file, ec))
+        return;
+    static const std::string todo = " Tick \"Save Overview file?\" to write it again.";
+    PlannedFile f;
+    f.change.kind = PlannedChange::Kind::KeptOutOfDate;
+    f.change.target = file;
+    f.change.what = "overview";
+    f.change.keptOverview = true;
+    std::string now;
+    const std::string why = reasonOf([&] { now = composed(); });
+    if (!why.empty()) {
+        f.change.reason = "The overview cannot be made from the station as it stands (" + why + ")." + todo;
+    } else if (auto disk = readWhole(file)) {
+        if (*disk == now || sameApartFromTime(now, *disk, creationTimeMarker()))
+            f.change.kind = PlannedChange::Kind::KeptCurrent;
+        else
+            f.change.reason = "It describes the station as it was configured before." + todo;
+    } else {
+        f.change.reason = "The file \"" + pathtext::forMessage(file)
+                          + "\" cannot be read, so whether it is current cannot be told." + todo;
+    }
+    f.seen = seeFile(file);
+    plan.files.push_back(std::move(f));
+}
+
 }  // namespace
 
 const std::string& creationTimeMarker()
@@ -278,6 +311,18 @@ const char* changeMark(PlannedChange::Kind kind)
         return "kept, out of date";
     }
     return "";
+}
+
+const char* rowMark(const PlannedChange& change, bool planRefuses)
+{
+    if (planRefuses && change.written() && change.kind != PlannedChange::Kind::Refused)
+        return "not written";
+    return changeMark(change.kind);
+}
+
+std::string nothingWrittenNotice(const std::string& refusal)
+{
+    return refusal.empty() ? std::string() : "Finish will write nothing: " + refusal;
 }
 
 PlannedChange classifyOutput(const PlannedOutput& output, const std::string& marker)
@@ -415,15 +460,25 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
         });
     }
 
+    // The overview file as Finish writes it, the creation time as the marker.
+    auto overviewBytes = [&] {
+        const std::string text =
+            request.overviewText.empty() ? createoverview(s, vars, markerClock) : request.overviewText;
+        return textWithSystemLineEnds(overviewFileLines(text));
+    };
     if (request.overview) {
         PlannedFile& f = planner.add(PlannedOutput::Kind::Text, overviewPath(base), "overview", [&](PlannedOutput& o) {
-            const std::string text =
-                request.overviewText.empty() ? createoverview(s, vars, markerClock) : request.overviewText;
-            o.bytes = textWithSystemLineEnds(overviewFileLines(text));
+            o.bytes = overviewBytes();
             o.fixedTime = request.overviewTime;
         });
         f.output.overview = true;
         f.change.overview = true;
+    }
+    // The overview file in the folder as it stays when it is not written.
+    try {
+        planKeptOverview(plan, overviewPath(base), overviewBytes);
+    } catch (const std::exception&) {
+        // An overview file that cannot even be looked at is no file Finish writes.
     }
 
     if (!mapAsked) {
@@ -440,7 +495,12 @@ std::vector<PlannedChange> planFinish(const WizState& state, bool overview)
 {
     PlanRequest request;
     request.overview = overview;
-    return prepareFinish(state, request).changes();
+    const FinishPlan plan = prepareFinish(state, request);
+    std::vector<PlannedChange> out;
+    for (const auto& f : plan.files)
+        if (plan.lists(f, overview))
+            out.push_back(f.change);
+    return out;
 }
 
 std::string FinishPlan::refusal(bool saveOverview) const

@@ -70,8 +70,8 @@ struct PlannedChange {
         Unchanged,          // written again byte for byte
         Redrawn,            // the register map document: drawn again; its data file carries the comparison
         Refused,            // Finish will refuse to write it; `reason` says why in Finish's words
-        KeptCurrent,        // a register map Finish leaves alone, describing the program it writes
-        KeptOutOfDate,      // a register map Finish leaves alone that no longer fits; `reason` says what to do
+        KeptCurrent,        // a file Finish leaves alone (register map, overview) that still fits the station
+        KeptOutOfDate,      // a file Finish leaves alone that no longer fits; `reason` says what to do
     };
     Kind kind = Kind::New;
     std::filesystem::path target;  // empty when not even the name can be made
@@ -81,19 +81,31 @@ struct PlannedChange {
     bool text = false;      // a text file, so that a change can be shown line by line
     std::string composed;   // Changed text files: what Finish writes, the creation time as the marker
     std::string onDisk;     // Changed text files: the file as it is now
+    // The overview file on disk that Finish leaves as it is when "Save
+    // Overview file?" is clear (KeptCurrent or KeptOutOfDate).
+    bool keptOverview = false;
 
     // True when the change can be shown line by line (changedLines).
     bool showsLines() const { return kind == Kind::Changed && text && reason.empty(); }
-    // False for a register map that Finish leaves as it is.
+    // False for a file that Finish leaves as it is.
     bool written() const { return kind != Kind::KeptCurrent && kind != Kind::KeptOutOfDate; }
 };
 
 // Short words for each kind, as the Review page lists them.
 const char* changeMark(PlannedChange::Kind kind);
 
+// The words of a row on the Review page: its change, or "not written" for a
+// file Finish would write when `planRefuses` (Finish then writes nothing).
+// Refused and kept rows keep their own marks.
+const char* rowMark(const PlannedChange& change, bool planRefuses);
+
+// What the Review page says first when Finish will refuse: that it will write
+// nothing, and `refusal`, the reason in Finish's words; empty without one.
+std::string nothingWrittenNotice(const std::string& refusal);
+
 // One file of the plan.
 struct PlannedFile {
-    PlannedOutput output;  // what Finish writes (nothing for a kept register map)
+    PlannedOutput output;  // what Finish writes (nothing for a kept file)
     PlannedChange change;  // what that does to the file on disk
     FileSeen seen;         // the target as the plan saw it
     FileSeen sourceSeen;   // a library: its source in the code library as the plan saw it
@@ -112,13 +124,21 @@ struct PlanRequest {
 };
 
 struct FinishPlan {
-    std::vector<PlannedFile> files;     // in writing order; kept register map files last
+    std::vector<PlannedFile> files;     // in writing order; kept files (overview, register map) last
     std::filesystem::path stationFile;  // fileloc, to show in the file manager
 
     // The files Finish writes, the overview only when `saveOverview`.
     bool writes(const PlannedFile& file, bool saveOverview) const
     {
         return file.change.written() && (saveOverview || !file.output.overview);
+    }
+    // The rows that concern Finish with this tick of "Save Overview file?":
+    // the overview's write row when it is ticked, its kept row when clear.
+    bool lists(const PlannedFile& file, bool saveOverview) const
+    {
+        if (file.output.overview)
+            return saveOverview;
+        return !file.change.keptOverview || !saveOverview;
     }
     // Why Finish will write nothing, in Finish's words: the reason of the
     // first refused file that it would write; empty when it writes them all.
@@ -134,10 +154,12 @@ struct FinishPlan {
 // be made, its row has no target); so is a file that Finish would refuse to
 // write. Where "Create Register Map" is not asked for but the station's folder
 // holds its register map, the map's files are listed as kept, current or out
-// of date.
+// of date; so is an overview file in the folder, whether or not the overview
+// is asked for (the plan lists() it when "Save Overview file?" is clear).
 FinishPlan prepareFinish(const WizState& state, const PlanRequest& request);
 
-// The plan's rows alone, the overview included when `overview`.
+// The plan's rows alone as listed with "Save Overview file?" ticked or not
+// (`overview`): the overview's write row when ticked, its kept row when clear.
 std::vector<PlannedChange> planFinish(const WizState& state, bool overview);
 
 // What writing `output` does to its file: reads the file (and, for a

@@ -81,7 +81,8 @@ std::vector<std::string> compareWithDisk(const FinishPlan& plan, bool overview)
 {
     std::vector<std::string> out;
     for (const auto& f : plan.files) {
-        if (f.output.overview && !overview)
+        // The overview file: written with --overview, else kept as it is.
+        if (!plan.lists(f, overview))
             continue;
         const PlannedChange& change = f.change;
         switch (change.kind) {
@@ -184,9 +185,10 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
         planned.overview = options.overview;
         const FinishPlan plan = prepareFinish(state, planned);
         for (const auto& f : plan.files)
-            if (f.change.kind == PlannedChange::Kind::KeptOutOfDate)
-                result.warnings.push_back(pathtext::forMessage(f.change.target)
-                                          + ": kept, out of date; regenerate with --map to draw it again.");
+            if (plan.lists(f, options.overview) && f.change.kind == PlannedChange::Kind::KeptOutOfDate)
+                result.warnings.push_back(pathtext::forMessage(f.change.target) + ": kept, out of date; "
+                                          + (f.change.keptOverview ? "regenerate with --overview to write it again."
+                                                                   : "regenerate with --map to draw it again."));
         FinishResult finished = carryOutPlan(plan, request);
         result.written = finished.written;
         if (!finished.finished())

@@ -53,10 +53,11 @@ using halverd::sameApartFromTime;
 
 // What Finish would do by `plan`, as `--check` reports it: one entry per file
 // missing ("missing: {file}"), different ("differs: {file}"), or a register
-// map kept out of date ("out of date: {file}"). The register map document is
-// not compared: its CSV, composed from the same rows, stands for it. The
-// overview counts only with `overview`. Throws WizardError with the reason
-// of a file Finish would refuse.
+// map or overview file kept out of date ("out of date: {file}"). The register
+// map document is not compared: its CSV, composed from the same rows, stands
+// for it. The overview is compared as written with `overview`, else as kept
+// (when the folder holds one). Throws WizardError with the reason of a file
+// Finish would refuse.
 std::vector<std::string> compareWithDisk(const FinishPlan& plan, bool overview);
 
 // Regenerates (or checks) one station. Never throws: every failure is in the

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -166,6 +167,12 @@ TEST_F(PlanOfFinish, MissingTemplateRefusesTheFilesMadeFromItAndFinishWritesNoth
         }
     }
     EXPECT_EQ(plan.refusal(true), reason);
+    // The Review page says so first, and no row reads as a write.
+    EXPECT_EQ(nothingWrittenNotice(plan.refusal(true)), "Finish will write nothing: " + reason);
+    for (const auto& f : plan.files)
+        EXPECT_EQ(std::string(rowMark(f.change, true)),
+                  f.change.kind == Kind::Refused ? "will be refused" : "not written")
+            << f.change.target;
 
     // Finish gives the same reason and writes nothing.
     FinishRequest r;
@@ -474,7 +481,7 @@ TEST_F(PlanOfFinish, RegisterMapNotAskedForIsKeptAndToldCurrentOrOutOfDate)
     auto keptRows = [&] {
         std::map<std::string, PlannedChange> rows;
         for (const auto& c : planFinish(state, false))
-            if (!c.written())
+            if (!c.written() && !c.keptOverview)
                 rows[c.target.filename().string()] = c;
         return rows;
     };
@@ -504,6 +511,114 @@ TEST_F(PlanOfFinish, RegisterMapNotAskedForIsKeptAndToldCurrentOrOutOfDate)
     EXPECT_EQ(read(out / "lake1_SCADAMap.pdf"), pdf);
     for (const auto& f : done.written)
         EXPECT_EQ(f.filename().string().find("SCADAMap"), std::string::npos) << f;
+}
+
+// The words of a row: a file Finish would write reads "not written" when the
+// plan refuses; refused and kept rows keep their marks; without a refusal
+// every row has its change's mark.
+TEST(FinishPlanRowMark, NotWrittenOnlyWhenThePlanRefuses)
+{
+    for (Kind kind : {Kind::New, Kind::Changed, Kind::SameApartFromTime, Kind::Unchanged, Kind::Redrawn, Kind::Refused,
+                      Kind::KeptCurrent, Kind::KeptOutOfDate}) {
+        PlannedChange c;
+        c.kind = kind;
+        EXPECT_EQ(std::string(rowMark(c, false)), changeMark(kind));
+        const bool write = kind != Kind::Refused && kind != Kind::KeptCurrent && kind != Kind::KeptOutOfDate;
+        EXPECT_EQ(std::string(rowMark(c, true)), write ? "not written" : changeMark(kind)) << changeMark(kind);
+    }
+    EXPECT_EQ(nothingWrittenNotice(""), "");
+}
+
+// An overview file left in the folder with "Save Overview file?" clear is
+// listed as the register map is: current while it is the overview of the
+// station as it stands (apart from its creation time), else out of date with
+// what to do; Finish leaves it as it is. Ticked, the overview's row is the
+// file Finish writes, the kept row not listed.
+struct KeptOverviewCase {
+    const char* name;
+    std::function<void(WizState&, const fs::path& out)> change;
+    bool ticked;
+    std::optional<Kind> kind;  // of the overview's row; none: no row
+};
+
+class KeptOverview : public PlanOfFinish, public ::testing::WithParamInterface<KeptOverviewCase> {};
+
+TEST_P(KeptOverview, ListedAsFinishLeavesIt)
+{
+    const KeptOverviewCase& c = GetParam();
+    finishOnDisk();
+    const fs::path file = out / "lake1_Overview.txt";
+    if (c.change)
+        c.change(state, out);
+    std::vector<PlannedChange> rows;
+    for (const auto& row : planFinish(state, c.ticked))
+        if (row.target == file)
+            rows.push_back(row);
+    ASSERT_EQ(rows.size(), c.kind ? 1u : 0u);
+    if (!c.kind)
+        return;
+    const PlannedChange& row = rows.front();
+    EXPECT_EQ(row.kind, *c.kind) << changeMark(row.kind);
+    EXPECT_EQ(row.keptOverview, !c.ticked);
+    EXPECT_EQ(row.overview, c.ticked);
+    if (row.kind == Kind::KeptOutOfDate)
+        EXPECT_NE(row.reason.find("Tick \"Save Overview file?\" to write it again."), std::string::npos) << row.reason;
+    if (c.ticked)
+        return;
+    // Finish leaves it alone; it is no refusal.
+    const std::string before = read(file);
+    FinishRequest r;
+    r.askDuration = [](const std::string&, const std::string&) { return true; };
+    const FinishResult done = finishStation(state, r);
+    ASSERT_TRUE(done.finished()) << done.report();
+    EXPECT_EQ(read(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptOverview,
+    ::testing::Values(
+        KeptOverviewCase{"AsFinishLeftIt", {}, false, Kind::KeptCurrent},
+        KeptOverviewCase{"AnswerChangedSince",
+                         [](WizState& s, const fs::path&) { s.PROFILERDEFS.set("PFL_INTVL_Time", "120"); }, false,
+                         Kind::KeptOutOfDate},
+        KeptOverviewCase{"EditedByHand",
+                         [](WizState&, const fs::path& out) {
+                             std::ofstream(out / "lake1_Overview.txt", std::ios::app) << "a note\n";
+                         },
+                         false, Kind::KeptOutOfDate},
+        KeptOverviewCase{"OtherTimeText",
+                         [](WizState&, const fs::path& out) {
+                             const fs::path file = out / "lake1_Overview.txt";
+                             std::ifstream in(file, std::ios::binary);
+                             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                             in.close();
+                             text.replace(text.find("2024/05/01 07:30:00"), 19, "1 May 2024, 07:30");
+                             std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+                         },
+                         false, Kind::KeptOutOfDate},
+        KeptOverviewCase{"Absent", [](WizState&, const fs::path& out) { fs::remove(out / "lake1_Overview.txt"); },
+                         false, std::nullopt},
+        KeptOverviewCase{"FolderInItsPlace",
+                         [](WizState&, const fs::path& out) {
+                             fs::remove(out / "lake1_Overview.txt");
+                             fs::create_directories(out / "lake1_Overview.txt");
+                         },
+                         false, std::nullopt},
+        KeptOverviewCase{"TickedAsFinishLeftIt", {}, true, Kind::SameApartFromTime},
+        KeptOverviewCase{"TickedAnswerChangedSince",
+                         [](WizState& s, const fs::path&) { s.PROFILERDEFS.set("PFL_INTVL_Time", "120"); }, true,
+                         Kind::Changed}),
+    halverd::testing::CaseName{});
+
+TEST_F(PlanOfFinish, KeptOverviewOutOfDateSaysWhy)
+{
+    finishOnDisk();
+    state.PROFILERDEFS.set("PFL_INTVL_Time", "120");
+    const auto rows = planFinish(state, false);
+    ASSERT_TRUE(rows.back().keptOverview);
+    EXPECT_EQ(rows.back().reason, "It describes the station as it was configured before. Tick \"Save Overview "
+                                  "file?\" to write it again.");
+    EXPECT_EQ(rows.back().what, "overview");
 }
 
 // Stations of one folder regenerated in one run share their library copy: the

@@ -356,6 +356,45 @@ TEST_F(Regenerate, StationMovedToAVersionThatMarksFewAndBack)
     EXPECT_EQ(program(), first);
 }
 
+// An overview saved by an earlier Finish and not asked for now: --check
+// reports it when it no longer describes the station, even without
+// --overview; regenerating leaves it and warns; --overview writes it again.
+TEST_F(Regenerate, OverviewLeftOutOfDateIsReportedWithoutOverview)
+{
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew(plainStation, dir, false, true).finished());
+    EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf()).status,
+              rg::StationResult::Status::Current);
+
+    // The station reopened and its interval changed, the overview box clear.
+    auto twoHours = [](WizState& s) {
+        plainStation(s);
+        s.PROFILERDEFS.set("PFL_INTVL_Time", "120");
+    };
+    ASSERT_TRUE(finishNew(twoHours, dir, false, false).finished());
+    const std::string overview = read(dir / "lake_Overview.txt");
+    rg::StationResult r = rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf());
+    EXPECT_EQ(r.status, rg::StationResult::Status::Differs) << r.error;
+    EXPECT_EQ(r.differences,
+              (std::vector<std::string>{"out of date: " + pathtext::forMessage(dir / "lake_Overview.txt")}));
+
+    rg::StationResult written = rg::regenerateStation(dir / "lake.hvd", options(), fakePdf());
+    EXPECT_EQ(written.status, rg::StationResult::Status::Written) << written.error;
+    EXPECT_EQ(read(dir / "lake_Overview.txt"), overview);
+    EXPECT_EQ(written.warnings, (std::vector<std::string>{pathtext::forMessage(dir / "lake_Overview.txt")
+                                                          + ": kept, out of date; regenerate with --overview to "
+                                                            "write it again."}));
+
+    // With --overview it is written again and current.
+    rg::Options withOverview = options();
+    withOverview.overview = true;
+    EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", withOverview, fakePdf()).status,
+              rg::StationResult::Status::Written);
+    EXPECT_NE(read(dir / "lake_Overview.txt"), overview);
+    EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf()).status,
+              rg::StationResult::Status::Current);
+}
+
 TEST_F(Regenerate, ProfileVersionChoice)
 {
     WizState s;
