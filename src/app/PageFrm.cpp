@@ -119,7 +119,20 @@ void PageFrm::moveOn(const halverd::pagelogic::NextPage& next)
 
 PromptBoxes PageFrm::boxes()
 {
-    return PromptBoxes(controller.prompter(), this);
+    return PromptBoxes(controller.prompter(), this, [this](halverd::pagelogic::FieldId f) { return fieldWidget(f); });
+}
+
+QWidget* PageFrm::fieldWidget(halverd::pagelogic::FieldId) const
+{
+    return nullptr;
+}
+
+QWidget* PageFrm::fieldByName(halverd::pagelogic::FieldId field, std::initializer_list<FieldName> table) const
+{
+    for (const FieldName& row : table)
+        if (row.field == field)
+            return findChild<QWidget*>(QString::fromLatin1(row.objectName));
+    return nullptr;
 }
 
 void PageFrm::on_show_frame()

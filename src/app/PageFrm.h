@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class HalverdApp;
@@ -92,6 +93,17 @@ protected:
     void moveOn(const halverd::pagelogic::NextPage& next);
     // The boxes of this page's "Next >", shown through the Prompter.
     PromptBoxes boxes();
+    // The page's widget for a field its logic names, which takes the focus
+    // when a box refuses its value; nullptr for a field the page lacks. Each
+    // page maps its logic's fields to its widgets here, in one place.
+    virtual QWidget* fieldWidget(halverd::pagelogic::FieldId field) const;
+    // A field and the object name of its widget on the page.
+    struct FieldName {
+        halverd::pagelogic::FieldId field;
+        const char* objectName;
+    };
+    // The page's widget of `field` by the page's table of its fields.
+    QWidget* fieldByName(halverd::pagelogic::FieldId field, std::initializer_list<FieldName> table) const;
 
     HalverdApp& controller;
 

@@ -53,11 +53,11 @@ std::optional<int> PromptBoxes::askChoice(const std::string& title, const std::s
     return prompter_.askChoice(parent_, shown(title), shown(message), labels);
 }
 
-void PromptBoxes::fault(const std::string& field)
+void PromptBoxes::fault(halverd::pagelogic::FieldId field)
 {
-    if (focused_ || !parent_)
+    if (focused_ || !parent_ || !fieldWidget_)
         return;
-    auto* entry = parent_->findChild<QWidget*>(QString::fromStdString(field));
+    QWidget* entry = fieldWidget_(field);
     if (!entry || !entry->isEnabled() || !entry->isVisibleTo(parent_))
         return;
     focused_ = true;

@@ -4,6 +4,7 @@
 #include "app/ProfileIntervalGroup.h"
 #include "app/UiText.h"
 #include "pagelogic/ConstStepsLogic.h"
+#include "pagelogic/ProfileInterval.h"
 #include "pagelogic/Steps.h"
 #include "store/WizDefs.h"
 
@@ -212,4 +213,18 @@ void ConstSteps::NextPage()
     shown.percent = uitext::toLocal(percentEntry->text());
     auto b = boxes();
     moveOn(pagelogic::constStepsNext(state(), shown, b));
+}
+
+QWidget* ConstSteps::fieldWidget(halverd::pagelogic::FieldId field) const
+{
+    return fieldByName(
+        field,
+        {
+            {halverd::pagelogic::fieldId(halverd::pagelogic::ConstStepsField::StartDepth), "startDepth"},
+            {halverd::pagelogic::fieldId(halverd::pagelogic::ConstStepsField::EndDepth), "endDepth"},
+            {halverd::pagelogic::fieldId(halverd::pagelogic::ConstStepsField::StepDistance), "stepDistance"},
+            {halverd::pagelogic::fieldId(halverd::profileinterval::IntervalField::ProfilesPerDay), "profilesPerDay"},
+            {halverd::pagelogic::fieldId(halverd::profileinterval::IntervalField::Offset), "intervalOffset"},
+            {halverd::pagelogic::fieldId(halverd::steps::StepsField::PercentCheckDepth), "percentCheckDepth"},
+        });
 }

@@ -29,6 +29,7 @@ public:
 
     void updatevars() override;
     void NextPage() override;
+    QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
     // Titles, captions and picture of the type, datum and direction.
     void setlabels();

@@ -160,3 +160,11 @@ void Depth::NextPage()
     auto b = boxes();
     moveOn(pagelogic::depthNext(state(), shown, b));
 }
+
+QWidget* Depth::fieldWidget(halverd::pagelogic::FieldId field) const
+{
+    return fieldByName(
+        field, {
+                   {halverd::pagelogic::fieldId(halverd::pagelogic::DepthField::CableLength), "customCableLength"},
+               });
+}

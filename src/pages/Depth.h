@@ -20,6 +20,7 @@ public:
 
     void updatevars() override;
     void NextPage() override;
+    QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
     // Radio button actions: write the choice to the store at once.
     void setbotdepthtype(int type);

@@ -138,3 +138,14 @@ void GOES::NextPage()
     auto press = boxes();
     moveOn(pagelogic::goesNext(state(), shown, press));
 }
+
+QWidget* GOES::fieldWidget(halverd::pagelogic::FieldId field) const
+{
+    return fieldByName(field, {
+                                  {halverd::pagelogic::fieldId(halverd::pagelogic::GOESField::Id), "wGOESID"},
+                                  {halverd::pagelogic::fieldId(halverd::pagelogic::GOESField::Window), "wGOESWindow"},
+                                  {halverd::pagelogic::fieldId(halverd::pagelogic::GOESField::Channel), "wGOESCH"},
+                                  {halverd::pagelogic::fieldId(halverd::pagelogic::GOESField::Interval), "wGOESIntvl"},
+                                  {halverd::pagelogic::fieldId(halverd::pagelogic::GOESField::Offset), "wGOESOffset"},
+                              });
+}

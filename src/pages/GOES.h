@@ -19,6 +19,7 @@ public:
 
     void updatevars() override;
     void NextPage() override;
+    QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
     QLineEdit* wGOESID = nullptr;
     QLineEdit* wGOESWindow = nullptr;

@@ -425,3 +425,17 @@ void MET::NextPage()
     auto b = boxes();
     moveOn(pagelogic::metNext(state(), shownNow(), b));
 }
+
+QWidget* MET::fieldWidget(halverd::pagelogic::FieldId field) const
+{
+    return fieldByName(field,
+                       {
+                           {halverd::pagelogic::fieldId(halverd::pagelogic::METField::Interval), "wMetIntvl"},
+                           {halverd::pagelogic::fieldId(halverd::pagelogic::METField::Offset), "wMetOffset"},
+                           {halverd::pagelogic::fieldId(halverd::pagelogic::METField::Duration), "wMetDur"},
+                           {halverd::pagelogic::fieldId(halverd::pagelogic::METField::SolarConst), "wSolarConst"},
+                           {halverd::pagelogic::fieldId(halverd::pagelogic::METField::SolarResistor), "wSolarResisval"},
+                           {halverd::pagelogic::fieldId(halverd::pagelogic::METField::BaroCoeff), "wBaroCoeff"},
+                           {halverd::pagelogic::fieldId(halverd::pagelogic::METField::BaroOffset), "wBaroOffset"},
+                       });
+}

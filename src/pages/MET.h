@@ -33,6 +33,7 @@ public:
 
     void updatevars() override;
     void NextPage() override;
+    QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
     // Showing and hiding groups, with their side effects on the store.
     void setSolar();

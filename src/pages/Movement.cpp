@@ -355,3 +355,18 @@ void Movement::NextPage()
     auto b = boxes();
     moveOn(pagelogic::movementNext(state(), shown, b));
 }
+
+QWidget* Movement::fieldWidget(halverd::pagelogic::FieldId field) const
+{
+    return fieldByName(
+        field,
+        {
+            {halverd::pagelogic::fieldId(halverd::pagelogic::MovementField::MaxDepth), "wMaxDepth"},
+            {halverd::pagelogic::fieldId(halverd::pagelogic::MovementField::ParkDepth), "parkDepth"},
+            {halverd::pagelogic::fieldId(halverd::pagelogic::MovementField::DatumDistance), "datumDistance"},
+            {halverd::pagelogic::fieldId(halverd::pagelogic::MovementField::SafetyDistance), "safetyDistance"},
+            {halverd::pagelogic::fieldId(halverd::pagelogic::MovementField::WinchHeight), "winchHeight"},
+            {halverd::pagelogic::fieldId(halverd::pagelogic::MovementField::RefSondeDistance), "refSondeDistance"},
+            {halverd::pagelogic::fieldId(halverd::pagelogic::MovementField::RadarHeight), "radarHeight"},
+        });
+}

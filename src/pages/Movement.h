@@ -30,6 +30,7 @@ public:
 
     void updatevars() override;
     void NextPage() override;
+    QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
     // The titles and picture for the current type and datum box.
     void setlabels();

@@ -329,3 +329,10 @@ void SpComms::NextPage()
         wCommMode->setText(uitext::fromLocal(s.commMode));
     moveOn(next);
 }
+
+QWidget* SpComms::fieldWidget(halverd::pagelogic::FieldId field) const
+{
+    return fieldByName(field, {
+                                  {halverd::pagelogic::fieldId(halverd::pagelogic::SpCommsField::SlaveId), "wMBadrs"},
+                              });
+}

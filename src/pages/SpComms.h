@@ -31,6 +31,7 @@ public:
 
     void updatevars() override;
     void NextPage() override;
+    QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
     // The groups shown for the mode, the Modbus type and the met suite.
     void setSpComms();

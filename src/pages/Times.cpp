@@ -1,6 +1,7 @@
 #include "pages/Times.h"
 
 #include "app/UiText.h"
+#include "pagelogic/TimesLogic.h"
 #include "store/WizDefs.h"
 
 #include <QCheckBox>
@@ -173,4 +174,16 @@ void Times::NextPage()
     if (next)
         descadj();
     moveOn(next);
+}
+
+QWidget* Times::fieldWidget(halverd::pagelogic::FieldId field) const
+{
+    return fieldByName(
+        field, {
+                   {halverd::pagelogic::fieldId(halverd::pagelogic::TimesField::SampleInterval), "wSampleIntvl"},
+                   {halverd::pagelogic::fieldId(halverd::pagelogic::TimesField::SampleOffset), "wSampleOffset"},
+                   {halverd::pagelogic::fieldId(halverd::pagelogic::TimesField::StabilizeDelay), "wStabilzeDly"},
+                   {halverd::pagelogic::fieldId(halverd::pagelogic::TimesField::ResetInterval), "wResetIntvl"},
+                   {halverd::pagelogic::fieldId(halverd::pagelogic::TimesField::ResetOffset), "wResetOffset"},
+               });
 }

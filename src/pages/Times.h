@@ -23,6 +23,7 @@ public:
 
     void updatevars() override;
     void NextPage() override;
+    QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
     // Builds the telemetry-off sentence from the two telemetry entries.
     void descadj();

@@ -3,6 +3,7 @@
 #include "app/Picture.h"
 #include "app/ProfileIntervalGroup.h"
 #include "app/UiText.h"
+#include "pagelogic/ProfileInterval.h"
 #include "pagelogic/Steps.h"
 #include "pagelogic/UserStepsLogic.h"
 #include "store/WizDefs.h"
@@ -217,4 +218,16 @@ void UserSteps::NextPage()
             wStepPos[i]->setText(text);
     }
     moveOn(next);
+}
+
+QWidget* UserSteps::fieldWidget(halverd::pagelogic::FieldId field) const
+{
+    return fieldByName(
+        field,
+        {
+            {halverd::pagelogic::fieldId(halverd::profileinterval::IntervalField::ProfilesPerDay), "profilesPerDay"},
+            {halverd::pagelogic::fieldId(halverd::profileinterval::IntervalField::Offset), "intervalOffset"},
+            {halverd::pagelogic::fieldId(halverd::steps::StepsField::PercentCheckDepth), "percentCheckDepth"},
+            {halverd::pagelogic::fieldId(halverd::steps::StepsField::RefSondeDelta), "refSondeDelta"},
+        });
 }

@@ -26,6 +26,7 @@ public:
 
     void updatevars() override;
     void NextPage() override;
+    QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
     // The picture for the type.
     void pagediag();

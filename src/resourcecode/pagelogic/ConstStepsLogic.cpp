@@ -38,9 +38,9 @@ private:
     // Stage 1.
     Check checknumprofs();
     Check checkprofoffset();
-    Check checkend() { return validDepth(shown_.end, "End Depth", "endDepth", e_); }
-    Check checkstart() { return validDepth(shown_.start, "Start Depth", "startDepth", s_); }
-    Check checkstep() { return validDepth(shown_.step, "Step Distance", "stepDistance", c_); }
+    Check checkend() { return validDepth(shown_.end, "End Depth", fieldId(ConstStepsField::EndDepth), e_); }
+    Check checkstart() { return validDepth(shown_.start, "Start Depth", fieldId(ConstStepsField::StartDepth), s_); }
+    Check checkstep() { return validDepth(shown_.step, "Step Distance", fieldId(ConstStepsField::StepDistance), c_); }
     // Stage 2, "User Defined Depth".
     Check checkstartend_usr();
     Check checkstepdist_usr();
@@ -55,7 +55,7 @@ private:
     // The duration estimate of either form.
     Check estimateDuration(bool userDefined);
 
-    Check validDepth(const std::string& text, const char* what, const char* field, double& value);
+    Check validDepth(const std::string& text, const char* what, FieldId field, double& value);
     std::optional<double> stored(const char* key, const char* what);
     void invalidDepths(const std::string& message) { boxes_.error("Invalid Depth(s)", message); }
 
@@ -69,7 +69,7 @@ private:
     long long N_ = 0;  // steps of the last estimate
 };
 
-Check ConstStepsPress::validDepth(const std::string& text, const char* what, const char* field, double& value)
+Check ConstStepsPress::validDepth(const std::string& text, const char* what, FieldId field, double& value)
 {
     // Infinity and not-a-number are no depth: they would slip through every
     // comparison and reach the logger program.
@@ -188,13 +188,13 @@ Check ConstStepsPress::checkbtmdpth()
 {
     auto v = numtext::readWhole(shown_.percent);
     if (!v) {
-        entryError(boxes_, "percentCheckDepth", "Invalid Entry",
+        entryError(boxes_, fieldId(steps::StepsField::PercentCheckDepth), "Invalid Entry",
                    numtext::notANumberMessage("Please Enter a Number Between 1 and 99 for Percent Value Check",
                                               shown_.percent));
         return Check::Failed;
     }
     if (*v > 99 || *v < 1) {
-        entryError(boxes_, "percentCheckDepth", "Invalid Percent Value Entered",
+        entryError(boxes_, fieldId(steps::StepsField::PercentCheckDepth), "Invalid Percent Value Entered",
                    "Please Enter a Number Between 1 and 99");
         return Check::Failed;
     }

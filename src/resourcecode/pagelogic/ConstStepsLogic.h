@@ -12,6 +12,11 @@
 // call it, so the two refuse the same stations with the same boxes.
 namespace halverd::pagelogic {
 
+// The page's own fields that a box can refuse, as the page maps them to its
+// widgets (the interval and bottom tracking fields are shared with the
+// user-defined steps page).
+enum class ConstStepsField { StartDepth, EndDepth, StepDistance };
+
 // What the page's entries show, as the store's text. s and e are the start
 // and end depths whichever row holds them.
 struct ConstStepsShown {

@@ -75,7 +75,7 @@ NextPage depthNext(WizState& state, const DepthShown& shown, Boxes& boxes)
             // comparison later on and reach the logger program as such.
             auto v = numtext::readFinite(shown.customLength);
             if (!v || *v < 0.0) {
-                entryError(boxes, "customCableLength", "Invalid Entry",
+                entryError(boxes, fieldId(DepthField::CableLength), "Invalid Entry",
                            numtext::notANumberMessage("Entered Value for Cable Length is not a valid Number",
                                                       shown.customLength));
                 return Check::Failed;

@@ -10,6 +10,10 @@
 // The page and `halverd regenerate` both press its "Next >" here.
 namespace halverd::pagelogic {
 
+// The fields of the page that a box can refuse, as the page maps them to
+// its widgets.
+enum class DepthField { CableLength };
+
 // What the General information page shows.
 struct DepthShown {
     int bottomType = -1;  // the checked row of DEPTHS, -1 for none

@@ -61,7 +61,7 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     run.run([&] {
         if (!goesIdAccepted(shown.id)) {
             invalid(boxes, "ID must be 8 characters long");
-            boxes.fault("wGOESID");
+            boxes.fault(fieldId(GOESField::Id));
             return Check::Failed;
         }
         g.set("GOES_ID", shown.id);
@@ -72,7 +72,7 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
         if (!v) {
             invalid(boxes,
                     numtext::notANumberMessage("Entry for Self-Timed Window is not a valid number", shown.window));
-            boxes.fault("wGOESWindow");
+            boxes.fault(fieldId(GOESField::Window));
             return Check::Failed;
         }
         g.set("GOES_TxTime", numtext::whole(*v));
@@ -83,7 +83,7 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
         if (!v) {
             invalid(boxes,
                     numtext::notANumberMessage("Entry for Self-Timed Channel is not a valid number", shown.channel));
-            boxes.fault("wGOESCH");
+            boxes.fault(fieldId(GOESField::Channel));
             return Check::Failed;
         }
         g.set("GOES_ST_Channel", numtext::whole(*v));
@@ -92,7 +92,7 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     run.run([&] {
         if (!goessetup::isValidInterval(shown.interval)) {
             invalid(boxes, "Entry for Self-Timed Interval is not a valid date/time");
-            boxes.fault("wGOESIntvl");
+            boxes.fault(fieldId(GOESField::Interval));
             return Check::Failed;
         }
         g.set("GOES_ST_Intvl", shown.interval);
@@ -101,7 +101,7 @@ NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
     run.run([&] {
         if (!goessetup::isValidOffset(shown.offset)) {
             invalid(boxes, "Entry for Self-Timed Offset is not a valid date/time");
-            boxes.fault("wGOESOffset");
+            boxes.fault(fieldId(GOESField::Offset));
             return Check::Failed;
         }
         g.set("GOES_ST_Offset", shown.offset);

@@ -10,6 +10,10 @@
 // `halverd regenerate` both run it.
 namespace halverd::pagelogic {
 
+// The fields of the page that a box can refuse, as the page maps them to
+// its widgets.
+enum class GOESField { Id, Window, Channel, Interval, Offset };
+
 // The page's fields as shown, texts in the store's encoding.
 struct GOESShown {
     std::string id;      // platform ID

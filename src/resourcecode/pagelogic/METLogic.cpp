@@ -44,12 +44,12 @@ Check checksampleintvl(WizState& state, const METShown& shown, Boxes& boxes)
     auto v = minutes(shown.interval);
     if (!v) {
         entryError(
-            boxes, "wMetIntvl", "Invalid Entry",
+            boxes, fieldId(METField::Interval), "Invalid Entry",
             numtext::notANumberMessage("Entered Value for Sample Interval is not a valid Number", shown.interval));
         return Check::Failed;
     }
     if (*v < 1 || *v > 60) {
-        entryError(boxes, "wMetIntvl", "Invalid Interval",
+        entryError(boxes, fieldId(METField::Interval), "Invalid Interval",
                    "Entered Value for Sample Interval should be between 1 and 60");
         return Check::Failed;
     }
@@ -61,7 +61,7 @@ Check checksampleoffset(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto v = minutes(shown.offset);
     if (!v) {
-        entryError(boxes, "wMetOffset", "Invalid Entry",
+        entryError(boxes, fieldId(METField::Offset), "Invalid Entry",
                    numtext::notANumberMessage("Entered Value for Sample Offset is not a valid Number", shown.offset));
         return Check::Failed;
     }
@@ -75,12 +75,12 @@ Check checksampleduration(WizState& state, const METShown& shown, Boxes& boxes)
     auto i = numtext::readWhole(shown.interval);
     if (!d || !i) {
         entryError(
-            boxes, "wMetDur", "Invalid Entry",
+            boxes, fieldId(METField::Duration), "Invalid Entry",
             numtext::notANumberMessage("Entered Value for Sample Duration is not a valid Number", shown.duration));
         return Check::Failed;
     }
     if (*d >= *i) {
-        entryError(boxes, "wMetDur", "Invalid Entry",
+        entryError(boxes, fieldId(METField::Duration), "Invalid Entry",
                    "Entered Value for Sample Duration should not be greater than Sample Interval");
         return Check::Failed;
     }
@@ -93,7 +93,7 @@ Check checksampleperiod(const METShown& shown, Boxes& boxes)
     auto o = numtext::readWhole(shown.offset);
     auto i = numtext::readWhole(shown.interval);
     if (!o || !i || *o >= *i) {
-        entryError(boxes, "wMetOffset", "Invalid Entry",
+        entryError(boxes, fieldId(METField::Offset), "Invalid Entry",
                    "Entered Value for Sample Offset should be less than Sample Interval");
         return Check::Failed;
     }
@@ -107,12 +107,13 @@ Check checkcal(WizState& state, const METShown& shown, Boxes& boxes)
     auto c = numtext::readFinite(shown.solarConst);
     if (!c) {
         entryError(
-            boxes, "wSolarConst", "Invalid Entry",
+            boxes, fieldId(METField::SolarConst), "Invalid Entry",
             numtext::notANumberMessage("Entered Value for Cal Mult/Const is not a valid Number", shown.solarConst));
         return Check::Failed;
     }
     if (*c == 0.0) {
-        entryError(boxes, "wSolarConst", "Invalid Entry", "Entered Value for Cal Mult/Const must not be equal to 0");
+        entryError(boxes, fieldId(METField::SolarConst), "Invalid Entry",
+                   "Entered Value for Cal Mult/Const must not be equal to 0");
         return Check::Failed;
     }
     state.WIZARDDEFS.set("solarConstMult", numtext::shortest(*c));
@@ -123,7 +124,7 @@ Check checkresis(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto r = numtext::readFinite(shown.solarResistor);
     if (!r || *r < 0) {
-        entryError(boxes, "wSolarResisval", "Invalid Entry",
+        entryError(boxes, fieldId(METField::SolarResistor), "Invalid Entry",
                    numtext::notANumberMessage("Entered Value for Resistor is not a valid Number", shown.solarResistor));
         return Check::Failed;
     }
@@ -157,7 +158,7 @@ Check checkbarocoeff(WizState& state, const METShown& shown, Boxes& boxes)
 {
     auto v = numtext::readFinite(shown.baroCoeff);
     if (!v || *v < 0) {
-        entryError(boxes, "wBaroCoeff", "Invalid Entry",
+        entryError(boxes, fieldId(METField::BaroCoeff), "Invalid Entry",
                    numtext::notANumberMessage("Entered Value for Barometer Coefficient is not a valid Number",
                                               shown.baroCoeff));
         return Check::Failed;
@@ -175,12 +176,13 @@ Check checkbarooffset(WizState& state, const METShown& shown, Boxes& boxes)
     auto v = numtext::readFinite(shown.baroOffset);
     if (!v) {
         entryError(
-            boxes, "wBaroOffset", "Invalid Entry",
+            boxes, fieldId(METField::BaroOffset), "Invalid Entry",
             numtext::notANumberMessage("Entered Value for Barometer Offset is not a valid Number", shown.baroOffset));
         return Check::Failed;
     }
     if (*v < 0) {
-        entryError(boxes, "wBaroOffset", "Invalid Entry", "Entered Value for Barometer Offset should not be negative");
+        entryError(boxes, fieldId(METField::BaroOffset), "Invalid Entry",
+                   "Entered Value for Barometer Offset should not be negative");
         return Check::Failed;
     }
     state.METDEFS.set("MET_BarometerOffset", numtext::shortest(*v));

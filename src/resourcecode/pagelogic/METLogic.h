@@ -11,6 +11,10 @@
 // `halverd regenerate` both go through these, so that they cannot disagree.
 namespace halverd::pagelogic {
 
+// The fields of the page that a box can refuse, as the page maps them to
+// its widgets.
+enum class METField { Interval, Offset, Duration, SolarConst, SolarResistor, BaroCoeff, BaroOffset };
+
 // The page's fields as it shows them, texts in the store's encoding.
 struct METShown {
     int suite = 0;         // row of SUITES

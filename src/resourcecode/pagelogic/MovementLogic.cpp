@@ -53,7 +53,7 @@ private:
     // comparison below and reach the logger program as such: they are no
     // site length.
     static std::optional<double> number(const std::string& text) { return numtext::readFinite(text); }
-    bool validNumber(const std::string& text, const char* what, const char* field);
+    bool validNumber(const std::string& text, const char* what, FieldId field);
     std::optional<double> cable();
     // Where the sonde parks below the surface: counted up from the bottom
     // with the datum, the park position lies D - P below the surface.
@@ -65,7 +65,7 @@ private:
     const int type_;
 };
 
-bool MovementPress::validNumber(const std::string& text, const char* what, const char* field)
+bool MovementPress::validNumber(const std::string& text, const char* what, FieldId field)
 {
     auto v = number(text);
     if (v && *v >= 0.0)
@@ -87,7 +87,7 @@ std::optional<double> MovementPress::cable()
 
 Check MovementPress::checkmax()
 {
-    if (!validNumber(shown_.maxDepth, "Max Depth", "wMaxDepth"))
+    if (!validNumber(shown_.maxDepth, "Max Depth", fieldId(MovementField::MaxDepth)))
         return Check::Failed;
     movementsetup::storeMaxDepth(state_, *number(shown_.maxDepth));
     return Check::Passed;
@@ -95,7 +95,7 @@ Check MovementPress::checkmax()
 
 Check MovementPress::checkparkcable()
 {
-    bool ok = validNumber(shown_.parkDepth, "Park Depth", "parkDepth");
+    bool ok = validNumber(shown_.parkDepth, "Park Depth", fieldId(MovementField::ParkDepth));
     auto p = number(shown_.parkDepth);
     if (!p)
         return Check::Ended;
@@ -149,7 +149,7 @@ Check MovementPress::checkdatum()
     auto v = number(shown_.datumDistance);
     if (!v) {
         entryError(
-            boxes_, "datumDistance", "Invalid Entry",
+            boxes_, fieldId(MovementField::DatumDistance), "Invalid Entry",
             numtext::notANumberMessage("Entered Value for Datum Distance is not a valid Number", shown_.datumDistance));
         return Check::Failed;
     }
@@ -159,7 +159,7 @@ Check MovementPress::checkdatum()
 
 Check MovementPress::checksafemax()
 {
-    bool ok = validNumber(shown_.safety, "Safety Distance", "safetyDistance");
+    bool ok = validNumber(shown_.safety, "Safety Distance", fieldId(MovementField::SafetyDistance));
     auto s = number(shown_.safety);
     auto d = number(shown_.maxDepth);
     if (!s || !d)
@@ -195,7 +195,7 @@ Check MovementPress::checkdistances()
 
 Check MovementPress::checkwinchcable()
 {
-    bool ok = validNumber(shown_.winchHeight, "Winch Height", "winchHeight");
+    bool ok = validNumber(shown_.winchHeight, "Winch Height", fieldId(MovementField::WinchHeight));
     auto h = number(shown_.winchHeight);
     auto d = number(shown_.maxDepth);
     auto p = number(shown_.parkDepth);
@@ -235,7 +235,7 @@ Check MovementPress::checkwinchmax()
 
 Check MovementPress::checkfixedmax()
 {
-    bool ok = validNumber(shown_.fixedRef, "Reference Sonde Distance", "refSondeDistance");
+    bool ok = validNumber(shown_.fixedRef, "Reference Sonde Distance", fieldId(MovementField::RefSondeDistance));
     auto f = number(shown_.fixedRef);
     auto d = number(shown_.maxDepth);
     if (!f || !d)
@@ -251,7 +251,7 @@ Check MovementPress::checkfixedmax()
 
 Check MovementPress::checkradarmax()
 {
-    bool ok = validNumber(shown_.radarHeight, "Radar Height", "radarHeight");
+    bool ok = validNumber(shown_.radarHeight, "Radar Height", fieldId(MovementField::RadarHeight));
     auto r = number(shown_.radarHeight);
     auto d = number(shown_.maxDepth);
     if (!r || !d)

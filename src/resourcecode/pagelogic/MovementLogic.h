@@ -10,6 +10,18 @@
 // regenerate` both press its "Next >" here.
 namespace halverd::pagelogic {
 
+// The fields of the page that a box can refuse, as the page maps them to
+// its widgets.
+enum class MovementField {
+    MaxDepth,
+    ParkDepth,
+    DatumDistance,
+    SafetyDistance,
+    WinchHeight,
+    RefSondeDistance,
+    RadarHeight
+};
+
 // Copies PFL_BottomDepthType and PFL_StepType into BotDepthType and StepType
 // of Vars (a stored row, else the first row); true when either changed. The
 // page runs it as it is built and each time it is shown.

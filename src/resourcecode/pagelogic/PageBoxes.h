@@ -12,6 +12,19 @@
 // two run the very same checks.
 namespace halverd::pagelogic {
 
+// A page's name for one of its inputs. Each page's logic numbers its own
+// fields (an enum of its own, turned into a FieldId by fieldId); the page maps
+// each number to its widget in one place. The core never knows a widget.
+struct FieldId {
+    int value = -1;
+    bool operator==(const FieldId&) const = default;
+};
+template <class E>
+constexpr FieldId fieldId(E field)
+{
+    return FieldId{static_cast<int>(field)};
+}
+
 // The result of one check of a page.
 enum class Check {
     Passed,  // the value holds
@@ -83,14 +96,14 @@ public:
     virtual std::optional<int> askChoice(const std::string& title, const std::string& message,
                                          const std::vector<std::string>& buttons) = 0;
     // The error box just shown refused the value of one entry, named by
-    // the page's name for it: the window gives that entry the keyboard focus
-    // with its text selected (the first such entry of a press). Without a
-    // window there is nothing to focus.
-    virtual void fault(const std::string& field) { (void)field; }
+    // the page's logic: the window gives that entry the keyboard focus with
+    // its text selected (the first such entry of a press). Without a window
+    // there is nothing to focus.
+    virtual void fault(FieldId field) { (void)field; }
 };
 
 // An error box about the value of one entry, which then takes the focus.
-inline void entryError(Boxes& boxes, const std::string& field, const std::string& title, const std::string& message)
+inline void entryError(Boxes& boxes, FieldId field, const std::string& title, const std::string& message)
 {
     boxes.error(title, message);
     boxes.fault(field);

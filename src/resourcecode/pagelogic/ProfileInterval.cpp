@@ -27,7 +27,7 @@ Check checknumprofs(WizState& state, const std::string& shown, RangeBox range, p
     else
         boxes.error("Invalid Entry",
                     numtext::notANumberMessage("Please Enter a Number Between 1 and 24 for Profiles per day", shown));
-    boxes.fault("profilesPerDay");
+    boxes.fault(pagelogic::fieldId(IntervalField::ProfilesPerDay));
     return Check::Failed;
 }
 
@@ -47,7 +47,7 @@ Check checkprofoffset(WizState& state, const std::string& shown, pagelogic::Boxe
         return Check::Passed;
     boxes.error("Invalid Profile Offset Interval", "Please Enter an offset that will be less than interval time of "
                                                        + state.PROFILERDEFS.at("PFL_INTVL_Time") + " mins");
-    boxes.fault("intervalOffset");
+    boxes.fault(pagelogic::fieldId(IntervalField::Offset));
     return Check::Failed;
 }
 

@@ -11,6 +11,10 @@
 // and by `halverd regenerate`.
 namespace halverd::profileinterval {
 
+// The fields of the page that a box can refuse, as the page maps them to
+// its widgets.
+enum class IntervalField { ProfilesPerDay = 1000, Offset };
+
 // The profiles per day the user-defined steps page shows: profileNum as a
 // whole number ("6" for "6.0"), or the stored text when it reads as none.
 std::string profileNumShown(const WizState& state);

@@ -21,11 +21,13 @@ Check checkmodbus(WizState& state, const SpCommsShown& shown, Boxes& boxes)
 {
     auto id = numtext::readWhole(shown.slaveId);
     if (!id || !numtext::checkentry(shown.slaveId)) {
-        entryError(boxes, "wMBadrs", "Invalid Entry", "Entered Value for Slave ID is not a valid Integer");
+        entryError(boxes, fieldId(SpCommsField::SlaveId), "Invalid Entry",
+                   "Entered Value for Slave ID is not a valid Integer");
         return Check::Failed;
     }
     if (*id < 1 || *id > 255) {
-        entryError(boxes, "wMBadrs", "Invalid Entry", "Entered Value for Slave ID should be between 1-255");
+        entryError(boxes, fieldId(SpCommsField::SlaveId), "Invalid Entry",
+                   "Entered Value for Slave ID should be between 1-255");
         return Check::Failed;
     }
     commssetup::ModbusAnswers a;

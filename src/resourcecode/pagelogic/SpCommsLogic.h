@@ -12,6 +12,10 @@
 // go through these, so that they cannot disagree.
 namespace halverd::pagelogic {
 
+// The fields of the page that a box can refuse, as the page maps them to
+// its widgets.
+enum class SpCommsField { SlaveId };
+
 // The page's fields as it shows them, texts in the store's encoding.
 struct SpCommsShown {
     int mode = commssetup::kNone;          // kNone, kModbus, kGoes or kCustom

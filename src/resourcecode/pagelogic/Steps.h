@@ -16,6 +16,10 @@
 // UserStepsLogic.h) run their checks on these.
 namespace halverd::steps {
 
+// The fields of the page that a box can refuse, as the page maps them to
+// its widgets.
+enum class StepsField { PercentCheckDepth = 2000, RefSondeDelta };
+
 // The order of the depth values: the profiling direction XOR the datum flag.
 // With 0 the depths do not increase along the profile, with 1 they do not
 // decrease (a datum at the bottom turns distances from the surface into

@@ -12,7 +12,7 @@ const std::string kInvalid = "Invalid Entry";
 
 // A whole-number value that is not below 0, stored in `key` as it passes.
 Check valueCheck(WizState& state, Boxes& boxes, const std::string& text, const char* key, const std::string& what,
-                 const char* field)
+                 FieldId field)
 {
     const auto v = numtext::readWhole(text);
     if (v && *v >= 0) {
@@ -57,7 +57,7 @@ Check checkprofdur(WizState& state, const TimesShown& shown, Boxes& boxes)
 // An offset below its interval; a value that is no number ends the press
 // (its own check has shown the box).
 Check periodCheck(Boxes& boxes, const std::string& offset, const std::string& interval, const std::string& message,
-                  const char* field)
+                  FieldId field)
 {
     const auto o = numtext::readWhole(offset);
     const auto i = numtext::readWhole(interval);
@@ -99,23 +99,25 @@ NextPage timesNext(WizState& state, const TimesShown& shown, Boxes& boxes)
     CheckRunner values;
     values
         .run([&] {
-            return valueCheck(state, boxes, shown.sampleIntvl, "SDI_HR_INTVL_Time", "Sample Interval", "wSampleIntvl");
+            return valueCheck(state, boxes, shown.sampleIntvl, "SDI_HR_INTVL_Time", "Sample Interval",
+                              fieldId(TimesField::SampleInterval));
         })
         .run([&] {
             return valueCheck(state, boxes, shown.sampleOffset, "SDI_HR_INTVL_Offset", "Sample Offset",
-                              "wSampleOffset");
+                              fieldId(TimesField::SampleOffset));
         })
         .run([&] {
-            return valueCheck(state, boxes, shown.stabDelay, "PFL_StabDelay", "Stabilization Delay", "wStabilzeDly");
+            return valueCheck(state, boxes, shown.stabDelay, "PFL_StabDelay", "Stabilization Delay",
+                              fieldId(TimesField::StabilizeDelay));
         })
         .run([&] { return checkprofdur(state, shown, boxes); })
         .run([&] {
             return valueCheck(state, boxes, shown.resetIntvl, "MODEM_ResetInterval", "Telemetry Reset Interval",
-                              "wResetIntvl");
+                              fieldId(TimesField::ResetInterval));
         })
         .run([&] {
             return valueCheck(state, boxes, shown.resetOffset, "MODEM_ResetOffset", "Telemetry Reset Offset",
-                              "wResetOffset");
+                              fieldId(TimesField::ResetOffset));
         });
     if (!values.ok())
         return std::nullopt;
@@ -123,13 +125,14 @@ NextPage timesNext(WizState& state, const TimesShown& shown, Boxes& boxes)
     periods
         .run([&] {
             return periodCheck(boxes, shown.sampleOffset, shown.sampleIntvl,
-                               "Entered Value for Sample Offset should be less than Sample Interval", "wSampleOffset");
+                               "Entered Value for Sample Offset should be less than Sample Interval",
+                               fieldId(TimesField::SampleOffset));
         })
         .run([&] {
             return periodCheck(boxes, shown.resetOffset, shown.resetIntvl,
                                "Entered Value for Telemetry Reset Offset should be less than Telemetry Reset "
                                "Interval",
-                               "wResetOffset");
+                               fieldId(TimesField::ResetOffset));
         });
     if (!periods.ok())
         return std::nullopt;

@@ -13,6 +13,10 @@
 // and moves on. The page and `halverd regenerate` both run it.
 namespace halverd::pagelogic {
 
+// The fields of the page that a box can refuse, as the page maps them to
+// its widgets.
+enum class TimesField { SampleInterval, SampleOffset, StabilizeDelay, ResetInterval, ResetOffset };
+
 // The page's fields as shown: integer entries as text in the store's
 // encoding, and the wipe and stabilise boxes.
 struct TimesShown {

@@ -50,7 +50,7 @@ Check UserStepsPress::checkbtmdpth()
 {
     auto v = numtext::readWhole(shown_.percent);
     if (!v || *v < 1 || *v > 99) {
-        entryError(boxes_, "percentCheckDepth", "Invalid Percent Value Entered",
+        entryError(boxes_, fieldId(steps::StepsField::PercentCheckDepth), "Invalid Percent Value Entered",
                    "Please Enter a Number Between 1 and 99");
         return Check::Failed;
     }
@@ -114,7 +114,7 @@ Check UserStepsPress::checkdelta()
     // Not-a-number would pass both comparisons below and reach the program.
     auto delta = numtext::readFinite(text);
     if (!delta) {
-        entryError(boxes_, "refSondeDelta", "Invalid Delta Value",
+        entryError(boxes_, fieldId(steps::StepsField::RefSondeDelta), "Invalid Delta Value",
                    numtext::notANumberMessage("Sonde Reference Delta " + text + " is not valid", text));
         return Check::Failed;
     }
