@@ -63,6 +63,9 @@ public:
     // Under the list: why the selected file is refused or kept out of date,
     // or why Finish will refuse to write the files, when it will.
     QLabel* refusal = nullptr;
+    // Below that: the lines of the programs a logger would not accept, one
+    // a line; hidden when there are none. Finish still writes the programs.
+    QLabel* warnings = nullptr;
     // The view of the changed lines last opened (closed: null).
     QPointer<ChangesDialog> changesView;
 
@@ -83,6 +86,7 @@ private:
     void viewplan();
     void showOverviewRow();
     void showReason();
+    void showWarnings();
     const halverd::PlannedChange* changeAt(int row) const;
 
     std::string overview_;
