@@ -258,6 +258,12 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     refusal->setTextFormat(Qt::PlainText);
     refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(refusal);
+    warnings = new QLabel(pg_frm);
+    warnings->setObjectName(QStringLiteral("warnings"));
+    warnings->setWordWrap(true);
+    warnings->setTextFormat(Qt::PlainText);
+    warnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(warnings);
 
     viewsummary();
     setfileoptions();
@@ -334,6 +340,20 @@ void Review::viewplan()
     showOverviewRow();
     files->setCurrentRow(0);
     showReason();
+    showWarnings();
+}
+
+void Review::showWarnings()
+{
+    QString text;
+    if (!plan_.warnings.empty()) {
+        text = QStringLiteral("A logger may not accept these program lines (Finish still writes them; check the "
+                              "values on the pages or the template):");
+        for (const auto& w : plan_.warnings)
+            text += QStringLiteral("\n") + uitext::fromLocal(w);
+    }
+    warnings->setText(text);
+    warnings->setVisible(!text.isEmpty());
 }
 
 void Review::showMarks()

@@ -65,6 +65,9 @@ public:
     QPushButton* showChanges = nullptr;
     // Under the list: why the selected file is refused or kept out of date.
     QLabel* refusal = nullptr;
+    // Below that: the lines of the programs a logger would not accept, one
+    // a line; hidden when there are none. Finish still writes the programs.
+    QLabel* warnings = nullptr;
     // The view of the changed lines last opened (closed: null).
     QPointer<ChangesDialog> changesView;
 
@@ -86,6 +89,7 @@ private:
     void showOverviewRow();
     void showMarks();
     void showReason();
+    void showWarnings();
     const halverd::PlannedChange* changeAt(int row) const;
 
     std::string overview_;

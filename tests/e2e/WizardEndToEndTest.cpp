@@ -275,7 +275,6 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"PFL_MaxStepNum=5"_s,
              u"PFL_Cable_length=50.00"_s,  // the LENGTHS row's text
              u"PFL_StepType=0"_s,
-             u"depthList="_s,
              u"PFL_BottomDepthType=0"_s,
              u"PFL_NO_DFinder_Depth=2.0"_s,  // type 0: the end depth e
              u"DF_MaxWaterDepth=12.0"_s,     // written with waterCol
@@ -284,6 +283,7 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"PFL_INTVL_Offset=0"_s,
              u"SDI_Output_Num=4"_s,  // three added above the default "Vert Pos (m)"
              u"COM_Mode=0"_s,
+             u"depthList="_s,            // at its fixed place only: the template does not mark it
              u"file={dir}/lake1.cr6"_s,  // base path and loggertype
              u"[labview]"_s,
              u"ProfileOrder=1,18,22,240"_s,  // Temp 1, pH 18, Depth 22, then Vert Pos 240
@@ -300,7 +300,6 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"Const PFL_INTVL_Time = 60"_s,
              u"Const SDI_Output_Num = 4"_s,
              u"Const wSondeLabels = \"Temp_C,pH,Depth_m,Vert_Pos_m\" "_s,  // ParamNames
-             u"Const PFL_SettingsFile = {dir}/lake1.cr6"_s,                // key "file"
              u"Const TBL_Depth_1 = -1 "_s,  // constant steps: the marker goes, the template's value stays
              u"Include \"CPU:Vantrel_Quarn_V35.0.dld\""_s,
          }},
@@ -335,7 +334,6 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"PFL_Safety_Distance=1.0"_s,
              u"PFL_Cable_length=100.00"_s,
              u"PFL_StepType=1"_s,
-             u"depthList=20,15,10,5,2"_s,  // texts as typed, joined by commas
              u"PFL_BottomDepthType=1"_s,
              u"PFL_NO_DFinder_Depth=2"_s,  // the last depth as typed
              u"PFL_DatumRefType=1"_s,
@@ -344,13 +342,14 @@ std::map<QString, std::vector<Expected>> handWorked()
              u"PFL_INTVL_Offset=5"_s,
              u"SDI_Output_Num=5"_s,
              u"COM_Mode=1"_s,
-             u"file={dir}/res2.cr1x"_s,
+             u"depthList=20,15,10,5,2"_s,  // texts as typed, joined by commas, at the fixed place
              u"MET_Mode=1"_s,
              u"MB_DataType=1"_s,                   // "16 bit" is row 1 of MODDT
              u"MB_Type=0"_s,                       // RTU
              u"MB_Use_Map=True"_s,                 // "Step Specific"
              u"MB_PFL_PARAM=\"1,7,22,18,240\""_s,  // the IDs between double quotes
-             u"ProfileOrder=1,7,22,18,240"_s,      // Temp 1, Sp Cond uS 7, Depth 22, pH 18, Vert Pos 240
+             u"file={dir}/res2.cr1x"_s,
+             u"ProfileOrder=1,7,22,18,240"_s,  // Temp 1, Sp Cond uS 7, Depth 22, pH 18, Vert Pos 240
          }},
         {u"res2.cr1x"_s,
          {

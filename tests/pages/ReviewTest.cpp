@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -785,6 +786,43 @@ private slots:
                  qPrintable(QString::number(page->files->viewport()->height())));
         if (points == 9 && !refused)
             QCOMPARE(fx->app->size(), HalverdApp::kMinimumSize);
+        fx.reset();
+    }
+
+    // A program line a logger would not accept (a marked constant filled
+    // with an unquoted path) is named under the list, with its line and key,
+    // in full at every desktop font; Finish still writes the files. A
+    // station without such a line shows no warning.
+    void programWarningsShownAndFinishStillWrites_data() { addDesktopFontRows(); }
+    void programWarningsShownAndFinishStillWrites()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        fx.reset();
+        DesktopFont font(family, points);
+        init();
+        QVERIFY(!show()->warnings->isVisibleTo(fx->page()));
+
+        const fs::path tpl = pathqt::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt";
+        std::string text = readFile(tpl);
+        const std::string marked = "Const PFL_SettingsFile = \"\" '#file#";
+        halverd::writeFileAtomically(tpl, text + marked + "\n");
+        fx->state().PROFILERDEFS.set("file", "C:/stations/lake1.cr6");
+        Review* page = show();
+        // The line after the template's own (each ended by a line end).
+        const auto line = std::count(text.begin(), text.end(), '\n') + 1;
+        QVERIFY(page->warnings->isVisibleTo(page));
+        QCOMPARE(page->warnings->objectName(), u"warnings"_s);
+        QVERIFY2(page->warnings->text().endsWith(u"\nlake1.cr6 line %1 (PFL_SettingsFile, key file): a text value "
+                                                 u"must be quoted"_s.arg(line)),
+                 qPrintable(page->warnings->text()));
+        QVERIFY(!page->refusal->isVisibleTo(page));
+        checkFitsOnPage(page);
+
+        QVERIFY(fx->finish());
+        QVERIFY(readFile(out() / "lake1.cr6").find("Const PFL_SettingsFile = C:/stations/lake1.cr6")
+                != std::string::npos);
+        QVERIFY(ended());
         fx.reset();
     }
 

@@ -2,6 +2,7 @@
 
 #include "finish/Finish.h"
 #include "library/CodeLibrary.h"
+#include "programs/ConstantCheck.h"
 #include "programs/MetProgram.h"
 #include "programs/ProfileProgram.h"
 #include "programs/StationFile.h"
@@ -167,6 +168,15 @@ private:
     std::string common_;
     std::map<fs::path, bool> probed_;
 };
+
+// Adds what a logger would not accept in a composed program to the plan's
+// warnings.
+void programChecks(FinishPlan& plan, const TemplateText& tpl, const std::vector<std::string>& lines,
+                   const fs::path& target, bool creationTimeRequired)
+{
+    for (auto& w : programWarnings(tpl, lines, pathtext::forMessage(target.filename()), creationTimeRequired))
+        plan.warnings.push_back(std::move(w));
+}
 
 // The register map files Finish leaves alone when "Create Register Map" is
 // not ticked: current when the data file is what would be drawn now.
@@ -408,7 +418,9 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
                 [&](PlannedOutput& o) {
                     if (!ext)
                         throw WizardError(extWhy);
-                    o.bytes = textWithSystemLineEnds(createsettingsfile(s, version, vars, markerClock));
+                    const auto lines = createsettingsfile(s, version, vars, markerClock);
+                    o.bytes = textWithSystemLineEnds(lines);
+                    programChecks(plan, readTemplate(profileTemplatePath(s, version)), lines, o.target, true);
                 });
     planner.add(PlannedOutput::Kind::Text, vars.fileloc, "station file",
                 [&](PlannedOutput& o) { o.bytes = textWithSystemLineEnds(createhvdfile(s, version)); });
@@ -429,6 +441,11 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
                             throw WizardError(metWhy);
                         met = createmetsettingsfile(s, *suite, vars);
                         o.bytes = textWithSystemLineEnds(met->lines);
+                        // The met writer makes no creation-time line: the
+                        // template's own passes through (none on a CR1000).
+                        programChecks(
+                            plan, readTemplate(firstEntryEndingWith(codelibrary::showmetversion(s, *suite), ".dlt")),
+                            met->lines, o.target, false);
                     });
         // The library's name carries the revision the met template gives.
         planner.add(PlannedOutput::Kind::Library,

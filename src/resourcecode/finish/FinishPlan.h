@@ -126,6 +126,11 @@ struct PlanRequest {
 struct FinishPlan {
     std::vector<PlannedFile> files;     // in writing order; kept files (overview, register map) last
     std::filesystem::path stationFile;  // fileloc, to show in the file manager
+    // Lines of the composed programs that a logger would not accept (a
+    // marked constant whose value is unquoted text or empty, a second
+    // creation-time line), each naming the program, the line and the key.
+    // Finish still writes the programs.
+    std::vector<std::string> warnings;
 
     // The files Finish writes, the overview only when `saveOverview`.
     bool writes(const PlannedFile& file, bool saveOverview) const

@@ -26,6 +26,13 @@ std::string versionList(const std::vector<std::string>& versions)
     return out.empty() ? std::string("none") : out;
 }
 
+// The lines of the composed programs a logger would not accept.
+void addProgramWarnings(StationResult& result, const fs::path& stationFile, const FinishPlan& plan)
+{
+    for (const auto& w : plan.warnings)
+        result.warnings.push_back(pathtext::forMessage(stationFile) + ": " + w);
+}
+
 }  // namespace
 
 std::string chooseProfileVersion(const WizState& loaded, const std::optional<std::string>& requested)
@@ -170,7 +177,9 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
                 return fail("the profile does not fit into its profiling interval (--strict).");
             PlanRequest planned;
             planned.overview = options.overview;
-            result.differences = compareWithDisk(prepareFinish(state, planned), options.overview);
+            const FinishPlan plan = prepareFinish(state, planned);
+            addProgramWarnings(result, stationFile, plan);
+            result.differences = compareWithDisk(plan, options.overview);
             result.status =
                 result.differences.empty() ? StationResult::Status::Current : StationResult::Status::Differs;
             return result;
@@ -184,6 +193,7 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
         PlanRequest planned;
         planned.overview = options.overview;
         const FinishPlan plan = prepareFinish(state, planned);
+        addProgramWarnings(result, stationFile, plan);
         for (const auto& f : plan.files)
             if (plan.lists(f, options.overview) && f.change.kind == PlannedChange::Kind::KeptOutOfDate)
                 result.warnings.push_back(pathtext::forMessage(f.change.target) + ": kept, out of date; "

@@ -2,6 +2,8 @@
 #include "core/CoreFixture.h"
 #include "core/finish/FinishStation.h"
 #include "finish/Finish.h"
+#include "fleet/PagePass.h"
+#include "programs/StationFile.h"
 #include "reports/Overview.h"
 #include "support/AccessRefused.h"
 #include "text/Errors.h"
@@ -20,6 +22,7 @@
 namespace fs = std::filesystem;
 using namespace halverd;
 using halverd::testing::LibraryFixture;
+using halverd::testing::splitLines;
 using halverd::testing::stationReadyToFinish;
 using halverd::testing::withModbusMap;
 using Kind = PlannedChange::Kind;
@@ -642,6 +645,175 @@ TEST_F(PlanOfFinish, LibraryCopySharedInOneRunIsNoChangeOnDisk)
     const FinishResult alone = carryOutPlan(second, FinishRequest{});
     EXPECT_EQ(alone.outcome, FinishResult::Outcome::ChangedOnDisk);
     EXPECT_EQ(alone.message.rfind("lake2.cr6 was changed on disk", 0), 0u) << alone.message;
+}
+
+// A marked constant that the writer fills with unquoted text, or with
+// nothing, is named in the plan's warnings with its program line and key;
+// Finish still writes the program as composed.
+TEST_F(PlanOfFinish, ProgramLineALoggerWouldRejectIsAWarningAndFinishStillWrites)
+{
+    withModbusMap(state);
+    state.PROFILERDEFS.set("file", "C:/stations/lake1.cr6");
+    state.MODBUSDEFS.set("MB_PFL_PARAM", "");
+    const fs::path tpl = lib() / "Profiler/V35.0/Flt1000.dlt";
+    write(tpl, read(tpl) + "Const PFL_SettingsFile = \"\" '#file#\n");
+
+    const halverd::FinishPlan plan = prepareFinish(state, PlanRequest{});
+    const auto program = splitLines(plan.files.at(0).output.bytes);
+    const auto met = splitLines(plan.files.at(3).output.bytes);
+    ASSERT_EQ(plan.files.at(3).change.what, "met and communications program");
+    auto lineOf = [](const std::vector<std::string>& lines, const std::string& start) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(start, 0) == 0)
+                return std::to_string(i + 1);
+        return std::string("none");
+    };
+    EXPECT_EQ(plan.warnings,
+              (std::vector<std::string>{"lake1.cr6 line " + lineOf(program, "Const PFL_SettingsFile")
+                                            + " (PFL_SettingsFile, key file): a text value must be quoted",
+                                        "lake1_MET.cr6 line " + lineOf(met, "Const MB_PFL_PARAM")
+                                            + " (MB_PFL_PARAM, key MB_PFL_PARAM) has no value"}));
+    EXPECT_EQ(plan.refusal(false), "");
+
+    FinishRequest r;
+    r.askDuration = [](const std::string&, const std::string&) { return true; };
+    r.writeRegisterMap = [](const SCADAMap&, const fs::path& file) {
+        writeFileAtomically(file, "%PDF-fake");
+        return MapWriteOutcome{};
+    };
+    const FinishResult done = carryOutPlan(plan, r);
+    ASSERT_TRUE(done.finished()) << done.report();
+    EXPECT_NE(read(out / "lake1.cr6").find("Const PFL_SettingsFile = C:/stations/lake1.cr6"), std::string::npos);
+}
+
+// Every station the tests keep, written with the sample library by either
+// profile version, on its own loggers and on CR1000s: no marked constant is
+// unquoted text or empty, and each program has one creation-time line (a
+// CR1000 met program none: the met writer leaves out every comment there).
+class SampleLibraryPrograms : public LibraryFixture {
+protected:
+    // The problems of the programs the plan composes for `s`, in words.
+    std::vector<std::string> programProblems(const WizState& s) const
+    {
+        const halverd::FinishPlan plan = prepareFinish(s, PlanRequest{});
+        std::vector<std::string> out = plan.warnings;
+        int programs = 0;
+        for (const auto& f : plan.files) {
+            const bool met = f.change.what == "met and communications program";
+            if (f.change.what != "profile program" && !met)
+                continue;
+            ++programs;
+            const std::string name = f.change.target.filename().string();
+            if (f.change.kind == Kind::Refused) {
+                out.push_back(name + " refused: " + f.change.reason);
+                continue;
+            }
+            const std::string logger = s.WIZARDDEFS.at(met ? "metloggertype" : "loggertype");
+            std::size_t times = 0;
+            for (std::string line : splitLines(f.output.bytes)) {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                if (line.find("'Time Created = ") != std::string::npos)
+                    ++times;
+                if (line.rfind("Const ", 0) != 0 || line.find('=') == std::string::npos)
+                    continue;
+                std::string value = line.substr(line.find('=') + 1);
+                value.erase(0, value.find_first_not_of(' '));
+                if (!value.empty() && value[0] != '"')
+                    value = value.substr(0, value.find('\''));
+                value.erase(value.find_last_not_of(' ') + 1);
+                if (value.empty())
+                    out.push_back(name + ": empty value: " + line);
+                else if (value[0] != '"' && value.find_first_of("/\\:, ") != std::string::npos)
+                    out.push_back(name + ": unquoted text: " + line);
+            }
+            const std::size_t expected = met && logger == ".cr1" ? 0 : 1;
+            if (times != expected)
+                out.push_back(name + ": " + std::to_string(times) + " creation-time lines");
+        }
+        if (programs == 0)
+            out.push_back("no program planned");
+        return out;
+    }
+
+    // A station file of the tests, passed page by page as `regenerate` does.
+    WizState passed(const fs::path& station, const std::string& version,
+                    const std::function<void(WizState&)>& change) const
+    {
+        WizState s;
+        s.workdir = root;
+        Status status = loadfile(s, station);
+        EXPECT_EQ(status.msg, "") << station;
+        change(s);
+        pagepass::PassOptions pass{(root / "out" / station.filename()).generic_string(), version, false};
+        pagepass::passPages(s, pass, [](const pagepass::Notice&) {});
+        return s;
+    }
+};
+
+TEST_F(SampleLibraryPrograms, EveryTestStationGivesProgramsALoggerAccepts)
+{
+    const std::function<void(WizState&)> asSaved = [](WizState&) {};
+    const std::function<void(WizState&)> onCr1000 = [](WizState& s) {
+        s.WIZARDDEFS.set("loggertype", ".cr1");
+        s.WIZARDDEFS.set("metloggertype", ".cr1");
+    };
+    int stations = 0;
+    for (const auto& entry : fs::directory_iterator(HALVERD_TEST_STATIONS)) {
+        if (entry.path().extension() != ".hvd" || entry.path().filename() == "broken.hvd")
+            continue;
+        ++stations;
+        for (const std::string version : {"V35.0", "V34.2"}) {
+            for (const auto* change : {&asSaved, &onCr1000}) {
+                const std::string what =
+                    entry.path().filename().string() + " " + version + (change == &onCr1000 ? " on CR1000s" : "");
+                try {
+                    EXPECT_EQ(programProblems(passed(entry.path(), version, *change)), std::vector<std::string>{})
+                        << what;
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << what << ": " << e.what();
+                }
+            }
+        }
+    }
+    EXPECT_GE(stations, 4);
+}
+
+TEST_F(SampleLibraryPrograms, EveryMetSuiteGivesProgramsALoggerAccepts)
+{
+    // The station with a Gill suite and GOES, with each suite in turn.
+    for (const std::string suite : {"1", "2", "3", "4", "5"}) {
+        for (const std::string logger : {".cr1x", ".cr1"}) {
+            const auto use = [&](WizState& s) {
+                s.WIZARDDEFS.set("metsuitetype", suite);
+                s.WIZARDDEFS.set("metloggertype", logger);
+                if (suite == "5")
+                    s.WIZARDDEFS.set("CustomMetSuite", "4.1");
+            };
+            try {
+                const WizState s = passed(fs::path(HALVERD_TEST_STATIONS) / "east.hvd", "V35.0", use);
+                EXPECT_EQ(programProblems(s), std::vector<std::string>{}) << "suite " << suite << " " << logger;
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "suite " << suite << " " << logger << ": " << e.what();
+            }
+        }
+    }
+}
+
+TEST_F(SampleLibraryPrograms, FinishStationsGiveProgramsALoggerAccepts)
+{
+    WizState s = state;
+    stationReadyToFinish(s, root / "out");
+    EXPECT_EQ(programProblems(s), std::vector<std::string>{});
+    for (const char* logger : {".cr1", ".cr1x"}) {
+        WizState m = s;
+        withModbusMap(m);
+        m.WIZARDDEFS.set("loggertype", logger);
+        m.WIZARDDEFS.set("metloggertype", logger);
+        EXPECT_EQ(programProblems(m), std::vector<std::string>{}) << logger;
+        m.vars.PFLVer = "V34.2";
+        EXPECT_EQ(programProblems(m), std::vector<std::string>{}) << logger << " V34.2";
+    }
 }
 
 }  // namespace

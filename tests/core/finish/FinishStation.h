@@ -43,6 +43,8 @@ inline void withModbusMap(WizState& state)
     state.PROFILERDEFS.set("COM_Mode", "1");
     state.METDEFS.set("COM_Mode", "1");
     state.MODBUSDEFS.set("MB_Use_Map", "True");
+    // The sonde page's parameter IDs for the program's Modbus constant.
+    state.MODBUSDEFS.set("MB_PFL_PARAM", "\"1,18,22\"");
     state.vars.hasModbus = true;
     state.vars.CreateSCADAMap = true;
 }

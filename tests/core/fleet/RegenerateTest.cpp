@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -200,6 +201,31 @@ TEST_F(Regenerate, CheckNamesTheFilesATemplateChangeOrADeletionMakesStale)
                                         "missing: " + pathtext::forMessage(dir / "Vantrel_MET_SpComms_2.3.dld")}));
     // Nothing was written by the check.
     EXPECT_FALSE(fs::exists(dir / "Vantrel_MET_SpComms_2.3.dld"));
+}
+
+// A program line a logger would not accept is a warning naming the station,
+// the program line and the key, in a check and when writing; the files are
+// still written.
+TEST_F(Regenerate, ProgramLineALoggerWouldRejectIsWarnedNamingLineAndKey)
+{
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew(plainStation, dir).finished());
+    EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf()).warnings, std::vector<std::string>{});
+
+    const fs::path tpl = lib() / "Profiler" / "V35.0" / "Flt1000.dlt";
+    const std::string text = read(tpl);
+    write(tpl, text + "Const PFL_SettingsFile = \"\" '#file#\n");
+    const std::string line = std::to_string(std::count(text.begin(), text.end(), '\n') + 1);
+    const std::vector<std::string> expected{pathtext::forMessage(dir / "lake.hvd") + ": lake.cr6 line " + line
+                                            + " (PFL_SettingsFile, key file): a text value must be quoted"};
+    rg::StationResult checked = rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf());
+    EXPECT_EQ(checked.status, rg::StationResult::Status::Differs) << checked.error;
+    EXPECT_EQ(checked.warnings, expected);
+    rg::StationResult written = rg::regenerateStation(dir / "lake.hvd", options(), fakePdf());
+    EXPECT_EQ(written.status, rg::StationResult::Status::Written) << written.error;
+    EXPECT_EQ(written.warnings, expected);
+    EXPECT_NE(read(dir / "lake.cr6").find("Const PFL_SettingsFile = " + (dir / "lake.cr6").generic_string()),
+              std::string::npos);
 }
 
 TEST_F(Regenerate, BrokenStationFailsNamingItsFile)

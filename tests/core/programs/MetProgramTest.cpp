@@ -1,6 +1,9 @@
 #include "programs/MetProgram.h"
 #include "core/CoreFixture.h"
+#include "pagelogic/GOESLogic.h"
+#include "pagelogic/GoesSetup.h"
 #include "text/Errors.h"
+#include "text/NumText.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +199,40 @@ INSTANTIATE_TEST_SUITE_P(
         BadRevisionCase{"RevisionWithSeparator", "'met\nConst progVersion = 9/0\n", "not a plain file name"},
         BadRevisionCase{"QuotedRevision", "'met\nConst progVersion = \"9.0\"\n", "not a plain file name"}),
     halverd::testing::CaseName());
+
+// The sample library's GOES values are in the forms the GOES page stores
+// (the writer quotes them), so a template value that stays in a program is
+// one the page would accept.
+TEST_F(MetLibrary, SampleGoesValuesAreInThePagesForms)
+{
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(lib() / "MET")) {
+        if (entry.path().extension() != ".dlt")
+            continue;
+        for (const auto& line : readTemplate(entry.path()).lines) {
+            const std::string key = markedKey(line).value_or("");
+            std::string value = constantValue(line).value_or("");
+            if (key.rfind("GOES_", 0) != 0)
+                continue;
+            ++checked;
+            if (key == "GOES_ID" || key == "GOES_ST_Intvl" || key == "GOES_ST_Offset") {
+                ASSERT_GE(value.size(), 2u) << line;
+                EXPECT_EQ(value.front(), '"') << line;
+                EXPECT_EQ(value.back(), '"') << line;
+                value = value.substr(1, value.size() - 2);
+            }
+            if (key == "GOES_ID")
+                EXPECT_TRUE(pagelogic::goesIdAccepted(value)) << entry.path() << ": " << line;
+            else if (key == "GOES_ST_Intvl")
+                EXPECT_TRUE(goessetup::isValidInterval(value)) << entry.path() << ": " << line;
+            else if (key == "GOES_ST_Offset")
+                EXPECT_TRUE(goessetup::isValidOffset(value)) << entry.path() << ": " << line;
+            else
+                EXPECT_TRUE(numtext::readWhole(value).has_value()) << entry.path() << ": " << line;
+        }
+    }
+    EXPECT_GE(checked, 4 * 7);
+}
 
 TEST_F(MetLibrary, MissingTemplateOrLibraryIsAnError)
 {

@@ -220,7 +220,11 @@ TEST_F(ProfileLibrary, CurrentTemplateGetsOneCreationTimeAndKeepsItsLineCount)
             EXPECT_EQ(out[i].find("'#"), std::string::npos) << "marker left on line " << i + 1 << ": " << out[i];
         }
     }
-    EXPECT_GE(timeLines, 2);
+    // The sample library holds "'Time" on its second line only (a comment
+    // holding it becomes a time line too: Cr1000DropsPlainLinesAndKeepsMarkerBearingOnes),
+    // so its program has one creation-time line.
+    EXPECT_EQ(timeLines, 1);
+    EXPECT_EQ(std::count(out.begin(), out.end(), "'Time Created = 2024/05/01 07:30:00"), 1);
     EXPECT_NE(std::find(out.begin(), out.end(), "Const PFL_Park_Depth_X = 3.5"), out.end());
     EXPECT_NE(std::find(out.begin(), out.end(), "Include \"CPU:Vantrel_Quarn_V35.0.dld\""), out.end());
 }

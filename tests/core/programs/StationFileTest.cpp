@@ -64,7 +64,9 @@ TEST_F(StationWriter, SectionsInStoreAndTemplateOrder)
     EXPECT_EQ(std::count(file.begin(), file.end(), "PFL_Park_Depth_X=3.5"), 1);
     // Marked by the template and written again at the fixed place.
     EXPECT_EQ(std::count(file.begin(), file.end(), "PFL_BottomDepthType=0"), 2);
-    EXPECT_EQ(std::count(profiler, file.end(), "file="), 3);  // template, fixed place, [labview]
+    // The template does not mark file (a path the program could not hold
+    // unquoted): the fixed place and [labview].
+    EXPECT_EQ(std::count(profiler, file.end(), "file="), 2);
     EXPECT_EQ(std::count_if(file.begin(), file.end(), [](auto& l) { return l.rfind("TBL_", 0) == 0; }), 0);
 
     auto labview = std::find(file.begin(), file.end(), "[labview]");
