@@ -11,6 +11,8 @@
 #include "text/FileWriter.h"
 
 #include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,16 +65,16 @@ private:
 
     fs::path root() const { return fs::path(dir->path().toStdWString()); }
 
-    // A Modbus station whose register map runs to a few dozen pages, to be
-    // finished into a fresh folder.
-    halverd::FinishPlan plan(const fs::path& out)
+    // A Modbus station whose register map runs to a few dozen pages (or to
+    // `steps` constant steps), to be finished into a fresh folder.
+    halverd::FinishPlan plan(const fs::path& out, int params = 20, int steps = 60)
     {
         halverd::WizState state;
         state.workdir = root();
         fs::create_directories(out);
         halverd::testing::stationReadyToFinish(state, out);
         halverd::testing::withModbusMap(state);
-        halverd::testing::withLargeRegisterMap(state, 20, 60);
+        halverd::testing::withLargeRegisterMap(state, params, steps);
         halverd::PlanRequest request;
         request.overview = true;
         return halverd::prepareFinish(state, request);
@@ -173,6 +175,41 @@ private slots:
             QCOMPARE(task.result().written.size() + task.result().notWritten.size(), p.files.size());
             checkFolder(p, task.result(), out);
         }
+    }
+
+    // The desktop's window-modal progress dialog: once it shows, it lets
+    // events through while it updates, so reports come in while one is shown.
+    // Its "Cancel" stops the drawing; the dialog goes, and `done` follows.
+    void cancelFromTheProgressDialog()
+    {
+        const fs::path out = root() / "out";
+        const auto p = plan(out, 59, 1000);
+        QWidget window;
+        window.show();
+        DialogProgress progress(&window);
+        FinishTask task(p, request(), progress);
+        bool done = false;
+        connect(
+            &task, &FinishTask::done, this, [&] { done = true; }, Qt::QueuedConnection);
+        task.start();
+        QProgressDialog* dialog = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                dialog = window.findChild<QProgressDialog*>();
+                return done || (dialog && dialog->isVisible());
+            },
+            120000));
+        QVERIFY2(!done, "the map was complete before the dialog showed");
+        // Some pages shown by the dialog itself, then "Cancel".
+        const int shownAt = dialog->value();
+        QVERIFY(QTest::qWaitFor([&] { return done || dialog->value() > shownAt + 10; }, 120000));
+        QVERIFY2(!done, "the map was complete before the test could cancel it");
+        dialog->findChild<QPushButton*>()->click();
+        waitFor(task, done);
+        QVERIFY(task.cancelRequested());
+        QCOMPARE(task.result().outcome, FinishResult::Outcome::MapCancelled);
+        QVERIFY(!window.findChild<QProgressDialog*>());
+        checkFolder(p, task.result(), out);
     }
 
     // The window going away mid-way: the task stops and is waited for.
