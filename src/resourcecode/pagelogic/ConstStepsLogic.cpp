@@ -1,6 +1,7 @@
 #include "pagelogic/ConstStepsLogic.h"
 
 #include "pagelogic/Duration.h"
+#include "pagelogic/FieldRules.h"
 #include "pagelogic/PageOrder.h"
 #include "pagelogic/ProfileInterval.h"
 #include "pagelogic/Steps.h"
@@ -186,20 +187,7 @@ Check ConstStepsPress::checkstepdist()
 
 Check ConstStepsPress::checkbtmdpth()
 {
-    auto v = numtext::readWhole(shown_.percent);
-    if (!v) {
-        entryError(boxes_, fieldId(steps::StepsField::PercentCheckDepth), "Invalid Entry",
-                   numtext::notANumberMessage("Please Enter a Number Between 1 and 99 for Percent Value Check",
-                                              shown_.percent));
-        return Check::Failed;
-    }
-    if (*v > 99 || *v < 1) {
-        entryError(boxes_, fieldId(steps::StepsField::PercentCheckDepth), "Invalid Percent Value Entered",
-                   "Please Enter a Number Between 1 and 99");
-        return Check::Failed;
-    }
-    state_.PROFILERDEFS.set("PFL_PercentCheckDepth", numtext::whole(*v));
-    return Check::Passed;
+    return checkField(state_, rules::constStepsPercent, shown_.percent, boxes_);
 }
 
 // How far the depth counted from the bottom lies from the reference sonde;

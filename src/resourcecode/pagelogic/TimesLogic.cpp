@@ -1,6 +1,7 @@
 #include "pagelogic/TimesLogic.h"
 
 #include "pagelogic/Duration.h"
+#include "pagelogic/FieldRules.h"
 #include "pagelogic/PageOrder.h"
 #include "text/NumText.h"
 
@@ -9,20 +10,6 @@ namespace halverd::pagelogic {
 namespace {
 
 const std::string kInvalid = "Invalid Entry";
-
-// A whole-number value that is not below 0, stored in `key` as it passes.
-Check valueCheck(WizState& state, Boxes& boxes, const std::string& text, const char* key, const std::string& what,
-                 FieldId field)
-{
-    const auto v = numtext::readWhole(text);
-    if (v && *v >= 0) {
-        state.PROFILERDEFS.set(key, numtext::whole(*v));
-        return Check::Passed;
-    }
-    entryError(boxes, field, kInvalid,
-               numtext::notANumberMessage("Entered Value for " + what + " is not a valid Number", text));
-    return Check::Failed;
-}
 
 // The full duration of one profile, kept in Vars; asks when it does not fit.
 Check checkprofdur(WizState& state, const TimesShown& shown, Boxes& boxes)
@@ -97,28 +84,12 @@ std::optional<std::string> timesTelemetry(const TimesShown& shown)
 NextPage timesNext(WizState& state, const TimesShown& shown, Boxes& boxes)
 {
     CheckRunner values;
-    values
-        .run([&] {
-            return valueCheck(state, boxes, shown.sampleIntvl, "SDI_HR_INTVL_Time", "Sample Interval",
-                              fieldId(TimesField::SampleInterval));
-        })
-        .run([&] {
-            return valueCheck(state, boxes, shown.sampleOffset, "SDI_HR_INTVL_Offset", "Sample Offset",
-                              fieldId(TimesField::SampleOffset));
-        })
-        .run([&] {
-            return valueCheck(state, boxes, shown.stabDelay, "PFL_StabDelay", "Stabilization Delay",
-                              fieldId(TimesField::StabilizeDelay));
-        })
+    values.run([&] { return checkField(state, rules::parkedInterval, shown.sampleIntvl, boxes); })
+        .run([&] { return checkField(state, rules::parkedOffset, shown.sampleOffset, boxes); })
+        .run([&] { return checkField(state, rules::stabilizeDelay, shown.stabDelay, boxes); })
         .run([&] { return checkprofdur(state, shown, boxes); })
-        .run([&] {
-            return valueCheck(state, boxes, shown.resetIntvl, "MODEM_ResetInterval", "Telemetry Reset Interval",
-                              fieldId(TimesField::ResetInterval));
-        })
-        .run([&] {
-            return valueCheck(state, boxes, shown.resetOffset, "MODEM_ResetOffset", "Telemetry Reset Offset",
-                              fieldId(TimesField::ResetOffset));
-        });
+        .run([&] { return checkField(state, rules::modemResetInterval, shown.resetIntvl, boxes); })
+        .run([&] { return checkField(state, rules::modemResetOffset, shown.resetOffset, boxes); });
     if (!values.ok())
         return std::nullopt;
     CheckRunner periods;

@@ -1,6 +1,7 @@
 #include "pagelogic/UserStepsLogic.h"
 
 #include "pagelogic/Duration.h"
+#include "pagelogic/FieldRules.h"
 #include "pagelogic/PageOrder.h"
 #include "pagelogic/ProfileInterval.h"
 #include "pagelogic/Steps.h"
@@ -48,14 +49,7 @@ private:
 
 Check UserStepsPress::checkbtmdpth()
 {
-    auto v = numtext::readWhole(shown_.percent);
-    if (!v || *v < 1 || *v > 99) {
-        entryError(boxes_, fieldId(steps::StepsField::PercentCheckDepth), "Invalid Percent Value Entered",
-                   "Please Enter a Number Between 1 and 99");
-        return Check::Failed;
-    }
-    state_.PROFILERDEFS.set("PFL_PercentCheckDepth", numtext::whole(*v));
-    return Check::Passed;
+    return checkField(state_, rules::userStepsPercent, shown_.percent, boxes_);
 }
 
 Check UserStepsPress::checksteps()
