@@ -376,9 +376,9 @@ void MET::setMETsuite()
         setSolar();
         hasBaro->setChecked(false);
         setBaro();
-        state().WIZARDDEFS.set("metsuitetype", "0");
+        state().write(keys::wizard::metsuitetype, 0);
     } else {
-        state().WIZARDDEFS.set("metsuitetype", numtext::whole(s));
+        state().write(keys::wizard::metsuitetype, s);
     }
     showsuite();
 }

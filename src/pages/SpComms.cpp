@@ -139,7 +139,7 @@ void SpComms::setlogger()
 // none is stored.
 void SpComms::selectLogger()
 {
-    const int row = pagelogic::commsLoggerRowOf(state().WIZARDDEFS.find("metloggertype").value_or(""));
+    const int row = pagelogic::commsLoggerRowOf(state().find(keys::wizard::metloggertype).value_or(""));
     wMetLogtype->button(row)->setChecked(true);
 }
 

@@ -224,7 +224,7 @@ void Start::setfileloc()
     pagelogic::storeLocation(state(), *file);
     controller.rememberStationFolder(pathqt::toQString(*file));
     if (wizop_ == wizdefs::WizOp::New) {
-        state().WIZARDDEFS.set("loggertype", std::string(wizdefs::LOGGERS[wizdefs::DEFAULT_LOGGER].ext));
+        state().set(keys::wizard::loggertype, std::string(wizdefs::LOGGERS[wizdefs::DEFAULT_LOGGER].ext));
         controller.setStationReopened(false);
     }
     afterFileChoice();
@@ -437,7 +437,7 @@ void Start::afterFileChoice()
         return;
     btn_next->setEnabled(true);
     showLocation();
-    loggerGroup->button(pagelogic::loggerRowOf(state().WIZARDDEFS.at("loggertype")))->setChecked(true);
+    loggerGroup->button(pagelogic::loggerRowOf(state().text(keys::wizard::loggertype)))->setChecked(true);
 }
 
 void Start::NextPage()

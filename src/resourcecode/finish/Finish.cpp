@@ -39,10 +39,10 @@ std::string fileList(const std::vector<fs::path>& files)
 
 void applyFinishWrites(WizState& state)
 {
-    state.WIZARDDEFS.set("showSondeIntro", "0");
-    state.WIZARDDEFS.set("solarAskInit", "-1");
-    state.WIZARDDEFS.set("baroAskInit", "-1");
-    state.WIZARDDEFS.set("templateType", "1");
+    state.write(keys::wizard::showSondeIntro, 0);
+    state.write(keys::wizard::solarAskInit, -1);
+    state.write(keys::wizard::baroAskInit, -1);
+    state.write(keys::wizard::templateType, 1);
 }
 
 MapWriteOutcome writeOutput(const PlannedOutput& output, const RegisterMapWriter& writeRegisterMap,
@@ -116,7 +116,7 @@ std::string FinishResult::report() const
 
 std::optional<std::string> durationConflictMessage(const WizState& state, const Vars& vars)
 {
-    long long interval = sv::wholeNumber(state.PROFILERDEFS, "PROFILERDEFS", "PFL_INTVL_Time");
+    long long interval = sv::wholeNumber(state, keys::profiler::PFL_INTVL_Time);
     if (vars.ProfDur < interval)
         return std::nullopt;
     std::string daily = numtext::shortest(1440.0 / static_cast<double>(interval));
@@ -130,15 +130,15 @@ std::optional<std::string> durationConflictMessage(const WizState& state, const 
 
 std::optional<std::string> metSuiteName(const WizState& state)
 {
-    const std::string& comMode = sv::text(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode");
-    const std::string& suiteType = sv::text(state.WIZARDDEFS, "WIZARDDEFS", "metsuitetype");
+    const std::string& comMode = sv::text(state, keys::profiler::COM_Mode);
+    const std::string& suiteType = sv::text(state, keys::wizard::metsuitetype);
     if (comMode == "0" && suiteType == "0")
         return std::nullopt;
-    long long index = sv::integer(state.WIZARDDEFS, "WIZARDDEFS", "metsuitetype");
-    std::size_t row = sv::tableIndex(index, wizdefs::SUITES.size(), "metsuitetype of WIZARDDEFS");
+    long long index = sv::integer(state, keys::wizard::metsuitetype);
+    std::size_t row = sv::tableIndex(index, wizdefs::SUITES.size(), sv::where(keys::wizard::metsuitetype));
     if (row != 0)
         return std::string(wizdefs::SUITES[row].name);
-    if (!sv::text(state.WIZARDDEFS, "WIZARDDEFS", "CustomMetSuite").empty())
+    if (!sv::text(state, keys::wizard::CustomMetSuite).empty())
         return std::string(wizdefs::SUITES[static_cast<std::size_t>(state.consts.Custom)].name);
     return std::string("SpComms");
 }

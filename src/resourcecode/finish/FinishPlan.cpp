@@ -38,7 +38,7 @@ namespace {
 std::optional<std::string> readWhole(const fs::path& file)
 {
     try {
-        return readWholeFile(file, "file");
+        return readWholeFile(file, "output");
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -66,13 +66,13 @@ PlannedChange refused(fs::path target, const std::string& reason)
 
 // The extension of a program file: one of the loggers' extensions, never a
 // text that could lead the file out of the station's folder.
-const std::string& loggerExtension(const WizState& state, const std::string& key)
+const std::string& loggerExtension(const WizState& state, const Key<kind::Text>& key)
 {
-    const std::string& ext = sv::text(state.WIZARDDEFS, "WIZARDDEFS", key);
+    const std::string& ext = sv::text(state, key);
     for (const auto& logger : wizdefs::LOGGERS)
         if (ext == logger.ext)
             return ext;
-    throw WizardError("The setting " + key + " of WIZARDDEFS holds \"" + ext
+    throw WizardError("The setting " + sv::where(key) + " holds \"" + ext
                       + "\", which is not the extension of a logger (.cr1, .cr1x or .cr6).");
 }
 
@@ -82,9 +82,9 @@ void requireStepDepths(const WizState& state, const Vars& vars)
 {
     if (vars.StepType != wizdefs::StepType::UserDefined)
         return;
-    long long count = sv::integer(state.WIZARDDEFS, "WIZARDDEFS", "stepNum");
-    auto depths = sv::firstPieces(sv::text(state.PROFILERDEFS, "PROFILERDEFS", "depthList"), count,
-                                  "depthList of PROFILERDEFS", "stepNum of WIZARDDEFS");
+    long long count = sv::integer(state, keys::wizard::stepNum);
+    auto depths = sv::firstPieces(sv::text(state, keys::profiler::depthList), count,
+                                  sv::where(keys::profiler::depthList), sv::where(keys::wizard::stepNum));
     for (std::size_t k = 0; k < depths.size(); ++k)
         if (!numtext::readDecimal(depths[k]))
             throw WizardError("Step " + std::to_string(k + 1) + " of depthList of PROFILERDEFS is \"" + depths[k]
@@ -195,7 +195,7 @@ void planKeptMap(FinishPlan& plan, const WizState& state, const Vars& vars)
                                     "to draw it again.";
     PlannedChange::Kind kind = PlannedChange::Kind::KeptOutOfDate;
     std::string reason;
-    if (sv::text(state.PROFILERDEFS, "PROFILERDEFS", "COM_Mode") == "0") {
+    if (sv::text(state, keys::profiler::COM_Mode) == "0") {
         reason = "The station no longer reports over Modbus: this register map describes registers that the "
                  "program Finish writes does not have.";
     } else if (!csvThere) {
@@ -413,7 +413,7 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
     }));
 
     std::optional<std::string> ext;
-    const std::string extWhy = reasonOf([&] { ext = loggerExtension(s, "loggertype"); });
+    const std::string extWhy = reasonOf([&] { ext = loggerExtension(s, keys::wizard::loggertype); });
     planner.add(PlannedOutput::Kind::Text, ext ? profileProgramPath(base, *ext) : fs::path(), "profile program",
                 [&](PlannedOutput& o) {
                     if (!ext)
@@ -433,7 +433,7 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
         std::optional<std::string> metExt;
         std::string metWhy = suiteWhy;
         if (metWhy.empty())
-            metWhy = reasonOf([&] { metExt = loggerExtension(s, "metloggertype"); });
+            metWhy = reasonOf([&] { metExt = loggerExtension(s, keys::wizard::metloggertype); });
         std::optional<MetProgram> met;
         planner.add(PlannedOutput::Kind::Text, metExt ? metProgramPath(base, *metExt) : fs::path(),
                     "met and communications program", [&](PlannedOutput& o) {
@@ -457,7 +457,7 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
                     });
     }
 
-    const bool mapAsked = sv::text(s.PROFILERDEFS, "PROFILERDEFS", "COM_Mode") != "0" && vars.CreateSCADAMap;
+    const bool mapAsked = sv::text(s, keys::profiler::COM_Mode) != "0" && vars.CreateSCADAMap;
     if (mapAsked) {
         SCADAMap named;
         named.filename = vars.path;

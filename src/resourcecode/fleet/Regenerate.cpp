@@ -63,7 +63,7 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
     // ProgVersion key that an older file may carry. Moving a station to
     // another code version changes the program its logger runs: that is the
     // engineer's decision, never a fallback.
-    for (const auto& held : {loaded.WIZARDDEFS.find("codeid"), loaded.PROFILERDEFS.find("ProgVersion")}) {
+    for (const auto& held : {loaded.find(keys::wizard::codeid), loaded.find(keys::profiler::ProgVersion)}) {
         if (!held)
             continue;
         std::string v(numtext::trimBlanks(*held));

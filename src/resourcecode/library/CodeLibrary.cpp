@@ -122,7 +122,7 @@ fs::path showmetversion(const WizState& state, std::string_view suite)
 {
     fs::path met = fs::absolute(state.codeLibrary() / "MET");
     if (suite == "Custom") {
-        const std::string& name = state.WIZARDDEFS.at("CustomMetSuite");
+        const std::string& name = state.text(keys::wizard::CustomMetSuite);
         if (!isSafeFolderName(name))
             throw WizardError("The custom program name \"" + name
                               + "\" is not a plain folder name under roredidezovo/MET/Custom: " + unsafeNameReason(name)

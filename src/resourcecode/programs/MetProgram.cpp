@@ -25,8 +25,8 @@ std::optional<std::string> filledConstant(const WizState& state, const std::stri
     } else if (has(key, "GOES")) {
         dict = &state.GOESDEFS;
         // GOES interval, offset and platform ID are text constants.
-        quoted = has(key, "ntvl") || has(key, "ffset") || has(key, "GOES_ID");
-    } else if (key == "ProgVersion") {
+        quoted = has(key, "ntvl") || has(key, "ffset") || has(key, keys::goes::GOES_ID.name);
+    } else if (key == keys::profiler::ProgVersion.name) {
         return line;
     }
     auto value = dict->find(key);
@@ -78,7 +78,7 @@ MetProgram fillMetProgram(const WizState& state, const TemplateText& tpl, const 
     };
     filler.emptyLineBeforeInclude = true;
     // The CR1000 keeps only the constants and the Include.
-    if (state.WIZARDDEFS.at("metloggertype") == ".cr1")
+    if (state.text(keys::wizard::metloggertype) == ".cr1")
         filler.dropped = {LineKind::Time, LineKind::MarkerBearing, LineKind::Plain};
     filler.seen = [&](const std::string& line) {
         if (!includeWritten && has(line, "Const") && has(line, "progVersion")) {

@@ -58,12 +58,12 @@ std::optional<std::string> filledConstant(const WizState& state, const std::stri
             return head + "= " + depths[static_cast<std::size_t>(numtext::lowBits(*n) - 1)];
         return head + "= -1";
     }
-    if (key == "ProgVersion")
+    if (key == keys::profiler::ProgVersion.name)
         return line;
     auto stored = defs.find(key);
     if (!stored)
         return std::nullopt;
-    if (key == "PFL_PercentCheckDepth") {
+    if (key == keys::profiler::PFL_PercentCheckDepth.name) {
         // The program takes the share of the profile as a fraction.
         auto percent = numtext::readDecimal(*stored);
         if (!percent)
@@ -73,11 +73,11 @@ std::optional<std::string> filledConstant(const WizState& state, const std::stri
             return std::nullopt;
         return head + "= " + numtext::shortest(fraction);
     }
-    if (key == "PFL_Direction") {
+    if (key == keys::profiler::PFL_Direction.name) {
         // The program counts bottom-to-top as -1.
         return head + "= " + (*stored == "0" ? std::string("-1") : *stored);
     }
-    if (key == "PFL_DatumRefType") {
+    if (key == keys::profiler::PFL_DatumRefType.name) {
         // The program's datum flag is -1 for depths counted up from the bottom.
         if (*stored == "1")
             return head + "= -1";
@@ -122,7 +122,7 @@ std::vector<std::string> fillProfileProgram(const WizState& state, const Templat
     std::vector<std::string> depths;
     if (vars.StepType == wizdefs::StepType::UserDefined)
         // No depths listed means an empty table, not one empty depth.
-        depths = storevalues::splitAtComma(state.PROFILERDEFS.at("depthList"));
+        depths = storevalues::splitAtComma(state.text(keys::profiler::depthList));
 
     TemplateFiller filler;
     filler.constant = [&](const std::string& line, const std::string& key, const std::string& head) {
@@ -133,7 +133,7 @@ std::vector<std::string> fillProfileProgram(const WizState& state, const Templat
     filler.timeLine = timeLine(timeText);
     // The CR1000 has little program memory: plain comments and blank lines
     // are left out of its program.
-    if (state.WIZARDDEFS.at("loggertype") == ".cr1")
+    if (state.text(keys::wizard::loggertype) == ".cr1")
         filler.dropped = {LineKind::Plain};
 
     // The second line always states when the program was made.
@@ -190,21 +190,21 @@ void readTemplateDefaults(WizState& state, const TemplateText& tpl, const std::s
         if (key.empty() || has(key, "="))
             stop("marks no usable key");
         std::string value = std::move(*found);
-        if (key == "PFL_PercentCheckDepth") {
+        if (key == keys::profiler::PFL_PercentCheckDepth.name) {
             auto fraction = numtext::readDecimal(value);
             double percent = fraction ? std::trunc(*fraction * 100) : NAN;
             if (!std::isfinite(percent) || std::fabs(percent) >= 9.2e18)
                 stop("gives a check percentage that is not a number");
             value = numtext::whole(static_cast<long long>(percent));
-        } else if (key == "PFL_Direction") {
+        } else if (key == keys::profiler::PFL_Direction.name) {
             if (value == "-1")
                 value = std::string("0");
-        } else if (key == "PFL_DatumRefType") {
+        } else if (key == keys::profiler::PFL_DatumRefType.name) {
             if (value == "-1")
                 value = std::string("1");
             else if (value == "1")
                 value = std::string("0");
-        } else if (key == "PFL_SondeType") {
+        } else if (key == keys::profiler::PFL_SondeType.name) {
             // The wizard configures Tavro sondes only.
             value = std::string("1");
         }

@@ -92,7 +92,9 @@ std::vector<std::string> createhvdfile(const WizState& state, const std::string&
     lines.emplace_back("[profiler]");
     // The profile constants in the order in which the template marks them.
     // The keys written after them in any case are left to their own lines.
-    std::set<std::string, std::less<>> written = {"PFL_BottomDepthType", "PFL_StepType", "depthList", "file"};
+    namespace pfl = keys::profiler;
+    std::set<std::string, std::less<>> written = {pfl::PFL_BottomDepthType.str(), pfl::PFL_StepType.str(),
+                                                  pfl::depthList.str(), pfl::file.str()};
     for (const auto& line : tpl.lines) {
         if (classifyLine(line) != LineKind::MarkedConstant)
             continue;
@@ -109,16 +111,18 @@ std::vector<std::string> createhvdfile(const WizState& state, const std::string&
     for (const auto& [key, value] : prof)
         if (written.find(key) == written.end())
             addPair(lines, key, value);
-    for (const char* key : {"PFL_BottomDepthType", "PFL_StepType", "depthList"})
-        addPair(lines, key, prof.at(key));
-    if (state.METDEFS.at("MET_Mode") == "1")
+    auto addKey = [&](const auto& key) { addPair(lines, key.str(), state.text(key)); };
+    addKey(pfl::PFL_BottomDepthType);
+    addKey(pfl::PFL_StepType);
+    addKey(pfl::depthList);
+    if (state.text(keys::met::MET_Mode) == "1")
         addAll(lines, state.METDEFS, /*skipEmpty=*/true);
-    auto comMode = numtext::readInteger(prof.at("COM_Mode"));
+    auto comMode = numtext::readInteger(state.text(pfl::COM_Mode));
     if (comMode && (*comMode == 1 || *comMode == -1))
         addAll(lines, state.MODBUSDEFS);
     else if (comMode && (*comMode == 2 || *comMode == -2))
         addAll(lines, state.GOESDEFS);
-    addPair(lines, "file", prof.at("file"));
+    addKey(pfl::file);
 
     lines.emplace_back("[labview]");
     addAll(lines, state.LABVIEWDEFS);
@@ -200,7 +204,7 @@ StationFileContents parseStationText(std::string_view rawText, const std::string
 
     // The last pflType of [wizard] is the one that counts.
     for (auto it = out.wizard.rbegin(); it != out.wizard.rend(); ++it) {
-        if (it->first != "pflType")
+        if (it->first != keys::wizard::pflType.name)
             continue;
         bool valid = true;
         legacyFlags(it->second, valid);
@@ -214,9 +218,9 @@ StationFileContents parseStationText(std::string_view rawText, const std::string
 void extractpfltype(WizState& state)
 {
     bool valid = true;
-    auto flags = legacyFlags(state.WIZARDDEFS.at("pflType"), valid);
+    auto flags = legacyFlags(state.text(keys::wizard::pflType), valid);
     if (!valid)
-        throw WizardError("The legacy flags pflType \"" + state.WIZARDDEFS.at("pflType")
+        throw WizardError("The legacy flags pflType \"" + state.text(keys::wizard::pflType)
                           + "\" are not a whole number.");
     if (flags && !flags->isZero()) {
         const std::uint64_t f = numtext::lowBits(*flags);
@@ -226,27 +230,27 @@ void extractpfltype(WizState& state)
         static const FlagValue steps[] = {{kStepCalcd, "0"}, {kStepList, "1"}};
         for (auto [flag, type] : bottom)
             if (f & flag) {
-                state.PROFILERDEFS.set("PFL_BottomDepthType", type);
+                state.set(keys::profiler::PFL_BottomDepthType, type);
                 break;
             }
         for (auto [flag, type] : steps)
             if (f & flag) {
-                state.PROFILERDEFS.set("PFL_StepType", type);
+                state.set(keys::profiler::PFL_StepType, type);
                 break;
             }
         state.status.legacy = true;
     } else {
         state.status.legacy = false;
     }
-    state.WIZARDDEFS.set("pflType", "0");
+    state.write(keys::wizard::pflType, 0);
 }
 
 void updatewizvars(WizState& state, const StationFileContents& contents)
 {
     // Check the flags that will be in force before anything changes.
-    std::string pflType = state.WIZARDDEFS.at("pflType");
+    std::string pflType = state.text(keys::wizard::pflType);
     for (const auto& [key, value] : contents.wizard)
-        if (key == "pflType")
+        if (key == keys::wizard::pflType.name)
             pflType = value;
     bool valid = true;
     legacyFlags(pflType, valid);
@@ -334,7 +338,7 @@ std::vector<StepDepth> parsedepth(std::string_view depthList)
 
 std::vector<StepDepth> parsedepth(const WizState& state)
 {
-    return parsedepth(state.PROFILERDEFS.at("depthList"));
+    return parsedepth(state.text(keys::profiler::depthList));
 }
 
 }  // namespace halverd

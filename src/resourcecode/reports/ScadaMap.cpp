@@ -60,13 +60,13 @@ std::string_view alternate(std::size_t indexInBlock, std::string_view first, std
 SCADAMap SCADAMap::createdatatable(const WizState& state, const Vars& vars)
 {
     SCADAMap map;
-    map.numparams = sv::integer(state.PROFILERDEFS, "PROFILERDEFS", "SDI_Output_Num");
+    map.numparams = sv::integer(state, keys::profiler::SDI_Output_Num);
     if (map.numparams < 0)
         throw WizardError("The setting SDI_Output_Num of PROFILERDEFS is " + std::to_string(map.numparams)
                           + ": a station cannot report fewer than 0 sonde parameters.");
-    map.stepSpecific = sv::text(state.MODBUSDEFS, "MODBUSDEFS", "MB_Use_Map") == "True";
+    map.stepSpecific = sv::text(state, keys::modbus::MB_Use_Map) == "True";
     if (map.stepSpecific) {
-        map.numsteps = sv::integer(state.PROFILERDEFS, "PROFILERDEFS", "PFL_MaxStepNum");
+        map.numsteps = sv::integer(state, keys::profiler::PFL_MaxStepNum);
         if (map.numsteps < 0)
             throw WizardError("The setting PFL_MaxStepNum of PROFILERDEFS is " + std::to_string(map.numsteps)
                               + ": a profile cannot have fewer than 0 steps.");
@@ -76,14 +76,15 @@ SCADAMap SCADAMap::createdatatable(const WizState& state, const Vars& vars)
             throw WizardError("The setting PFL_MaxStepNum of PROFILERDEFS (" + std::to_string(map.numsteps)
                               + ") gives more register map rows than can be numbered.");
     }
-    long long dataType = sv::integer(state.MODBUSDEFS, "MODBUSDEFS", "MB_DataType");
-    map.DataType = static_cast<int>(sv::tableIndex(dataType, wizdefs::MODDT.size(), "MB_DataType of MODBUSDEFS"));
-    long long type = sv::integer(state.MODBUSDEFS, "MODBUSDEFS", "MB_Type");
-    map.protocol = wizdefs::MODPROT[sv::tableIndex(type, wizdefs::MODPROT.size(), "MB_Type of MODBUSDEFS")];
-    map.address = sv::text(state.MODBUSDEFS, "MODBUSDEFS", "MB_SlaveID");
-    map.hasMet = sv::integer(state.METDEFS, "METDEFS", "MET_Mode") != 0;
+    long long dataType = sv::integer(state, keys::modbus::MB_DataType);
+    map.DataType =
+        static_cast<int>(sv::tableIndex(dataType, wizdefs::MODDT.size(), sv::where(keys::modbus::MB_DataType)));
+    long long type = sv::integer(state, keys::modbus::MB_Type);
+    map.protocol = wizdefs::MODPROT[sv::tableIndex(type, wizdefs::MODPROT.size(), sv::where(keys::modbus::MB_Type))];
+    map.address = sv::text(state, keys::modbus::MB_SlaveID);
+    map.hasMet = sv::integer(state, keys::met::MET_Mode) != 0;
     map.ParamList = sv::firstPieces(vars.ParamNames, map.numparams, "ParamNames (the sonde parameter names)",
-                                    "SDI_Output_Num of PROFILERDEFS");
+                                    sv::where(keys::profiler::SDI_Output_Num));
     if (map.sixteenBit()) {
         for (const std::string& name : map.ParamList) {
             auto row = std::find_if(state.SONDEPARAMS.begin(), state.SONDEPARAMS.end(),

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "store/OrderedDict.h"
+#include "store/StoreKeys.h"
+#include "store/WizDefs.h"
 
 #include <cstddef>
 #include <string>
@@ -26,6 +28,36 @@ long long wholeNumber(const OrderedDict& dict, std::string_view dictName, const 
 
 // The value read as a decimal number.
 double decimal(const OrderedDict& dict, std::string_view dictName, const std::string& key);
+
+// The same readers for a key of the catalogue, in its own dictionary of
+// `state`; the errors name the key and the dictionary as above.
+template <class K>
+const std::string& text(const WizState& state, const Key<K>& key)
+{
+    return text(state.dict(key.dict), dictName(key.dict), key.str());
+}
+template <class K>
+long long integer(const WizState& state, const Key<K>& key)
+{
+    return integer(state.dict(key.dict), dictName(key.dict), key.str());
+}
+template <class K>
+long long wholeNumber(const WizState& state, const Key<K>& key)
+{
+    return wholeNumber(state.dict(key.dict), dictName(key.dict), key.str());
+}
+template <class K>
+double decimal(const WizState& state, const Key<K>& key)
+{
+    return decimal(state.dict(key.dict), dictName(key.dict), key.str());
+}
+
+// A key as errors name it: "depthList of PROFILERDEFS".
+template <class K>
+std::string where(const Key<K>& key)
+{
+    return key.str() + " of " + std::string(dictName(key.dict));
+}
 
 // `index` checked against a table of `size` entries; `what` names the value
 // ("PFL_SondeType of PROFILERDEFS") in the error.
