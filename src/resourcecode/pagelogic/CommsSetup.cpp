@@ -49,8 +49,8 @@ void setCommFlags(Vars& vars, int choice)
 
 void setcommmode(WizState& state, const std::string& comMode)
 {
-    state.PROFILERDEFS.set("COM_Mode", comMode);
-    state.METDEFS.set("COM_Mode", comMode);
+    state.set(keys::profiler::COM_Mode, comMode);
+    state.set(keys::met::COM_Mode, comMode);
 }
 
 std::string metLoggerFor(int choice, int logger)
@@ -72,21 +72,20 @@ std::string useMapText(int grouping)
 
 void writeModbus(WizState& state, const ModbusAnswers& answers)
 {
-    auto& mb = state.MODBUSDEFS;
-    mb.set("MB_SlaveID", numtext::whole(answers.slaveId));
-    mb.set("MB_Type", numtext::whole(answers.type));
-    mb.set("MB_DataType", numtext::whole(answers.dataType));
-    mb.set("MB_Baud", answers.baud);
-    mb.set("MB_Use_Map", useMapText(answers.grouping));
+    state.write(keys::modbus::MB_SlaveID, answers.slaveId);
+    state.write(keys::modbus::MB_Type, answers.type);
+    state.write(keys::modbus::MB_DataType, answers.dataType);
+    state.set(keys::modbus::MB_Baud, answers.baud);  // the rate as the menu gives it
+    state.set(keys::modbus::MB_Use_Map, useMapText(answers.grouping));
 }
 
 std::string commModeProgram(const WizState& state, const std::string& selection)
 {
     if (!state.vars.hasMet)
         return selection;
-    auto suite = numtext::readWhole(state.WIZARDDEFS.find("metsuitetype").value_or(""));
+    auto suite = numtext::readWhole(state.find(keys::wizard::metsuitetype).value_or(""));
     if (suite && *suite == state.consts.Custom)
-        return state.WIZARDDEFS.find("CustomMetSuite").value_or("");
+        return state.find(keys::wizard::CustomMetSuite).value_or("");
     return "";
 }
 
@@ -100,7 +99,7 @@ CommModeLoad loadCommMode(const WizState& state, const std::string& program)
     try {
         // The code library names a custom program's folder after the program.
         WizState named = state;
-        named.WIZARDDEFS.set("CustomMetSuite", program);
+        named.set(keys::wizard::CustomMetSuite, program);
         auto folder = codelibrary::showmetversion(named, "Custom");
         auto file = firstEntryEndingWith(folder, ".dlt");
         auto value = commModeOf(readTemplate(file), pathtext::forMessage(file));

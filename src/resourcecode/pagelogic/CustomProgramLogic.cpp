@@ -34,7 +34,7 @@ Check checkCustomProgram(WizState& state, const std::string& selection, Boxes& b
         boxes.error("Invalid Entry", "Invalid Choice for Custom Met Suite");
         return Check::Failed;
     }
-    state.WIZARDDEFS.set("CustomMetSuite", selection);
+    state.set(keys::wizard::CustomMetSuite, selection);
     return Check::Passed;
 }
 

@@ -1,5 +1,6 @@
 #include "pagelogic/FieldRules.h"
 
+#include "pagelogic/GOESLogic.h"
 #include "pagelogic/METLogic.h"
 #include "pagelogic/SpCommsLogic.h"
 #include "pagelogic/Steps.h"
@@ -105,6 +106,39 @@ const FieldRule<kind::Minutes> metOffset{fieldId(METField::Offset),
                                          Reading::WholeEntry,
                                          {kInvalidEntry, "Entered Value for Sample Offset is not a valid Number"},
                                          true};
+const FieldRule<kind::Minutes> metDuration{fieldId(METField::Duration),
+                                           keys::met::MET_Duration,
+                                           Reading::WholeEntry,
+                                           {kInvalidEntry, "Entered Value for Sample Duration is not a valid Number"},
+                                           true};
+const FieldRule<kind::Decimal> solarConst{fieldId(METField::SolarConst),
+                                          keys::wizard::solarConstMult,
+                                          Reading::Decimal,
+                                          {kInvalidEntry, "Entered Value for Cal Mult/Const is not a valid Number"},
+                                          true,
+                                          std::nullopt,
+                                          std::nullopt,
+                                          {kInvalidEntry, "Entered Value for Cal Mult/Const must not be equal to 0"},
+                                          true};
+const FieldRule<kind::Decimal> solarResistor{fieldId(METField::SolarResistor),
+                                             keys::wizard::solarResistor,
+                                             Reading::DecimalNotNegative,
+                                             {kInvalidEntry, "Entered Value for Resistor is not a valid Number"},
+                                             true};
+const FieldRule<kind::Decimal> baroCoeff{
+    fieldId(METField::BaroCoeff),
+    keys::met::MET_BarometerCoeff,
+    Reading::DecimalNotNegative,
+    {kInvalidEntry, "Entered Value for Barometer Coefficient is not a valid Number"},
+    true};
+const FieldRule<kind::Decimal> baroOffset{fieldId(METField::BaroOffset),
+                                          keys::met::MET_BarometerOffset,
+                                          Reading::Decimal,
+                                          {kInvalidEntry, "Entered Value for Barometer Offset is not a valid Number"},
+                                          true,
+                                          0,
+                                          std::nullopt,
+                                          {kInvalidEntry, "Entered Value for Barometer Offset should not be negative"}};
 
 const FieldRule<kind::Whole> modbusSlaveId{fieldId(SpCommsField::SlaveId),
                                            keys::modbus::MB_SlaveID,
@@ -114,6 +148,17 @@ const FieldRule<kind::Whole> modbusSlaveId{fieldId(SpCommsField::SlaveId),
                                            1,
                                            255,
                                            {kInvalidEntry, "Entered Value for Slave ID should be between 1-255"}};
+
+const FieldRule<kind::Seconds> goesWindow{fieldId(GOESField::Window),
+                                          keys::goes::GOES_TxTime,
+                                          Reading::WholeEntry,
+                                          {kInvalidEntry, "Entry for Self-Timed Window is not a valid number"},
+                                          true};
+const FieldRule<kind::Whole> goesChannel{fieldId(GOESField::Channel),
+                                         keys::goes::GOES_ST_Channel,
+                                         Reading::WholeEntry,
+                                         {kInvalidEntry, "Entry for Self-Timed Channel is not a valid number"},
+                                         true};
 
 }  // namespace rules
 

@@ -40,6 +40,7 @@ struct FieldRule {
     std::optional<double> min = std::nullopt;  // inclusive
     std::optional<double> max = std::nullopt;  // inclusive
     RuleBox outOfRange{};                      // empty: the notANumber box
+    bool notZero = false;                      // 0 (and -0) is out of range as well
 };
 
 // The whole number an entry's text gives by a whole `reading`, or nothing.
@@ -77,8 +78,17 @@ extern const FieldRule<kind::Minutes> modemResetOffset;
 // Meteorological: the schedule, in whole minutes.
 extern const FieldRule<kind::Minutes> metInterval;
 extern const FieldRule<kind::Minutes> metOffset;
+extern const FieldRule<kind::Minutes> metDuration;  // is also below the interval (METLogic)
+// Meteorological: the solar radiation sensor's calibration and the barometer.
+extern const FieldRule<kind::Decimal> solarConst;
+extern const FieldRule<kind::Decimal> solarResistor;
+extern const FieldRule<kind::Decimal> baroCoeff;
+extern const FieldRule<kind::Decimal> baroOffset;
 // Specialized communications: the Modbus slave ID.
 extern const FieldRule<kind::Whole> modbusSlaveId;
+// GOES: the self-timed window (seconds) and channel.
+extern const FieldRule<kind::Seconds> goesWindow;
+extern const FieldRule<kind::Whole> goesChannel;
 }  // namespace rules
 
 // ---- templates -------------------------------------------------------------------
@@ -97,7 +107,7 @@ std::optional<typename K::Value> readField(const FieldRule<K>& rule, const std::
         return std::nullopt;
     }
     const auto n = static_cast<double>(*v);
-    if ((rule.min && n < *rule.min) || (rule.max && n > *rule.max)) {
+    if ((rule.min && n < *rule.min) || (rule.max && n > *rule.max) || (rule.notZero && n == 0.0)) {
         const RuleBox& box = rule.outOfRange.title.empty() ? rule.notANumber : rule.outOfRange;
         refuseField(boxes, rule.field, box, text, rule.commaHint && rule.outOfRange.title.empty());
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "pagelogic/GOESLogic.h"
 
+#include "pagelogic/FieldRules.h"
 #include "pagelogic/GoesSetup.h"
 #include "pagelogic/PageOrder.h"
 #include "text/NumText.h"
@@ -18,34 +19,18 @@ std::string wholeEntry(const std::string& stored)
     return v ? numtext::whole(*v) : stored;
 }
 
-void invalid(Boxes& boxes, const std::string& message)
-{
-    boxes.error("Invalid Entry", message);
-}
-
-// A whole-number entry read and checked as the window and the channel are:
-// readable and not below zero.
-std::optional<long long> wholeNotNegative(const std::string& text)
-{
-    auto v = numtext::readWhole(text);
-    if (!v || !numtext::checkentry(text))
-        return std::nullopt;
-    return v;
-}
-
 }  // namespace
 
 GOESShown goesShown(const WizState& state)
 {
-    const auto& g = state.GOESDEFS;
     GOESShown shown;
-    shown.id = g.at("GOES_ID");
-    shown.window = wholeEntry(g.at("GOES_TxTime"));
-    shown.channel = wholeEntry(g.at("GOES_ST_Channel"));
-    shown.baud = goessetup::convertbaud(g.at("GOES_ST_Baud"));
-    shown.interval = goessetup::timeformat(g.at("GOES_ST_Intvl"), true);
-    shown.offset = goessetup::timeformat(g.at("GOES_ST_Offset"), false);
-    shown.dataType = goessetup::dataTypeRow(g.at("GOES_TX_Type"));
+    shown.id = state.text(keys::goes::GOES_ID);
+    shown.window = wholeEntry(state.text(keys::goes::GOES_TxTime));
+    shown.channel = wholeEntry(state.text(keys::goes::GOES_ST_Channel));
+    shown.baud = goessetup::convertbaud(state.text(keys::goes::GOES_ST_Baud));
+    shown.interval = goessetup::timeformat(state.text(keys::goes::GOES_ST_Intvl), true);
+    shown.offset = goessetup::timeformat(state.text(keys::goes::GOES_ST_Offset), false);
+    shown.dataType = goessetup::dataTypeRow(state.text(keys::goes::GOES_TX_Type));
     return shown;
 }
 
@@ -56,56 +41,33 @@ bool goesIdAccepted(const std::string& id)
 
 NextPage goesNext(WizState& state, const GOESShown& shown, Boxes& boxes)
 {
-    auto& g = state.GOESDEFS;
+    // An entry read by a test of its own (the ID's length, a time's form):
+    // stored as typed once it holds, else refused with its box.
+    auto checkText = [&](bool holds, GOESField field, const char* message, const Key<kind::Text>& key,
+                         const std::string& text) {
+        if (!holds) {
+            entryError(boxes, fieldId(field), "Invalid Entry", message);
+            return Check::Failed;
+        }
+        state.set(key, text);
+        return Check::Passed;
+    };
     CheckRunner run;
     run.run([&] {
-        if (!goesIdAccepted(shown.id)) {
-            invalid(boxes, "ID must be 8 characters long");
-            boxes.fault(fieldId(GOESField::Id));
-            return Check::Failed;
-        }
-        g.set("GOES_ID", shown.id);
-        return Check::Passed;
+        return checkText(goesIdAccepted(shown.id), GOESField::Id, "ID must be 8 characters long", keys::goes::GOES_ID,
+                         shown.id);
+    });
+    run.run([&] { return checkField(state, rules::goesWindow, shown.window, boxes); });
+    run.run([&] { return checkField(state, rules::goesChannel, shown.channel, boxes); });
+    run.run([&] {
+        return checkText(goessetup::isValidInterval(shown.interval), GOESField::Interval,
+                         "Entry for Self-Timed Interval is not a valid date/time", keys::goes::GOES_ST_Intvl,
+                         shown.interval);
     });
     run.run([&] {
-        auto v = wholeNotNegative(shown.window);
-        if (!v) {
-            invalid(boxes,
-                    numtext::notANumberMessage("Entry for Self-Timed Window is not a valid number", shown.window));
-            boxes.fault(fieldId(GOESField::Window));
-            return Check::Failed;
-        }
-        g.set("GOES_TxTime", numtext::whole(*v));
-        return Check::Passed;
-    });
-    run.run([&] {
-        auto v = wholeNotNegative(shown.channel);
-        if (!v) {
-            invalid(boxes,
-                    numtext::notANumberMessage("Entry for Self-Timed Channel is not a valid number", shown.channel));
-            boxes.fault(fieldId(GOESField::Channel));
-            return Check::Failed;
-        }
-        g.set("GOES_ST_Channel", numtext::whole(*v));
-        return Check::Passed;
-    });
-    run.run([&] {
-        if (!goessetup::isValidInterval(shown.interval)) {
-            invalid(boxes, "Entry for Self-Timed Interval is not a valid date/time");
-            boxes.fault(fieldId(GOESField::Interval));
-            return Check::Failed;
-        }
-        g.set("GOES_ST_Intvl", shown.interval);
-        return Check::Passed;
-    });
-    run.run([&] {
-        if (!goessetup::isValidOffset(shown.offset)) {
-            invalid(boxes, "Entry for Self-Timed Offset is not a valid date/time");
-            boxes.fault(fieldId(GOESField::Offset));
-            return Check::Failed;
-        }
-        g.set("GOES_ST_Offset", shown.offset);
-        return Check::Passed;
+        return checkText(goessetup::isValidOffset(shown.offset), GOESField::Offset,
+                         "Entry for Self-Timed Offset is not a valid date/time", keys::goes::GOES_ST_Offset,
+                         shown.offset);
     });
     run.run([&] {
         // A channel that is no number has been reported by the channel check.

@@ -97,8 +97,8 @@ bool baudChannelClash(long long channel, const std::string& baud)
 
 void writeTransmission(WizState& state, const std::string& baud, int dataTypeRow)
 {
-    state.GOESDEFS.set("GOES_ST_Baud", baud);
-    state.GOESDEFS.set("GOES_TX_Type", numtext::whole(wizdefs::GOESDATATYPE.at(dataTypeRow).code));
+    state.set(keys::goes::GOES_ST_Baud, baud);  // the menu's text, as a station file may give another rate
+    state.write(keys::goes::GOES_TX_Type, wizdefs::GOESDATATYPE.at(dataTypeRow).code);
 }
 
 }  // namespace halverd::goessetup

@@ -1,6 +1,7 @@
 #include "pagelogic/METLogic.h"
 
 #include "pagelogic/CustomProgramLogic.h"
+#include "pagelogic/FieldRules.h"
 #include "pagelogic/MetSetup.h"
 #include "pagelogic/PageOrder.h"
 #include "text/NumText.h"
@@ -11,80 +12,41 @@ namespace {
 
 // A whole-number key read as a box: ticked when it reads as a whole number
 // other than 0.
-bool ticked(const OrderedDict& dict, const std::string& key)
+template <class K>
+bool ticked(const WizState& state, const Key<K>& key)
 {
-    auto v = numtext::readWhole(dict.find(key).value_or(""));
+    auto v = numtext::readWhole(state.find(key).value_or(""));
     return v && *v != 0;
 }
 
-std::optional<double> finiteKey(const OrderedDict& dict, const std::string& key)
+std::optional<double> finiteKey(const WizState& state, const Key<kind::Decimal>& key)
 {
-    auto text = dict.find(key);
+    auto text = state.find(key);
     return text ? numtext::readFinite(*text) : std::nullopt;
-}
-
-void invalid(Boxes& boxes, const std::string& message)
-{
-    boxes.error("Invalid Entry", message);
 }
 
 // ---- the schedule ----------------------------------------------------------------
 
-// An integer entry that must not be below zero: its whole number, or nothing.
-std::optional<long long> minutes(const std::string& text)
-{
-    auto v = numtext::readWhole(text);
-    if (!v || !numtext::checkentry(text))
-        return std::nullopt;
-    return v;
-}
-
-Check checksampleintvl(WizState& state, const METShown& shown, Boxes& boxes)
-{
-    auto v = minutes(shown.interval);
-    if (!v) {
-        entryError(
-            boxes, fieldId(METField::Interval), "Invalid Entry",
-            numtext::notANumberMessage("Entered Value for Sample Interval is not a valid Number", shown.interval));
-        return Check::Failed;
-    }
-    if (*v < 1 || *v > 60) {
-        entryError(boxes, fieldId(METField::Interval), "Invalid Interval",
-                   "Entered Value for Sample Interval should be between 1 and 60");
-        return Check::Failed;
-    }
-    state.METDEFS.set("MET_INTVL_Time", numtext::whole(*v));
-    return Check::Passed;
-}
-
-Check checksampleoffset(WizState& state, const METShown& shown, Boxes& boxes)
-{
-    auto v = minutes(shown.offset);
-    if (!v) {
-        entryError(boxes, fieldId(METField::Offset), "Invalid Entry",
-                   numtext::notANumberMessage("Entered Value for Sample Offset is not a valid Number", shown.offset));
-        return Check::Failed;
-    }
-    state.METDEFS.set("MET_INTVL_Offset", numtext::whole(*v));
-    return Check::Passed;
-}
+constexpr RuleBox kDurationAboveInterval{
+    "Invalid Entry", "Entered Value for Sample Duration should not be greater than Sample Interval"};
 
 Check checksampleduration(WizState& state, const METShown& shown, Boxes& boxes)
 {
-    auto d = minutes(shown.duration);
+    const auto& rule = rules::metDuration;
+    auto d = readField(rule, shown.duration, boxes);
+    if (!d)
+        return Check::Failed;
+    // An interval that is no number leaves nothing to compare with.
     auto i = numtext::readWhole(shown.interval);
-    if (!d || !i) {
-        entryError(
-            boxes, fieldId(METField::Duration), "Invalid Entry",
-            numtext::notANumberMessage("Entered Value for Sample Duration is not a valid Number", shown.duration));
+    if (!i) {
+        refuseField(boxes, rule.field, rule.notANumber, shown.duration, rule.commaHint);
         return Check::Failed;
     }
     if (*d >= *i) {
-        entryError(boxes, fieldId(METField::Duration), "Invalid Entry",
-                   "Entered Value for Sample Duration should not be greater than Sample Interval");
+        refuseField(boxes, rule.field, kDurationAboveInterval, shown.duration, false);
         return Check::Failed;
     }
-    state.METDEFS.set("MET_Duration", numtext::whole(*d));
+    state.write(rule.key, *d);
     return Check::Passed;
 }
 
@@ -102,36 +64,15 @@ Check checksampleperiod(const METShown& shown, Boxes& boxes)
 
 // ---- the solar radiation sensor ----------------------------------------------------
 
-Check checkcal(WizState& state, const METShown& shown, Boxes& boxes)
-{
-    auto c = numtext::readFinite(shown.solarConst);
-    if (!c) {
-        entryError(
-            boxes, fieldId(METField::SolarConst), "Invalid Entry",
-            numtext::notANumberMessage("Entered Value for Cal Mult/Const is not a valid Number", shown.solarConst));
-        return Check::Failed;
-    }
-    if (*c == 0.0) {
-        entryError(boxes, fieldId(METField::SolarConst), "Invalid Entry",
-                   "Entered Value for Cal Mult/Const must not be equal to 0");
-        return Check::Failed;
-    }
-    state.WIZARDDEFS.set("solarConstMult", numtext::shortest(*c));
-    return Check::Passed;
-}
-
 Check checkresis(WizState& state, const METShown& shown, Boxes& boxes)
 {
-    auto r = numtext::readFinite(shown.solarResistor);
-    if (!r || *r < 0) {
-        entryError(boxes, fieldId(METField::SolarResistor), "Invalid Entry",
-                   numtext::notANumberMessage("Entered Value for Resistor is not a valid Number", shown.solarResistor));
+    auto r = readField(rules::solarResistor, shown.solarResistor, boxes);
+    if (!r)
         return Check::Failed;
-    }
     // An amplified sensor has no resistor; the answer changes nothing.
     if (*r == 0.0)
         boxes.askYesNo("Pyronometer Type", "Is the pyronometer model: S200X");
-    state.WIZARDDEFS.set("solarResistor", numtext::shortest(*r));
+    state.write(rules::solarResistor.key, *r);
     return Check::Passed;
 }
 
@@ -148,7 +89,7 @@ Check checkslrcoeff(WizState& state, const METShown& shown, Boxes& boxes)
                            "Is the value " + numtext::shortest(*c)
                                + " correct?. Please verify if the number should be positive/negative."))
         return Check::Failed;
-    state.METDEFS.set("MET_solarRadiationCoeff", numtext::shortest(coeff));
+    state.write(keys::met::MET_solarRadiationCoeff, coeff);
     return Check::Passed;
 }
 
@@ -156,36 +97,14 @@ Check checkslrcoeff(WizState& state, const METShown& shown, Boxes& boxes)
 
 Check checkbarocoeff(WizState& state, const METShown& shown, Boxes& boxes)
 {
-    auto v = numtext::readFinite(shown.baroCoeff);
-    if (!v || *v < 0) {
-        entryError(boxes, fieldId(METField::BaroCoeff), "Invalid Entry",
-                   numtext::notANumberMessage("Entered Value for Barometer Coefficient is not a valid Number",
-                                              shown.baroCoeff));
+    auto v = readField(rules::baroCoeff, shown.baroCoeff, boxes);
+    if (!v)
         return Check::Failed;
-    }
     if (metsetup::baroCoefficientDoubtful(*v)
         && !boxes.askYesNo("Possible invalid Barometer Coefficient value",
                            "Is the value " + numtext::shortest(*v) + " correct?"))
         return Check::Failed;
-    state.METDEFS.set("MET_BarometerCoeff", numtext::shortest(*v));
-    return Check::Passed;
-}
-
-Check checkbarooffset(WizState& state, const METShown& shown, Boxes& boxes)
-{
-    auto v = numtext::readFinite(shown.baroOffset);
-    if (!v) {
-        entryError(
-            boxes, fieldId(METField::BaroOffset), "Invalid Entry",
-            numtext::notANumberMessage("Entered Value for Barometer Offset is not a valid Number", shown.baroOffset));
-        return Check::Failed;
-    }
-    if (*v < 0) {
-        entryError(boxes, fieldId(METField::BaroOffset), "Invalid Entry",
-                   "Entered Value for Barometer Offset should not be negative");
-        return Check::Failed;
-    }
-    state.METDEFS.set("MET_BarometerOffset", numtext::shortest(*v));
+    state.write(rules::baroCoeff.key, *v);
     return Check::Passed;
 }
 
@@ -209,22 +128,20 @@ metsetup::MetAnswers answersOf(const METShown& shown)
 
 METShown metShown(const WizState& state, const std::vector<std::string>& programMenu)
 {
-    const auto& wiz = state.WIZARDDEFS;
-    const auto& met = state.METDEFS;
     METShown shown;
 
-    auto suite = numtext::readWhole(wiz.find("metsuitetype").value_or(""));
+    auto suite = numtext::readWhole(state.find(keys::wizard::metsuitetype).value_or(""));
     if (suite && *suite >= 0 && *suite < static_cast<long long>(wizdefs::SUITES.size()))
         shown.suite = static_cast<int>(*suite);
-    shown.logger = wizdefs::loggerRowOfExt(wiz.find("metloggertype").value_or("")).value_or(0);
-    shown.interval = met.find("MET_INTVL_Time").value_or("");
-    shown.offset = met.find("MET_INTVL_Offset").value_or("");
-    shown.duration = met.find("MET_Duration").value_or("");
+    shown.logger = wizdefs::loggerRowOfExt(state.find(keys::wizard::metloggertype).value_or("")).value_or(0);
+    shown.interval = state.find(keys::met::MET_INTVL_Time).value_or("");
+    shown.offset = state.find(keys::met::MET_INTVL_Offset).value_or("");
+    shown.duration = state.find(keys::met::MET_Duration).value_or("");
 
-    shown.compass = ticked(met, "MET_HasCompass");
-    shown.solar = ticked(met, "MET_hasSolar");
-    shown.baro = ticked(met, "MET_HasBaro");
-    shown.rain = ticked(met, "MET_HasRain");
+    shown.compass = ticked(state, keys::met::MET_HasCompass);
+    shown.solar = ticked(state, keys::met::MET_hasSolar);
+    shown.baro = ticked(state, keys::met::MET_HasBaro);
+    shown.rain = ticked(state, keys::met::MET_HasRain);
     // A solar sensor or a barometer needs a met suite: without one the page
     // offers RM Young; with none the two boxes are unticked.
     if (shown.suite == 0 && (shown.solar || shown.baro))
@@ -232,18 +149,18 @@ METShown metShown(const WizState& state, const std::vector<std::string>& program
     if (shown.suite == 0)
         shown.solar = shown.baro = false;
 
-    shown.solarConst = numtext::decimalEntry(wiz.find("solarConstMult").value_or(""));
-    shown.solarResistor = numtext::decimalEntry(wiz.find("solarResistor").value_or(""));
+    shown.solarConst = numtext::decimalEntry(state.find(keys::wizard::solarConstMult).value_or(""));
+    shown.solarResistor = numtext::decimalEntry(state.find(keys::wizard::solarResistor).value_or(""));
 
     // The barometer pair is read together: both or neither.
-    auto coeff = finiteKey(met, "MET_BarometerCoeff");
-    auto offset = finiteKey(met, "MET_BarometerOffset");
+    auto coeff = finiteKey(state, keys::met::MET_BarometerCoeff);
+    auto offset = finiteKey(state, keys::met::MET_BarometerOffset);
     if (coeff && offset) {
         shown.baroCoeff = numtext::shortest(*coeff);
         shown.baroOffset = numtext::shortest(*offset);
     }
 
-    if (auto multi = finiteKey(met, "MET_WindSpdMulti"))
+    if (auto multi = finiteKey(state, keys::met::MET_WindSpdMulti))
         shown.windMulti = *multi;
     for (const auto& row : wizdefs::WINDMULTI)
         if (row.multiplier == shown.windMulti) {
@@ -252,9 +169,9 @@ METShown metShown(const WizState& state, const std::vector<std::string>& program
         }
 
     // The GMX settings are read together as well.
-    auto model = met.find("MET_GMXModel");
-    auto params = met.find("MET_GMXParams");
-    auto gmxSolar = numtext::readWhole(met.find("MET_GMXhasSolar").value_or(""));
+    auto model = state.find(keys::met::MET_GMXModel);
+    auto params = state.find(keys::met::MET_GMXParams);
+    auto gmxSolar = numtext::readWhole(state.find(keys::met::MET_GMXhasSolar).value_or(""));
     if (model && params && gmxSolar) {
         shown.gmxModel = *model;
         shown.gmxParams = *params;
@@ -263,7 +180,7 @@ METShown metShown(const WizState& state, const std::vector<std::string>& program
 
     // The menu is blanked while the suite is not Custom.
     if (shown.suite == state.consts.Custom)
-        shown.customProgram = customProgramShown(programMenu, wiz.find("CustomMetSuite").value_or(""));
+        shown.customProgram = customProgramShown(programMenu, state.find(keys::wizard::CustomMetSuite).value_or(""));
     return shown;
 }
 
@@ -271,7 +188,7 @@ void buildMet(WizState& state, const METShown& shown)
 {
     if (!shown.baro)
         metsetup::clearBaro(state);
-    state.WIZARDDEFS.set("metsuitetype", numtext::whole(shown.suite));
+    state.write(keys::wizard::metsuitetype, shown.suite);
 }
 
 NextPage metNext(WizState& state, const METShown& shown, Boxes& boxes)
@@ -280,8 +197,8 @@ NextPage metNext(WizState& state, const METShown& shown, Boxes& boxes)
     CheckRunner run;
     if (shown.suite > 0) {
         state.vars.hasMet = true;
-        run.run([&] { return checksampleintvl(state, shown, boxes); })
-            .run([&] { return checksampleoffset(state, shown, boxes); })
+        run.run([&] { return checkField(state, rules::metInterval, shown.interval, boxes); })
+            .run([&] { return checkField(state, rules::metOffset, shown.offset, boxes); })
             .run([&] { return checksampleduration(state, shown, boxes); })
             .run([&] { return checksampleperiod(shown, boxes); });
     }
@@ -289,13 +206,13 @@ NextPage metNext(WizState& state, const METShown& shown, Boxes& boxes)
     metsetup::writeMetLogger(state, answers);
     metsetup::writeSensorFlags(state, answers);
     if (shown.solar)
-        run.run([&] { return checkcal(state, shown, boxes); })
+        run.run([&] { return checkField(state, rules::solarConst, shown.solarConst, boxes); })
             .run([&] { return checkresis(state, shown, boxes); })
             .run([&] { return checkslrcoeff(state, shown, boxes); });
     metsetup::writeBaroFlag(state, answers);
     if (shown.baro)
         run.run([&] { return checkbarocoeff(state, shown, boxes); }).run([&] {
-            return checkbarooffset(state, shown, boxes);
+            return checkField(state, rules::baroOffset, shown.baroOffset, boxes);
         });
     if (shown.suite == state.consts.Custom)
         run.run([&] { return checkCustomProgram(state, shown.customProgram, boxes); });

@@ -9,7 +9,15 @@ namespace halverd::metsetup {
 
 namespace {
 
-const char* flag(bool on)
+// A box as a flag holds it: 1 or 0.
+long long flag(bool on)
+{
+    return on ? 1 : 0;
+}
+
+// ... and as the rain and barometer flags hold it, which an unticked box
+// makes "False": "1" or "0".
+std::string flagText(bool on)
 {
     return on ? "1" : "0";
 }
@@ -20,45 +28,45 @@ void writeSuiteMode(WizState& state, const MetAnswers& answers)
 {
     const bool hasSuite = answers.suite > 0;
     state.vars.hasMet = hasSuite;
-    state.METDEFS.set("MET_Mode", flag(hasSuite));
-    state.LABVIEWDEFS.set("hasMet", flag(hasSuite));
+    state.write(keys::met::MET_Mode, flag(hasSuite));
+    state.write(keys::labview::hasMet, flag(hasSuite));
     if (answers.suite == 1) {
-        state.METDEFS.set("MET_GMXParams", answers.gmxParams);
-        state.METDEFS.set("MET_GMXModel", answers.gmxModel);
-        state.METDEFS.set("MET_GMXhasSolar", flag(answers.gmxSolar));
+        state.set(keys::met::MET_GMXParams, answers.gmxParams);
+        state.set(keys::met::MET_GMXModel, answers.gmxModel);
+        state.write(keys::met::MET_GMXhasSolar, flag(answers.gmxSolar));
     } else if (answers.suite == 2) {
-        state.METDEFS.set("MET_WindSpdMulti", numtext::shortest(answers.windMulti));
+        state.write(keys::met::MET_WindSpdMulti, answers.windMulti);
     }
 }
 
 void writeMetLogger(WizState& state, const MetAnswers& answers)
 {
     if (answers.suite > 0 && answers.logger >= 0 && answers.logger < static_cast<int>(wizdefs::LOGGERS.size()))
-        state.WIZARDDEFS.set("metloggertype", std::string(wizdefs::LOGGERS[answers.logger].ext));
+        state.set(keys::wizard::metloggertype, std::string(wizdefs::LOGGERS[answers.logger].ext));
 }
 
 void writeSensorFlags(WizState& state, const MetAnswers& answers)
 {
-    state.METDEFS.set("MET_HasCompass", flag(answers.compass));
-    state.METDEFS.set("MET_HasRain", flag(answers.rain));
-    state.METDEFS.set("MET_hasSolar", flag(answers.solar));
+    state.write(keys::met::MET_HasCompass, flag(answers.compass));
+    state.set(keys::met::MET_HasRain, flagText(answers.rain));
+    state.write(keys::met::MET_hasSolar, flag(answers.solar));
 }
 
 void writeBaroFlag(WizState& state, const MetAnswers& answers)
 {
-    state.METDEFS.set("MET_HasBaro", flag(answers.baro));
+    state.set(keys::met::MET_HasBaro, flagText(answers.baro));
 }
 
 void clearBaro(WizState& state)
 {
-    state.METDEFS.set("MET_BarometerCoeff", "0.240");
-    state.METDEFS.set("MET_HasBaro", "False");
+    state.set(keys::met::MET_BarometerCoeff, "0.240");
+    state.set(keys::met::MET_HasBaro, "False");
 }
 
 void clearRain(WizState& state)
 {
-    state.METDEFS.set("MET_RainMulti", "0.098");
-    state.METDEFS.set("MET_HasRain", "False");
+    state.set(keys::met::MET_RainMulti, "0.098");
+    state.set(keys::met::MET_HasRain, "False");
 }
 
 double solarCoefficient(double multiplier, double resistor)

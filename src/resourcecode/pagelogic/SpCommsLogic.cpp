@@ -1,6 +1,7 @@
 #include "pagelogic/SpCommsLogic.h"
 
 #include "pagelogic/CustomProgramLogic.h"
+#include "pagelogic/FieldRules.h"
 #include "pagelogic/MetSetup.h"
 #include "pagelogic/PageOrder.h"
 #include "text/NumText.h"
@@ -19,17 +20,9 @@ int storedRow(const std::string& text, int rows, int fallback)
 
 Check checkmodbus(WizState& state, const SpCommsShown& shown, Boxes& boxes)
 {
-    auto id = numtext::readWhole(shown.slaveId);
-    if (!id || !numtext::checkentry(shown.slaveId)) {
-        entryError(boxes, fieldId(SpCommsField::SlaveId), "Invalid Entry",
-                   "Entered Value for Slave ID is not a valid Integer");
+    auto id = readField(rules::modbusSlaveId, shown.slaveId, boxes);
+    if (!id)
         return Check::Failed;
-    }
-    if (*id < 1 || *id > 255) {
-        entryError(boxes, fieldId(SpCommsField::SlaveId), "Invalid Entry",
-                   "Entered Value for Slave ID should be between 1-255");
-        return Check::Failed;
-    }
     commssetup::ModbusAnswers a;
     a.slaveId = *id;
     a.type = shown.modbusType;
@@ -74,19 +67,18 @@ int commsLoggerRowOf(const std::string& metloggertype)
 
 SpCommsShown spCommsShown(const WizState& state, const std::vector<std::string>& programMenu)
 {
-    const auto& mb = state.MODBUSDEFS;
     SpCommsShown shown;
-    const std::string comMode = state.PROFILERDEFS.find("COM_Mode").value_or("");
+    const std::string comMode = state.find(keys::profiler::COM_Mode).value_or("");
     shown.mode = commssetup::commChoiceOf(comMode);
-    shown.logger = commsLoggerRowOf(state.WIZARDDEFS.find("metloggertype").value_or(""));
+    shown.logger = commsLoggerRowOf(state.find(keys::wizard::metloggertype).value_or(""));
     if (shown.mode == commssetup::kCustom || state.vars.hasMet)
-        shown.customProgram = customProgramShown(programMenu, state.WIZARDDEFS.find("CustomMetSuite").value_or(""));
+        shown.customProgram = customProgramShown(programMenu, state.find(keys::wizard::CustomMetSuite).value_or(""));
     shown.commMode = comMode;
-    shown.slaveId = mb.find("MB_SlaveID").value_or("");
-    shown.modbusType = storedRow(mb.find("MB_Type").value_or(""), 2, 1);
-    shown.dataType = storedRow(mb.find("MB_DataType").value_or(""), 2, 1);
-    shown.baud = mb.find("MB_Baud").value_or("");
-    shown.grouping = commssetup::useMapOf(mb.find("MB_Use_Map").value_or(""));
+    shown.slaveId = state.find(keys::modbus::MB_SlaveID).value_or("");
+    shown.modbusType = storedRow(state.find(keys::modbus::MB_Type).value_or(""), 2, 1);
+    shown.dataType = storedRow(state.find(keys::modbus::MB_DataType).value_or(""), 2, 1);
+    shown.baud = state.find(keys::modbus::MB_Baud).value_or("");
+    shown.grouping = commssetup::useMapOf(state.find(keys::modbus::MB_Use_Map).value_or(""));
     return shown;
 }
 
@@ -95,7 +87,7 @@ NextPage spCommsNext(WizState& state, SpCommsShown& shown, Boxes& boxes)
     const int m = shown.mode;
     const bool met = state.vars.hasMet;
     if (!met)
-        state.WIZARDDEFS.set("metloggertype", commssetup::metLoggerFor(m, shown.logger));
+        state.set(keys::wizard::metloggertype, commssetup::metLoggerFor(m, shown.logger));
     CheckRunner run;
     if (m == commssetup::kCustom && !met)
         run.run([&] { return checkCustomProgram(state, shown.customProgram, boxes); });
