@@ -39,9 +39,9 @@ private:
     // Stage 1.
     Check checknumprofs();
     Check checkprofoffset();
-    Check checkend() { return validDepth(shown_.end, "End Depth", fieldId(ConstStepsField::EndDepth), e_); }
-    Check checkstart() { return validDepth(shown_.start, "Start Depth", fieldId(ConstStepsField::StartDepth), s_); }
-    Check checkstep() { return validDepth(shown_.step, "Step Distance", fieldId(ConstStepsField::StepDistance), c_); }
+    Check checkend() { return validDepth(rules::constStepsEnd, shown_.end, e_); }
+    Check checkstart() { return validDepth(rules::constStepsStart, shown_.start, s_); }
+    Check checkstep() { return validDepth(rules::constStepsStepDistance, shown_.step, c_); }
     // Stage 2, "User Defined Depth".
     Check checkstartend_usr();
     Check checkstepdist_usr();
@@ -56,8 +56,8 @@ private:
     // The duration estimate of either form.
     Check estimateDuration(bool userDefined);
 
-    Check validDepth(const std::string& text, const char* what, FieldId field, double& value);
-    std::optional<double> stored(const char* key, const char* what);
+    Check validDepth(const FieldRule<kind::Metres>& rule, const std::string& text, double& value);
+    std::optional<double> stored(const Key<kind::Metres>& key, const char* what);
     void invalidDepths(const std::string& message) { boxes_.error("Invalid Depth(s)", message); }
 
     WizState& state_;
@@ -70,21 +70,17 @@ private:
     long long N_ = 0;  // steps of the last estimate
 };
 
-Check ConstStepsPress::validDepth(const std::string& text, const char* what, FieldId field, double& value)
+// The depths are stored only once the whole press holds (stage 3).
+Check ConstStepsPress::validDepth(const FieldRule<kind::Metres>& rule, const std::string& text, double& value)
 {
-    // Infinity and not-a-number are no depth: they would slip through every
-    // comparison and reach the logger program.
-    auto v = numtext::readFinite(text);
-    if (v && *v >= 0.0) {
-        value = *v;
-        return Check::Passed;
-    }
-    entryError(boxes_, field, "Invalid Entry",
-               numtext::notANumberMessage(std::string("Entered Value for ") + what + " is not a valid Number", text));
-    return Check::Failed;
+    auto v = readField(rule, text, boxes_);
+    if (!v)
+        return Check::Failed;
+    value = *v;
+    return Check::Passed;
 }
 
-std::optional<double> ConstStepsPress::stored(const char* key, const char* what)
+std::optional<double> ConstStepsPress::stored(const Key<kind::Metres>& key, const char* what)
 {
     return steps::storedOrBox(state_, key, what, boxes_);
 }
@@ -194,10 +190,10 @@ Check ConstStepsPress::checkbtmdpth()
 // written whatever the other checks found.
 Check ConstStepsPress::setfixedrefdelta()
 {
-    auto F = stored("PFL_FixedRefDistFromBottom", "reference sonde distance");
+    auto F = stored(keys::profiler::PFL_FixedRefDistFromBottom, "reference sonde distance");
     if (!F)
         return Check::Failed;
-    state_.PROFILERDEFS.set("PFL_FixedRefSonde_Delta", steps::fixedRefDelta(*F, s_, e_, state_.vars.ProfDir));
+    state_.set(keys::profiler::PFL_FixedRefSonde_Delta, steps::fixedRefDelta(*F, s_, e_, state_.vars.ProfDir));
     return Check::Passed;
 }
 
@@ -217,7 +213,7 @@ Check ConstStepsPress::estimateDuration(bool userDefined)
                      "A Step Distance of " + num(c_) + " meters is too small to divide the profile into steps");
         return Check::Failed;
     }
-    auto park = stored("PFL_Park_Depth_X", "park depth");
+    auto park = stored(keys::profiler::PFL_Park_Depth_X, "park depth");
     auto interval = steps::storedInterval(state_);
     if (!park || !interval)
         return Check::Failed;
@@ -247,12 +243,9 @@ Check ConstStepsPress::estimateDuration(bool userDefined)
 
 NextPage ConstStepsPress::run()
 {
-    auto W = steps::availableWater(state_, type_);
-    if (!W) {
-        boxes_.error("Invalid Stored Value", "The stored water depth or safety distance is not a valid Number; enter "
-                                             "them again on the Movement page");
+    auto W = steps::availableWaterOrBox(state_, type_, boxes_);
+    if (!W)
         return std::nullopt;
-    }
     W_ = *W;
 
     CheckRunner stage1;
@@ -273,7 +266,7 @@ NextPage ConstStepsPress::run()
             .run([this] { return estimateDuration(true); });
         // Kept whatever the checks found: the depth the program uses when
         // there is no depth finder.
-        state_.PROFILERDEFS.set("PFL_NO_DFinder_Depth", numtext::shortest(e_));
+        state_.write(keys::profiler::PFL_NO_DFinder_Depth, e_);
     } else {
         stage2.run([this] { return checkmaxcabledepth(); })
             .run([this] { return checkendmax(); })
@@ -295,14 +288,13 @@ NextPage ConstStepsPress::run()
 
 ConstStepsShown constStepsShown(const WizState& state)
 {
-    const auto& p = state.PROFILERDEFS;
     ConstStepsShown shown;
-    shown.start = numtext::decimalEntry(p.at("PFL_Start_Depth_X"));
-    shown.end = numtext::decimalEntry(p.at("PFL_End_Depth_X"));
-    shown.step = numtext::decimalEntry(p.at("PFL_Step_Distance"));
+    shown.start = numtext::decimalEntry(state.text(keys::profiler::PFL_Start_Depth_X));
+    shown.end = numtext::decimalEntry(state.text(keys::profiler::PFL_End_Depth_X));
+    shown.step = numtext::decimalEntry(state.text(keys::profiler::PFL_Step_Distance));
     shown.profilesPerDay = steps::profilesPerDayShown(state);
-    shown.offset = p.at("PFL_INTVL_Offset");
-    shown.percent = p.at("PFL_PercentCheckDepth");
+    shown.offset = state.text(keys::profiler::PFL_INTVL_Offset);
+    shown.percent = state.text(keys::profiler::PFL_PercentCheckDepth);
     return shown;
 }
 

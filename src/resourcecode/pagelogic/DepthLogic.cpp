@@ -1,5 +1,6 @@
 #include "pagelogic/DepthLogic.h"
 
+#include "pagelogic/FieldRules.h"
 #include "pagelogic/PageOrder.h"
 #include "text/NumText.h"
 
@@ -12,9 +13,9 @@ namespace {
 constexpr int kOtherLength = 4;
 
 // A whole-number choice from the store, when it is one of `count` rows.
-int storedChoice(const OrderedDict& dict, const std::string& key, int count)
+int storedChoice(const WizState& state, const Key<kind::Whole>& key, int count)
 {
-    auto v = numtext::readWhole(dict.find(key).value_or(""));
+    auto v = numtext::readWhole(state.find(key).value_or(""));
     return v && *v >= 0 && *v < count ? static_cast<int>(*v) : -1;
 }
 
@@ -28,21 +29,21 @@ bool knownCableRow(int row)
 DepthShown depthShown(const WizState& state)
 {
     DepthShown shown;
-    shown.bottomType = storedChoice(state.PROFILERDEFS, "PFL_BottomDepthType", int(wizdefs::DEPTHS.size()));
-    shown.stepType = storedChoice(state.PROFILERDEFS, "PFL_StepType", 2);
-    shown.cableRow = storedChoice(state.WIZARDDEFS, "cableLen", int(wizdefs::LENGTHS.size()));
-    shown.customLength = numtext::decimalEntry(state.PROFILERDEFS.find("PFL_Cable_length").value_or(""));
+    shown.bottomType = storedChoice(state, keys::profiler::PFL_BottomDepthType, int(wizdefs::DEPTHS.size()));
+    shown.stepType = storedChoice(state, keys::profiler::PFL_StepType, 2);
+    shown.cableRow = storedChoice(state, keys::wizard::cableLen, int(wizdefs::LENGTHS.size()));
+    shown.customLength = numtext::decimalEntry(state.find(keys::profiler::PFL_Cable_length).value_or(""));
     return shown;
 }
 
 void storeBottomType(WizState& state, int type)
 {
-    state.PROFILERDEFS.set("PFL_BottomDepthType", std::to_string(wizdefs::DEPTHS.at(type).value));
+    state.write(keys::profiler::PFL_BottomDepthType, wizdefs::DEPTHS.at(type).value);
 }
 
 void storeStepType(WizState& state, int type)
 {
-    state.PROFILERDEFS.set("PFL_StepType", type == 1 ? "1" : "0");
+    state.write(keys::profiler::PFL_StepType, type == 1 ? 1 : 0);
 }
 
 void storeCableRow(WizState& state, int row)
@@ -50,8 +51,8 @@ void storeCableRow(WizState& state, int row)
     if (!knownCableRow(row))
         return;
     const auto& length = wizdefs::LENGTHS[static_cast<std::size_t>(row)];
-    state.WIZARDDEFS.set("cableLen", std::to_string(length.index));
-    state.PROFILERDEFS.set("PFL_Cable_length", std::string(length.meters));
+    state.write(keys::wizard::cableLen, length.index);
+    state.set(keys::profiler::PFL_Cable_length, std::string(length.meters));
 }
 
 NextPage depthNext(WizState& state, const DepthShown& shown, Boxes& boxes)
@@ -70,19 +71,9 @@ NextPage depthNext(WizState& state, const DepthShown& shown, Boxes& boxes)
         .run([&] { return choice(shown.stepType >= 0, "Choose how the system determines the profile steps"); })
         .run([&] { return choice(knownCableRow(shown.cableRow), "Choose the length of the winch cable"); });
     if (shown.cableRow == kOtherLength) {
-        run.run([&] {
-            // An endless or undefined length would pass every cable
-            // comparison later on and reach the logger program as such.
-            auto v = numtext::readFinite(shown.customLength);
-            if (!v || *v < 0.0) {
-                entryError(boxes, fieldId(DepthField::CableLength), "Invalid Entry",
-                           numtext::notANumberMessage("Entered Value for Cable Length is not a valid Number",
-                                                      shown.customLength));
-                return Check::Failed;
-            }
-            state.PROFILERDEFS.set("PFL_Cable_length", numtext::shortest(*v));
-            return Check::Passed;
-        });
+        // An endless or undefined length would pass every cable comparison
+        // later on and reach the logger program as such.
+        run.run([&] { return checkField(state, rules::cableLength, shown.customLength, boxes); });
     }
     if (!run.ok())
         return std::nullopt;

@@ -1,7 +1,11 @@
 #include "pagelogic/FieldRules.h"
 
+#include "pagelogic/ConstStepsLogic.h"
+#include "pagelogic/DepthLogic.h"
 #include "pagelogic/GOESLogic.h"
 #include "pagelogic/METLogic.h"
+#include "pagelogic/MovementLogic.h"
+#include "pagelogic/ProfileInterval.h"
 #include "pagelogic/SpCommsLogic.h"
 #include "pagelogic/Steps.h"
 #include "pagelogic/TimesLogic.h"
@@ -34,7 +38,10 @@ std::optional<double> readDecimalEntry(Reading reading, std::string_view text)
 
 void refuseField(Boxes& boxes, FieldId field, const RuleBox& box, const std::string& text, bool commaHint)
 {
-    const std::string message(box.message);
+    std::string message(box.message);
+    constexpr std::string_view kEntry = "{entry}";
+    if (const auto at = message.find(kEntry); at != std::string::npos)
+        message.replace(at, kEntry.size(), text);
     entryError(boxes, field, std::string(box.title), commaHint ? numtext::notANumberMessage(message, text) : message);
 }
 
@@ -43,7 +50,38 @@ namespace rules {
 namespace {
 constexpr std::string_view kInvalidEntry = "Invalid Entry";
 constexpr RuleBox kPercentRange{"Invalid Percent Value Entered", "Please Enter a Number Between 1 and 99"};
+// A length refused in the words of its page, with the decimal comma hint.
+constexpr FieldRule<kind::Metres> length(FieldId field, Key<kind::Metres> key, std::string_view message,
+                                         Reading reading = Reading::DecimalNotNegative)
+{
+    return {field, key, reading, {kInvalidEntry, message}, true};
+}
+
 }  // namespace
+
+const FieldRule<kind::Metres> cableLength = length(fieldId(DepthField::CableLength), keys::profiler::PFL_Cable_length,
+                                                   "Entered Value for Cable Length is not a valid Number");
+
+const FieldRule<kind::Metres> movementMaxDepth = length(fieldId(MovementField::MaxDepth), keys::wizard::waterCol,
+                                                        "Entered Value for Max Depth is not a valid Number");
+const FieldRule<kind::Metres> movementParkDepth =
+    length(fieldId(MovementField::ParkDepth), keys::profiler::PFL_Park_Depth_X,
+           "Entered Value for Park Depth is not a valid Number");
+const FieldRule<kind::Metres> movementDatumDistance =
+    length(fieldId(MovementField::DatumDistance), keys::profiler::PFL_DatumDistance,
+           "Entered Value for Datum Distance is not a valid Number", Reading::Decimal);
+const FieldRule<kind::Metres> movementSafetyDistance =
+    length(fieldId(MovementField::SafetyDistance), keys::profiler::PFL_Safety_Distance,
+           "Entered Value for Safety Distance is not a valid Number");
+const FieldRule<kind::Metres> movementWinchHeight =
+    length(fieldId(MovementField::WinchHeight), keys::profiler::PFL_WinchHeight,
+           "Entered Value for Winch Height is not a valid Number");
+const FieldRule<kind::Metres> movementRefSondeDistance =
+    length(fieldId(MovementField::RefSondeDistance), keys::profiler::PFL_FixedRefDistFromBottom,
+           "Entered Value for Reference Sonde Distance is not a valid Number");
+const FieldRule<kind::Metres> movementRadarHeight =
+    length(fieldId(MovementField::RadarHeight), keys::profiler::RADAR_Height,
+           "Entered Value for Radar Height is not a valid Number");
 
 const FieldRule<kind::Whole> constStepsPercent{
     fieldId(steps::StepsField::PercentCheckDepth),
@@ -61,6 +99,31 @@ const FieldRule<kind::Whole> userStepsPercent{fieldId(steps::StepsField::Percent
                                               false,
                                               1,
                                               99};
+
+const FieldRule<kind::Whole> profilesPerDay{
+    fieldId(profileinterval::IntervalField::ProfilesPerDay),
+    keys::wizard::profileNum,
+    Reading::Whole,
+    {kInvalidEntry, "Please Enter a Number Between 1 and 24 for Profiles per day"},
+    true,
+    1};
+const RuleBox profilesPerDayNotAccepted{"Invalid Number of Profiles", "Please Enter a Number Between 1 and 24"};
+
+const FieldRule<kind::Metres> constStepsStart =
+    length(fieldId(ConstStepsField::StartDepth), keys::profiler::PFL_Start_Depth_X,
+           "Entered Value for Start Depth is not a valid Number");
+const FieldRule<kind::Metres> constStepsEnd =
+    length(fieldId(ConstStepsField::EndDepth), keys::profiler::PFL_End_Depth_X,
+           "Entered Value for End Depth is not a valid Number");
+const FieldRule<kind::Metres> constStepsStepDistance =
+    length(fieldId(ConstStepsField::StepDistance), keys::profiler::PFL_Step_Distance,
+           "Entered Value for Step Distance is not a valid Number");
+
+const FieldRule<kind::Metres> userStepsDelta{fieldId(steps::StepsField::RefSondeDelta),
+                                             keys::profiler::PFL_FixedRefSonde_Delta,
+                                             Reading::Decimal,
+                                             {"Invalid Delta Value", "Sonde Reference Delta {entry} is not valid"},
+                                             true};
 
 const FieldRule<kind::Minutes> parkedInterval{
     fieldId(TimesField::SampleInterval),

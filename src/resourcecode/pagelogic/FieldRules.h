@@ -24,7 +24,8 @@ enum class Reading {
     DecimalNotNegative,  // a finite decimal not below 0
 };
 
-// A box of a rule: its title and message, the system's own texts.
+// A box of a rule: its title and message, the system's own texts. Where the
+// message says {entry}, the box quotes the refused text there.
 struct RuleBox {
     std::string_view title;
     std::string_view message;
@@ -65,10 +66,33 @@ void refuseField(Boxes& boxes, FieldId field, const RuleBox& box, const std::str
 
 // ---- the table -----------------------------------------------------------------
 namespace rules {
+// General information: the length of a cable of "Other" length.
+extern const FieldRule<kind::Metres> cableLength;
+// Movement: the site's lengths, none below zero; the datum may lie above or
+// below the reference, so its distance is any finite number.
+extern const FieldRule<kind::Metres> movementMaxDepth;
+extern const FieldRule<kind::Metres> movementParkDepth;
+extern const FieldRule<kind::Metres> movementDatumDistance;
+extern const FieldRule<kind::Metres> movementSafetyDistance;
+extern const FieldRule<kind::Metres> movementWinchHeight;
+extern const FieldRule<kind::Metres> movementRefSondeDistance;
+extern const FieldRule<kind::Metres> movementRadarHeight;
 // Constant-distance steps and user-defined steps: the bottom tracking
 // percentage. The constant page says "not a number" in a box of its own.
 extern const FieldRule<kind::Whole> constStepsPercent;
 extern const FieldRule<kind::Whole> userStepsPercent;
+// Both steps pages: profiles per day, a whole number from 1. A number that is
+// neither up to 24 nor a divisor of 1440 shows the rule's own box on the
+// constant-distance page and profilesPerDayNotAccepted on the other.
+extern const FieldRule<kind::Whole> profilesPerDay;
+extern const RuleBox profilesPerDayNotAccepted;
+// Constant-distance steps: the two end depths and the step distance, none
+// below zero.
+extern const FieldRule<kind::Metres> constStepsStart;
+extern const FieldRule<kind::Metres> constStepsEnd;
+extern const FieldRule<kind::Metres> constStepsStepDistance;
+// User-defined steps: the reference sonde delta, any finite number.
+extern const FieldRule<kind::Metres> userStepsDelta;
 // Sampling times: whole minutes and seconds not below zero.
 extern const FieldRule<kind::Minutes> parkedInterval;
 extern const FieldRule<kind::Minutes> parkedOffset;

@@ -1,7 +1,9 @@
 #include "pagelogic/MovementLogic.h"
 
+#include "pagelogic/FieldRules.h"
 #include "pagelogic/MovementSetup.h"
 #include "pagelogic/PageOrder.h"
+#include "pagelogic/Steps.h"
 #include "text/NumText.h"
 
 #include <algorithm>
@@ -14,15 +16,15 @@ namespace {
 
 // A choice from the store when it is one of `count` rows, else the first row.
 // The General information page never lets an unknown type through.
-int storedType(const WizState& state, const char* key, int count)
+int storedType(const WizState& state, const Key<kind::Whole>& key, int count)
 {
-    auto v = numtext::readWhole(state.PROFILERDEFS.find(key).value_or(""));
+    auto v = numtext::readWhole(state.find(key).value_or(""));
     return v && *v >= 0 && *v < count ? static_cast<int>(*v) : 0;
 }
 
-std::string entryText(const WizState& state, const char* key)
+std::string entryText(const WizState& state, const Key<kind::Metres>& key)
 {
-    return numtext::decimalEntry(state.PROFILERDEFS.find(key).value_or(state.WIZARDDEFS.find(key).value_or("")));
+    return numtext::decimalEntry(steps::storedLengthText(state, key).value_or(""));
 }
 
 // One press of "Next >" with the values shown.
@@ -53,7 +55,13 @@ private:
     // comparison below and reach the logger program as such: they are no
     // site length.
     static std::optional<double> number(const std::string& text) { return numtext::readFinite(text); }
-    bool validNumber(const std::string& text, const char* what, FieldId field);
+    // The entry's own check: its rule's box when it is no number >= 0. The
+    // comparisons read the entry again, so that a negative value is still
+    // compared as the page always did.
+    bool validNumber(const FieldRule<kind::Metres>& rule, const std::string& text)
+    {
+        return readField(rule, text, boxes_).has_value();
+    }
     std::optional<double> cable();
     // Where the sonde parks below the surface: counted up from the bottom
     // with the datum, the park position lies D - P below the surface.
@@ -65,20 +73,10 @@ private:
     const int type_;
 };
 
-bool MovementPress::validNumber(const std::string& text, const char* what, FieldId field)
-{
-    auto v = number(text);
-    if (v && *v >= 0.0)
-        return true;
-    entryError(boxes_, field, "Invalid Entry",
-               numtext::notANumberMessage(std::string("Entered Value for ") + what + " is not a valid Number", text));
-    return false;
-}
-
 // The cable length chosen on the General information page.
 std::optional<double> MovementPress::cable()
 {
-    if (auto c = number(state_.PROFILERDEFS.find("PFL_Cable_length").value_or("")))
+    if (auto c = number(state_.find(keys::profiler::PFL_Cable_length).value_or("")))
         return c;
     boxes_.error("Invalid Cable Length", "The stored cable length is not a valid Number; choose the cable length on "
                                          "the General Information page");
@@ -87,7 +85,7 @@ std::optional<double> MovementPress::cable()
 
 Check MovementPress::checkmax()
 {
-    if (!validNumber(shown_.maxDepth, "Max Depth", fieldId(MovementField::MaxDepth)))
+    if (!validNumber(rules::movementMaxDepth, shown_.maxDepth))
         return Check::Failed;
     movementsetup::storeMaxDepth(state_, *number(shown_.maxDepth));
     return Check::Passed;
@@ -95,7 +93,7 @@ Check MovementPress::checkmax()
 
 Check MovementPress::checkparkcable()
 {
-    bool ok = validNumber(shown_.parkDepth, "Park Depth", fieldId(MovementField::ParkDepth));
+    bool ok = validNumber(rules::movementParkDepth, shown_.parkDepth);
     auto p = number(shown_.parkDepth);
     if (!p)
         return Check::Ended;
@@ -146,20 +144,16 @@ Check MovementPress::checkdatum()
     if (!shown_.datum)
         return Check::Passed;
     // The datum may lie below or above the reference: any finite number.
-    auto v = number(shown_.datumDistance);
-    if (!v) {
-        entryError(
-            boxes_, fieldId(MovementField::DatumDistance), "Invalid Entry",
-            numtext::notANumberMessage("Entered Value for Datum Distance is not a valid Number", shown_.datumDistance));
+    auto v = readField(rules::movementDatumDistance, shown_.datumDistance, boxes_);
+    if (!v)
         return Check::Failed;
-    }
     movementsetup::storeDatumDistance(state_, *v);
     return Check::Passed;
 }
 
 Check MovementPress::checksafemax()
 {
-    bool ok = validNumber(shown_.safety, "Safety Distance", fieldId(MovementField::SafetyDistance));
+    bool ok = validNumber(rules::movementSafetyDistance, shown_.safety);
     auto s = number(shown_.safety);
     auto d = number(shown_.maxDepth);
     if (!s || !d)
@@ -195,7 +189,7 @@ Check MovementPress::checkdistances()
 
 Check MovementPress::checkwinchcable()
 {
-    bool ok = validNumber(shown_.winchHeight, "Winch Height", fieldId(MovementField::WinchHeight));
+    bool ok = validNumber(rules::movementWinchHeight, shown_.winchHeight);
     auto h = number(shown_.winchHeight);
     auto d = number(shown_.maxDepth);
     auto p = number(shown_.parkDepth);
@@ -235,7 +229,7 @@ Check MovementPress::checkwinchmax()
 
 Check MovementPress::checkfixedmax()
 {
-    bool ok = validNumber(shown_.fixedRef, "Reference Sonde Distance", fieldId(MovementField::RefSondeDistance));
+    bool ok = validNumber(rules::movementRefSondeDistance, shown_.fixedRef);
     auto f = number(shown_.fixedRef);
     auto d = number(shown_.maxDepth);
     if (!f || !d)
@@ -251,7 +245,7 @@ Check MovementPress::checkfixedmax()
 
 Check MovementPress::checkradarmax()
 {
-    bool ok = validNumber(shown_.radarHeight, "Radar Height", fieldId(MovementField::RadarHeight));
+    bool ok = validNumber(rules::movementRadarHeight, shown_.radarHeight);
     auto r = number(shown_.radarHeight);
     auto d = number(shown_.maxDepth);
     if (!r || !d)
@@ -327,8 +321,8 @@ NextPage MovementPress::press()
 bool takeMovementTypes(WizState& state)
 {
     auto& vars = state.vars;
-    const int bottom = storedType(state, "PFL_BottomDepthType", int(wizdefs::DEPTHS.size()));
-    const int steps = storedType(state, "PFL_StepType", 2);
+    const int bottom = storedType(state, keys::profiler::PFL_BottomDepthType, int(wizdefs::DEPTHS.size()));
+    const int steps = storedType(state, keys::profiler::PFL_StepType, 2);
     const bool changed = bottom != vars.BotDepthType || steps != vars.StepType;
     vars.BotDepthType = bottom;
     vars.StepType = steps;
@@ -341,7 +335,7 @@ void buildMovement(WizState& state)
     auto& vars = state.vars;
     // A number beyond the run state's range would wrap round to a direction
     // the station never held: it counts as no number.
-    auto dir = numtext::readWhole(state.PROFILERDEFS.find("PFL_Direction").value_or(""));
+    auto dir = numtext::readWhole(state.find(keys::profiler::PFL_Direction).value_or(""));
     const bool fits = dir && *dir >= std::numeric_limits<int>::min() && *dir <= std::numeric_limits<int>::max();
     vars.ProfDir = fits ? static_cast<int>(*dir) : -1;
 }
@@ -356,17 +350,17 @@ MovementShown movementShown(const WizState& state)
     MovementShown shown;
     const int dir = state.vars.ProfDir;
     shown.direction = dir >= 0 && dir < int(wizdefs::DIRS.size()) ? dir : -1;
-    shown.datum = numtext::readWhole(state.PROFILERDEFS.find("PFL_DatumRefType").value_or("")) == 1;
-    shown.maxDepth = entryText(state, "waterCol");
-    shown.parkDepth = entryText(state, "PFL_Park_Depth_X");
-    shown.safety = entryText(state, "PFL_Safety_Distance");
-    shown.fixedRef = entryText(state, "PFL_FixedRefDistFromBottom");
-    shown.radarHeight = entryText(state, "RADAR_Height");
-    shown.winchHeight = entryText(state, "PFL_WinchHeight");
-    shown.datumDistance = entryText(state, "PFL_DatumDistance");
+    shown.datum = numtext::readWhole(state.find(keys::profiler::PFL_DatumRefType).value_or("")) == 1;
+    shown.maxDepth = entryText(state, keys::wizard::waterCol);
+    shown.parkDepth = entryText(state, keys::profiler::PFL_Park_Depth_X);
+    shown.safety = entryText(state, keys::profiler::PFL_Safety_Distance);
+    shown.fixedRef = entryText(state, keys::profiler::PFL_FixedRefDistFromBottom);
+    shown.radarHeight = entryText(state, keys::profiler::RADAR_Height);
+    shown.winchHeight = entryText(state, keys::profiler::PFL_WinchHeight);
+    shown.datumDistance = entryText(state, keys::profiler::PFL_DatumDistance);
     // The multiplier turns the radar's reading into metres. A stored value
     // that is no number starts as metres; another number keeps its value.
-    auto stored = numtext::readFinite(state.PROFILERDEFS.find("RADAR_Multiplyer").value_or(""));
+    auto stored = numtext::readFinite(state.find(keys::profiler::RADAR_Multiplyer).value_or(""));
     shown.radarMultiplier = stored ? *stored : wizdefs::UNITS[0].multiplier;
     return shown;
 }

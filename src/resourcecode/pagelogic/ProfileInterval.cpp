@@ -1,5 +1,6 @@
 #include "pagelogic/ProfileInterval.h"
 
+#include "pagelogic/FieldRules.h"
 #include "pagelogic/Steps.h"
 #include "text/NumText.h"
 
@@ -9,26 +10,27 @@ using pagelogic::Check;
 
 std::string profileNumShown(const WizState& state)
 {
-    const std::string& stored = state.WIZARDDEFS.at("profileNum");
+    const std::string& stored = state.text(keys::wizard::profileNum);
     auto n = numtext::readWhole(stored);
     return n ? numtext::whole(*n) : stored;
 }
 
 Check checknumprofs(WizState& state, const std::string& shown, RangeBox range, pagelogic::Boxes& boxes)
 {
-    auto n = numtext::readWhole(shown);
-    const bool number = n && *n > 0;
-    if (number && steps::profilesPerDayAccepted(*n)) {
-        steps::storeProfilesPerDay(state, *n);
-        return Check::Passed;
+    const auto& rule = pagelogic::rules::profilesPerDay;
+    auto n = pagelogic::readField(rule, shown, boxes);
+    if (!n)
+        return Check::Failed;
+    // Beyond 24 only a divisor of the day's minutes gives whole intervals.
+    if (!steps::profilesPerDayAccepted(*n)) {
+        if (range == RangeBox::OwnBox)
+            pagelogic::refuseField(boxes, rule.field, pagelogic::rules::profilesPerDayNotAccepted, shown, false);
+        else
+            pagelogic::refuseField(boxes, rule.field, rule.notANumber, shown, rule.commaHint);
+        return Check::Failed;
     }
-    if (number && range == RangeBox::OwnBox)
-        boxes.error("Invalid Number of Profiles", "Please Enter a Number Between 1 and 24");
-    else
-        boxes.error("Invalid Entry",
-                    numtext::notANumberMessage("Please Enter a Number Between 1 and 24 for Profiles per day", shown));
-    boxes.fault(pagelogic::fieldId(IntervalField::ProfilesPerDay));
-    return Check::Failed;
+    steps::storeProfilesPerDay(state, *n);
+    return Check::Passed;
 }
 
 bool storeProfileOffset(WizState& state, const std::string& shown)
@@ -37,7 +39,7 @@ bool storeProfileOffset(WizState& state, const std::string& shown)
     auto offset = numtext::readWhole(shown);
     if (!offset || *offset < 0 || !interval || *offset >= *interval)
         return false;
-    state.PROFILERDEFS.set("PFL_INTVL_Offset", numtext::whole(*offset));
+    state.write(keys::profiler::PFL_INTVL_Offset, *offset);
     return true;
 }
 
@@ -46,7 +48,7 @@ Check checkprofoffset(WizState& state, const std::string& shown, pagelogic::Boxe
     if (storeProfileOffset(state, shown))
         return Check::Passed;
     boxes.error("Invalid Profile Offset Interval", "Please Enter an offset that will be less than interval time of "
-                                                       + state.PROFILERDEFS.at("PFL_INTVL_Time") + " mins");
+                                                       + state.text(keys::profiler::PFL_INTVL_Time) + " mins");
     boxes.fault(pagelogic::fieldId(IntervalField::Offset));
     return Check::Failed;
 }

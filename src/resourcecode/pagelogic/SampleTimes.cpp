@@ -61,10 +61,10 @@ void storeFlags(WizState& state, FlagPair wipe, FlagPair stabilize)
 {
     state.vars.Parkwipe = wipe.park;
     state.vars.Stepwipe = wipe.step;
-    state.PROFILERDEFS.set("PFL_WipeSonde", flagSum(wipe));
+    state.set(keys::profiler::PFL_WipeSonde, flagSum(wipe));
     state.vars.ParkStabilize = stabilize.park;
     state.vars.StepStabilize = stabilize.step;
-    state.PROFILERDEFS.set("PFL_StabilizeSonde", flagSum(stabilize));
+    state.set(keys::profiler::PFL_StabilizeSonde, flagSum(stabilize));
 }
 
 }  // namespace halverd::sampletimes

@@ -54,7 +54,7 @@ Check checknumparams(const std::vector<std::string>& right, Boxes& boxes)
 
 SondeParamsShown sondeParamsShown(const WizState& state)
 {
-    auto columns = sondesetup::buildColumns(state.SONDEPARAMS, state.LABVIEWDEFS.at("ProfileOrder"));
+    auto columns = sondesetup::buildColumns(state.SONDEPARAMS, state.text(keys::labview::ProfileOrder));
     return {std::move(columns.left), std::move(columns.right)};
 }
 

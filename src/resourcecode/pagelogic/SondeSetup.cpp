@@ -115,9 +115,9 @@ std::optional<ParamLists> makeparamstring(const Catalogue& catalogue, const std:
 
 void storeParamLists(WizState& state, const ParamLists& lists)
 {
-    state.PROFILERDEFS.set("SDI_Output_Num", lists.count);
-    state.MODBUSDEFS.set("MB_PFL_PARAM", lists.modbusIds);
-    state.LABVIEWDEFS.set("ProfileOrder", lists.ids);
+    state.set(keys::profiler::SDI_Output_Num, lists.count);
+    state.set(keys::modbus::MB_PFL_PARAM, lists.modbusIds);
+    state.set(keys::labview::ProfileOrder, lists.ids);
     state.vars.ParamNames = lists.names;
 }
 

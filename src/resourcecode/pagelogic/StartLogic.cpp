@@ -48,7 +48,7 @@ std::string programFileText(const Vars& vars, const std::string& ext)
 
 std::string storedVersion(const WizState& state)
 {
-    std::string v(numtext::trimBlanks(state.WIZARDDEFS.find("codeid").value_or("")));
+    std::string v(numtext::trimBlanks(state.find(keys::wizard::codeid).value_or("")));
     v.erase(std::remove(v.begin(), v.end(), '"'), v.end());
     return v;
 }
@@ -59,7 +59,7 @@ StartShown startShown(const WizState& state, const std::string& version)
     // An opened station is saved under another name; its logger is selected
     // and the defaults box is disabled.
     shown.wizop = wizdefs::WizOp::SaveAs;
-    shown.logger = loggerRowOf(state.WIZARDDEFS.find("loggertype").value_or(""));
+    shown.logger = loggerRowOf(state.find(keys::wizard::loggertype).value_or(""));
     shown.version = version;
     return shown;
 }
@@ -68,14 +68,13 @@ NextPage startNext(WizState& state, StartShown& shown, Boxes& boxes)
 {
     // The sonde type, logger, met logger and program file are stored before
     // the version is checked; the version itself only once it is valid.
-    auto& wiz = state.WIZARDDEFS;
     // The wizard configures Tavro sondes only.
-    state.PROFILERDEFS.set("PFL_SondeType", "1");
+    state.write(keys::profiler::PFL_SondeType, 1);
     const std::string ext(wizdefs::LOGGERS.at(static_cast<std::size_t>(shown.logger)).ext);
-    wiz.set("loggertype", ext);
-    if (wiz.find("metloggertype").value_or("").empty())
-        wiz.set("metloggertype", ext);
-    state.PROFILERDEFS.set("file", programFileText(state.vars, ext));
+    state.set(keys::wizard::loggertype, ext);
+    if (state.find(keys::wizard::metloggertype).value_or("").empty())
+        state.set(keys::wizard::metloggertype, ext);
+    state.set(keys::profiler::file, programFileText(state.vars, ext));
 
     if (shown.version.empty() || shown.version == "Import") {
         boxes.error("Invalid Entry", "Invalid Choice for Profile Version");
@@ -96,7 +95,7 @@ NextPage startNext(WizState& state, StartShown& shown, Boxes& boxes)
     }
     // The station file remembers the version it was written with, so that a
     // reopened station and `halverd regenerate` choose it again.
-    wiz.set("codeid", shown.version);
+    state.set(keys::wizard::codeid, shown.version);
     return pageorder::pageAfter(state, Pages::Start);
 }
 

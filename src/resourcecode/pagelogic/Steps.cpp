@@ -15,7 +15,7 @@ int wDir(int profDir, int hasDatum)
 
 int storedDirection(const WizState& state)
 {
-    return numtext::readWhole(state.PROFILERDEFS.at("PFL_Direction")) == 1 ? 1 : 0;
+    return numtext::readWhole(state.text(keys::profiler::PFL_Direction)) == 1 ? 1 : 0;
 }
 
 void takeStoredDirection(WizState& state)
@@ -41,13 +41,13 @@ long long intervalMinutes(long long n)
 
 void storeProfilesPerDay(WizState& state, long long n)
 {
-    state.PROFILERDEFS.set("PFL_INTVL_Time", numtext::whole(intervalMinutes(n)));
-    state.WIZARDDEFS.set("profileNum", numtext::whole(n));
+    state.write(keys::profiler::PFL_INTVL_Time, intervalMinutes(n));
+    state.write(keys::wizard::profileNum, n);
 }
 
 std::optional<long long> storedInterval(const WizState& state)
 {
-    return numtext::readWhole(state.PROFILERDEFS.at("PFL_INTVL_Time"));
+    return numtext::readWhole(state.text(keys::profiler::PFL_INTVL_Time));
 }
 
 std::string profilesPerDayShown(const WizState& state)
@@ -58,11 +58,17 @@ std::string profilesPerDayShown(const WizState& state)
     return numtext::whole(1440 / *interval);
 }
 
-std::optional<double> storedLength(const WizState& state, const char* key)
+std::optional<std::string> storedLengthText(const WizState& state, const Key<kind::Metres>& key)
 {
-    auto text = state.PROFILERDEFS.find(key);
+    auto text = state.PROFILERDEFS.find(key.str());
     if (!text)
-        text = state.WIZARDDEFS.find(key);
+        text = state.WIZARDDEFS.find(key.str());
+    return text;
+}
+
+std::optional<double> storedLength(const WizState& state, const Key<kind::Metres>& key)
+{
+    auto text = storedLengthText(state, key);
     if (!text)
         return std::nullopt;
     return numtext::readFinite(*text);
@@ -70,13 +76,22 @@ std::optional<double> storedLength(const WizState& state, const char* key)
 
 std::optional<double> availableWater(const WizState& state, int type)
 {
-    auto water = storedLength(state, "waterCol");
+    auto water = storedLength(state, keys::wizard::waterCol);
     if (!water || type == 0)
         return water;
-    auto safety = storedLength(state, "PFL_Safety_Distance");
+    auto safety = storedLength(state, keys::profiler::PFL_Safety_Distance);
     if (!safety)
         return std::nullopt;
     return *water - *safety;
+}
+
+std::optional<double> availableWaterOrBox(const WizState& state, int type, pagelogic::Boxes& boxes)
+{
+    auto water = availableWater(state, type);
+    if (!water)
+        boxes.error("Invalid Stored Value", "The stored water depth or safety distance is not a valid Number; enter "
+                                            "them again on the Movement page");
+    return water;
 }
 
 bool cableNeedsWinchHeight(int type)
@@ -111,7 +126,8 @@ std::optional<std::string> cableShortfall(DepthsMeasured how, const CableReach& 
            + " m) is not long enough to reach " + end + " of " + numtext::shortest(below) + " meters";
 }
 
-std::optional<double> storedOrBox(const WizState& state, const char* key, const char* what, pagelogic::Boxes& boxes)
+std::optional<double> storedOrBox(const WizState& state, const Key<kind::Metres>& key, const char* what,
+                                  pagelogic::Boxes& boxes)
 {
     // A number unless a station file was damaged: the engineer is sent back
     // to the page that sets it.
@@ -126,12 +142,12 @@ pagelogic::Check checkcable(const WizState& state, DepthsMeasured how, int type,
                             pagelogic::Boxes& boxes)
 {
     CableReach reach{type, W, wDir, state.vars.hasDatum != 0, s, e, 0.0, 0.0};
-    auto C = storedOrBox(state, "PFL_Cable_length", "cable length", boxes);
+    auto C = storedOrBox(state, keys::profiler::PFL_Cable_length, "cable length", boxes);
     if (!C)
         return pagelogic::Check::Failed;
     reach.C = *C;
     if (cableNeedsWinchHeight(type)) {
-        auto H = storedOrBox(state, "PFL_WinchHeight", "winch height", boxes);
+        auto H = storedOrBox(state, keys::profiler::PFL_WinchHeight, "winch height", boxes);
         if (!H)
             return pagelogic::Check::Failed;
         reach.H = *H;
@@ -150,14 +166,12 @@ std::string fixedRefDelta(double F, double s, double e, int profDir)
 
 void storeConstSteps(WizState& state, double s, double e, double c, long long steps)
 {
-    auto& p = state.PROFILERDEFS;
-    auto& w = state.WIZARDDEFS;
-    p.set("PFL_Start_Depth_X", numtext::shortest(s));
-    p.set("PFL_End_Depth_X", numtext::shortest(e));
-    p.set("PFL_Step_Distance", numtext::shortest(c));
-    w.set("stepDist", numtext::shortest(c));
-    w.set("stepNum", numtext::whole(steps));
-    p.set("PFL_MaxStepNum", numtext::whole(steps));
+    state.write(keys::profiler::PFL_Start_Depth_X, s);
+    state.write(keys::profiler::PFL_End_Depth_X, e);
+    state.write(keys::profiler::PFL_Step_Distance, c);
+    state.write(keys::wizard::stepDist, c);
+    state.write(keys::wizard::stepNum, steps);
+    state.write(keys::profiler::PFL_MaxStepNum, steps);
 }
 
 std::vector<std::string> stepEntryTexts(std::string_view depthList, int entries)
@@ -236,14 +250,14 @@ Walk verifysteps(WizState& state, const std::vector<std::string>& entries, int w
         walk.outcome = WalkOutcome::TooShort;
         return walk;
     }
-    state.WIZARDDEFS.set("stepNum", numtext::whole(walk.count));
-    state.PROFILERDEFS.set("PFL_MaxStepNum", numtext::whole(walk.count));
+    state.write(keys::wizard::stepNum, walk.count);
+    state.write(keys::profiler::PFL_MaxStepNum, walk.count);
     if (outOfOrder) {
         walk.outcome = WalkOutcome::OutOfOrder;
         return walk;
     }
-    state.PROFILERDEFS.set("depthList", walk.listText);
-    state.PROFILERDEFS.set("PFL_NO_DFinder_Depth", walk.listText.substr(walk.listText.rfind(',') + 1));
+    state.set(keys::profiler::depthList, walk.listText);
+    state.set(keys::profiler::PFL_NO_DFinder_Depth, walk.listText.substr(walk.listText.rfind(',') + 1));
     walk.outcome = WalkOutcome::Accepted;
     return walk;
 }
@@ -293,23 +307,23 @@ std::vector<std::string> createdepthlist(WizState& state, const std::vector<doub
             list += ',';
         list += texts.back();
     }
-    state.PROFILERDEFS.set("depthList", list);
+    state.set(keys::profiler::depthList, list);
     if (!texts.empty())
-        state.PROFILERDEFS.set("PFL_NO_DFinder_Depth", texts.back());
+        state.set(keys::profiler::PFL_NO_DFinder_Depth, texts.back());
     return texts;
 }
 
 void turnDirection(WizState& state)
 {
-    const bool wasTopToBottom = state.PROFILERDEFS.at("PFL_Direction") == "1";
-    state.PROFILERDEFS.set("PFL_Direction", wasTopToBottom ? "0" : "1");
+    const bool wasTopToBottom = state.text(keys::profiler::PFL_Direction) == "1";
+    state.write(keys::profiler::PFL_Direction, wasTopToBottom ? 0 : 1);
     state.vars.ProfDir = wasTopToBottom ? 0 : 1;
 }
 
 void storeUserSteps(WizState& state)
 {
-    state.PROFILERDEFS.set("PFL_Start_Depth_X", "0.0");
-    state.PROFILERDEFS.set("PFL_End_Depth_X", "0.0");
+    state.set(keys::profiler::PFL_Start_Depth_X, "0.0");
+    state.set(keys::profiler::PFL_End_Depth_X, "0.0");
 }
 
 }  // namespace halverd::steps

@@ -58,10 +58,19 @@ std::string profilesPerDayShown(const WizState& state);
 // station detects the bottom (types 1 to 3). Nothing when a stored value is
 // no finite number.
 std::optional<double> availableWater(const WizState& state, int type);
+// availableWater, or its "Invalid Stored Value" box, which sends the engineer
+// back to the Movement page.
+std::optional<double> availableWaterOrBox(const WizState& state, int type, pagelogic::Boxes& boxes);
+
+// The stored text of a length, looked up in PROFILERDEFS and then in
+// WIZARDDEFS whichever dictionary the key belongs to, as the pages have
+// always read lengths: a station file that puts one in the other section
+// still shows it. Nothing when neither holds it.
+std::optional<std::string> storedLengthText(const WizState& state, const Key<kind::Metres>& key);
 
 // A stored length (PFL_Cable_length, PFL_WinchHeight, ...) read as a finite
 // decimal; nothing when it is not one.
-std::optional<double> storedLength(const WizState& state, const char* key);
+std::optional<double> storedLength(const WizState& state, const Key<kind::Metres>& key);
 
 // ---- the cable --------------------------------------------------------------
 
@@ -113,7 +122,8 @@ pagelogic::Check checkcable(const WizState& state, DepthsMeasured how, int type,
 
 // The box of a stored value that an earlier page should have written as a
 // number: it sends the engineer back to the page before.
-std::optional<double> storedOrBox(const WizState& state, const char* key, const char* what, pagelogic::Boxes& boxes);
+std::optional<double> storedOrBox(const WizState& state, const Key<kind::Metres>& key, const char* what,
+                                  pagelogic::Boxes& boxes);
 
 // PFL_FixedRefSonde_Delta of a constant-distance profile: how far the depth
 // counted from the bottom lies below (+) or above (-) the reference sonde, F - s

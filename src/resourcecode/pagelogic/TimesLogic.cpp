@@ -14,8 +14,8 @@ const std::string kInvalid = "Invalid Entry";
 // The full duration of one profile, kept in Vars; asks when it does not fit.
 Check checkprofdur(WizState& state, const TimesShown& shown, Boxes& boxes)
 {
-    const auto interval = numtext::readWhole(state.PROFILERDEFS.at("PFL_INTVL_Time"));
-    const auto steps = numtext::readWhole(state.WIZARDDEFS.at("stepNum"));
+    const auto interval = numtext::readWhole(state.text(keys::profiler::PFL_INTVL_Time));
+    const auto steps = numtext::readWhole(state.text(keys::wizard::stepNum));
     if (!interval || *interval <= 0 || !steps) {
         // Both come from the steps page; a damaged station file can still
         // bring something else, and no estimate can be made from it.
@@ -25,9 +25,9 @@ Check checkprofdur(WizState& state, const TimesShown& shown, Boxes& boxes)
     }
     long long stabSeconds = 0;
     if (shown.stabilize.step) {
-        const auto delay = numtext::readWhole(shown.stabDelay);
+        const auto delay = readWholeEntry(rules::stabilizeDelay.reading, shown.stabDelay);
         // The delay's own check has already shown its box.
-        if (!delay || *delay < 0)
+        if (!delay)
             return Check::Failed;
         stabSeconds = *delay;
     }
@@ -60,15 +60,14 @@ Check periodCheck(Boxes& boxes, const std::string& offset, const std::string& in
 
 TimesShown timesShown(const WizState& state)
 {
-    const auto& p = state.PROFILERDEFS;
     TimesShown shown;
-    shown.sampleIntvl = sampletimes::entryText(p.at("SDI_HR_INTVL_Time"));
-    shown.sampleOffset = sampletimes::entryText(p.at("SDI_HR_INTVL_Offset"));
-    shown.stabDelay = sampletimes::entryText(p.at("PFL_StabDelay"));
-    shown.resetIntvl = sampletimes::entryText(p.at("MODEM_ResetInterval"));
-    shown.resetOffset = sampletimes::entryText(p.at("MODEM_ResetOffset"));
-    shown.wipe = sampletimes::readFlags(p.at("PFL_WipeSonde"));
-    shown.stabilize = sampletimes::readFlags(p.at("PFL_StabilizeSonde"));
+    shown.sampleIntvl = sampletimes::entryText(state.text(keys::profiler::SDI_HR_INTVL_Time));
+    shown.sampleOffset = sampletimes::entryText(state.text(keys::profiler::SDI_HR_INTVL_Offset));
+    shown.stabDelay = sampletimes::entryText(state.text(keys::profiler::PFL_StabDelay));
+    shown.resetIntvl = sampletimes::entryText(state.text(keys::profiler::MODEM_ResetInterval));
+    shown.resetOffset = sampletimes::entryText(state.text(keys::profiler::MODEM_ResetOffset));
+    shown.wipe = sampletimes::readFlags(state.text(keys::profiler::PFL_WipeSonde));
+    shown.stabilize = sampletimes::readFlags(state.text(keys::profiler::PFL_StabilizeSonde));
     return shown;
 }
 

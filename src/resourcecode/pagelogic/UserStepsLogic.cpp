@@ -104,15 +104,11 @@ Check UserStepsPress::checkendmax()
 
 Check UserStepsPress::checkdelta()
 {
-    const std::string& text = shown_.delta;
     // Not-a-number would pass both comparisons below and reach the program.
-    auto delta = numtext::readFinite(text);
-    if (!delta) {
-        entryError(boxes_, fieldId(steps::StepsField::RefSondeDelta), "Invalid Delta Value",
-                   numtext::notANumberMessage("Sonde Reference Delta " + text + " is not valid", text));
+    auto delta = readField(rules::userStepsDelta, shown_.delta, boxes_);
+    if (!delta)
         return Check::Failed;
-    }
-    auto F = steps::storedLength(state_, "PFL_FixedRefDistFromBottom");
+    auto F = steps::storedLength(state_, keys::profiler::PFL_FixedRefDistFromBottom);
     if (!F) {
         boxes_.error("Invalid Stored Value", "The stored reference sonde distance is not a valid Number; enter it "
                                              "again on the Movement page");
@@ -131,13 +127,13 @@ Check UserStepsPress::checkdelta()
                                           + " meters.Please change step range or decrease reference sonde delta.");
         return Check::Failed;
     }
-    state_.PROFILERDEFS.set("PFL_FixedRefSonde_Delta", numtext::shortest(*delta));
+    state_.write(rules::userStepsDelta.key, *delta);
     return Check::Passed;
 }
 
 Check UserStepsPress::checkprofdur()
 {
-    auto park = steps::storedLength(state_, "PFL_Park_Depth_X");
+    auto park = steps::storedLength(state_, keys::profiler::PFL_Park_Depth_X);
     auto interval = steps::storedInterval(state_);
     if (!park || !interval) {
         boxes_.error("Invalid Stored Value",
@@ -187,12 +183,9 @@ void UserStepsPress::setdirchange(int choice, const std::vector<double>& held)
 
 NextPage UserStepsPress::run()
 {
-    auto W = steps::availableWater(state_, type_);
-    if (!W) {
-        boxes_.error("Invalid Stored Value", "The stored water depth or safety distance is not a valid Number; enter "
-                                             "them again on the Movement page");
+    auto W = steps::availableWaterOrBox(state_, type_, boxes_);
+    if (!W)
         return std::nullopt;
-    }
     W_ = *W;
 
     CheckRunner run;
@@ -227,13 +220,12 @@ NextPage UserStepsPress::run()
 
 UserStepsShown userStepsShown(const WizState& state)
 {
-    const auto& p = state.PROFILERDEFS;
     UserStepsShown shown;
-    shown.steps = steps::stepEntryTexts(p.at("depthList"));
+    shown.steps = steps::stepEntryTexts(state.text(keys::profiler::depthList));
     shown.profilesPerDay = profileinterval::profileNumShown(state);
-    shown.offset = p.at("PFL_INTVL_Offset");
-    shown.percent = p.at("PFL_PercentCheckDepth");
-    shown.delta = numtext::decimalEntry(p.at("PFL_FixedRefSonde_Delta"));
+    shown.offset = state.text(keys::profiler::PFL_INTVL_Offset);
+    shown.percent = state.text(keys::profiler::PFL_PercentCheckDepth);
+    shown.delta = numtext::decimalEntry(state.text(keys::profiler::PFL_FixedRefSonde_Delta));
     return shown;
 }
 
