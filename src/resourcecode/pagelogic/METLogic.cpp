@@ -23,11 +23,6 @@ std::optional<double> finiteKey(const OrderedDict& dict, const std::string& key)
     return text ? numtext::readFinite(*text) : std::nullopt;
 }
 
-void invalid(Boxes& boxes, const std::string& message)
-{
-    boxes.error("Invalid Entry", message);
-}
-
 // ---- the schedule ----------------------------------------------------------------
 
 // An integer entry that must not be below zero: its whole number, or nothing.
