@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${HALVERD_BUILD_DIR:-$root/build}/tsan"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVERD_TSAN=ON >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVERD_TSAN=ON -DHALVERD_WERROR=ON >/dev/null
 cmake --build "$build" -j2 --target finish_task_tests >"$build/build.log" 2>&1 || {
   tail -n 40 "$build/build.log"
   echo "The ThreadSanitizer build failed; the whole log is $build/build.log" >&2

@@ -48,7 +48,7 @@ app="$build/app"
 # One C++ runtime in the process: the app links MinGW's shared runtime, as
 # Qt's DLLs do (the toolchain's -static is for the self-contained core tests).
 cmake -S "$root" -B "$app" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS= -DHALVERD_BUILD_CORE_TESTS=OFF \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS= -DHALVERD_BUILD_CORE_TESTS=OFF -DHALVERD_WERROR=ON \
   -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   >"$build/app-configure.log" 2>&1 || { cat "$build/app-configure.log"; echo "Windows app: configure failed" >&2; exit 1; }
 nice cmake --build "$app" -j2 --target halverd page_tests >"$build/app-build.log" 2>&1 || {

@@ -41,7 +41,7 @@ fi
 # --- the core and its tests --------------------------------------------------
 step "cross-building the core tests"
 cmake -S "$root" -B "$build/core" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release -DHALVERD_BUILD_GUI=OFF \
+  -DCMAKE_BUILD_TYPE=Release -DHALVERD_BUILD_GUI=OFF -DHALVERD_WERROR=ON \
   -DCMAKE_PREFIX_PATH="$gtest_prefix" >/dev/null
 cmake --build "$build/core" -j2 --target core_tests >"$build/core-build.log" 2>&1 || {
   cat "$build/core-build.log"

@@ -92,21 +92,10 @@ void HalverdApp::show_frame_back(int page)
     saveDraft();
 }
 
-void HalverdApp::setFileManager(FileManager* fileManager)
-{
-    fileManager_ = fileManager;
-}
-
 FileManager& HalverdApp::fileManager()
 {
     static DesktopFileManager desktop;
     return fileManager_ ? *fileManager_ : desktop;
-}
-
-void HalverdApp::setClock(halverd::TimeSource clock)
-{
-    // An empty clock would leave the time stamps without a source.
-    clock_ = clock ? std::move(clock) : halverd::TimeSource(halverd::localTimeText);
 }
 
 void HalverdApp::cancel()
@@ -226,11 +215,6 @@ PageFrm* HalverdApp::frame(int page) const
 {
     auto it = frames.find(page);
     return it == frames.end() ? nullptr : it->second;
-}
-
-PageFrm* HalverdApp::currentFrame() const
-{
-    return qobject_cast<PageFrm*>(stack_->currentWidget());
 }
 
 void HalverdApp::raise(PageFrm* page)

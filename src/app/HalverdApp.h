@@ -26,7 +26,6 @@ struct FinishResult;
 class HalverdApp : public QMainWindow {
     Q_OBJECT
 public:
-    using PageFactory = std::function<PageFrm*(QWidget* parent, HalverdApp& controller)>;
     // Builds the page of a number of Pages; the pages layer provides it.
     using PageMaker = std::function<PageFrm*(int number, QWidget* parent, HalverdApp& controller)>;
 
@@ -36,26 +35,14 @@ public:
     halverd::WizState& state() { return state_; }
     Prompter& prompter() { return prompter_; }
 
-    // What "Finish" leans on beyond the store, replaceable for tests: the
-    // file manager that shows the written station file (the desktop's by
-    // default), the progress display of long work (null: the page shows a
-    // progress dialog of its own) and the clock of the creation time stamps
-    // (the local clock by default). The window does not own them.
-    void setFileManager(FileManager* fileManager);
-    FileManager& fileManager();
-    void setProgress(Progress* progress) { progress_ = progress; }
+    // What "Finish" leans on beyond the store: the progress display of long
+    // work (null: the page shows a progress dialog of its own) and the clock
+    // of the creation time stamps (the local clock); the file manager that
+    // shows the written station file is the desktop's. The page tests put
+    // their own in place (tests/support/TestHalverdApp.h).
     Progress* progress() const { return progress_; }
-    void setClock(halverd::TimeSource clock);
     const halverd::TimeSource& clock() const { return clock_; }
 
-    // Shows the page numbered by `nextpage`, building it when it is new; the
-    // Review page is built afresh every time so that its summary is current.
-    template <class Page>
-    void show_frame()
-    {
-        showFrame([](QWidget* parent, HalverdApp& controller) -> PageFrm* { return new Page(parent, controller); });
-    }
-    void showFrame(const PageFactory& make);
     // Shows the page numbered `number`, built by the page maker.
     void setPageMaker(PageMaker maker) { pageMaker_ = std::move(maker); }
     void showPage(int number);
@@ -70,7 +57,6 @@ public:
     // folder are kept; "" (the default) keeps neither, so that a test that
     // does not look at them leaves nothing behind. main() sets the user's.
     void setDataFolder(const QString& folder);
-    QString dataFolder() const { return dataFolder_; }
     DraftStore& drafts() { return drafts_; }
 
     // Whether the run modifies a station opened from its file (its draft is
@@ -82,7 +68,6 @@ public:
     bool stationReopened() const { return draftKind_ == halverd::draft::Kind::Reopened; }
     // Writes the run's draft; the window calls it whenever a page is left.
     void saveDraft();
-    QString draftFile() const { return draftFile_; }
     // Brings back a draft's answers and opens the page where it was left,
     // with the pages before it built from the answers, so that "< Back"
     // walks them. False, after an error box, when it cannot be read.
@@ -98,11 +83,8 @@ public:
     QString stationFolder() const;
     void rememberStationFolder(const QString& stationFile);
 
+    // The page numbered `page`, null when it has not been built.
     PageFrm* frame(int page) const;
-    PageFrm* currentFrame() const;
-
-    QWidget* container = nullptr;
-    std::map<int, PageFrm*> frames;
 
     // The window's smallest size.
     static constexpr QSize kMinimumSize{720, 546};
@@ -112,12 +94,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The page tests' window sets the services above and builds pages by
+    // their class.
+    friend class TestHalverdApp;
+
+    using PageFactory = std::function<PageFrm*(QWidget* parent, HalverdApp& controller)>;
+
     // More levels of nested layouts than any page has.
     static constexpr int kLayoutDepth = 32;
 
+    // Shows the page numbered by `nextpage`, building it with `make` when it
+    // is new; the Review page is built afresh every time so that its summary
+    // is current.
+    void showFrame(const PageFactory& make);
     void raise(PageFrm* page);
+    FileManager& fileManager();
     void fitToPages();
 
+    // The cell the pages share, and the pages built, by number.
+    QWidget* container = nullptr;
+    std::map<int, PageFrm*> frames;
     PageMaker pageMaker_;
     Prompter& prompter_;
     halverd::WizState state_;

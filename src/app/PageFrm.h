@@ -112,6 +112,3 @@ private:
     std::vector<std::function<void()>> afterShown_;
     bool shownOnce_ = false;
 };
-
-// Pages reach the window that owns them through `controller`.
-#include "app/HalverdApp.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "pagelogic/PageBoxes.h"
-
 #include <QList>
 #include <QString>
 
@@ -15,10 +13,7 @@ class QLineEdit;
 class QWidget;
 
 // The form rows whose captions screen readers announce, shared by every page.
-// The checks a page runs on "Next >" are core code (PageBoxes.h).
-
-using halverd::pagelogic::Check;
-using halverd::pagelogic::CheckRunner;
+// The checks a page runs on "Next >" are core code (pagelogic/PageBoxes.h).
 
 namespace pagekit {
 

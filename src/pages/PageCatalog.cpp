@@ -1,5 +1,6 @@
 #include "pages/PageCatalog.h"
 
+#include "app/HalverdApp.h"
 #include "pages/ConstSteps.h"
 #include "pages/Depth.h"
 #include "pages/GOES.h"

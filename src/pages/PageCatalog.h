@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <span>
 
 class HalverdApp;
@@ -18,9 +21,6 @@ std::span<const PageMakerRow> pageCatalogue();
 // a number that is no page. The window builds every page it moves to
 // through this, in the order the page-order table gives.
 PageFrm* makePage(int number, QWidget* parent, HalverdApp& controller);
-
-#include <QString>
-#include <QStringList>
 
 // The station file named on the wizard's command line ("halverd
 // STATION.hvd", as the file manager starts it): the first argument after

@@ -3,6 +3,7 @@
 #include "app/ChangesDialog.h"
 #include "app/FileManager.h"
 #include "app/FinishTask.h"
+#include "app/HalverdApp.h"
 #include "app/PathQt.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"

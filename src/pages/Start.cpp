@@ -1,5 +1,6 @@
 #include "pages/Start.h"
 
+#include "app/HalverdApp.h"
 #include "app/PageKit.h"
 #include "app/PathQt.h"
 #include "app/PickMenu.h"

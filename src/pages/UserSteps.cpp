@@ -1,5 +1,6 @@
 #include "pages/UserSteps.h"
 
+#include "app/HalverdApp.h"
 #include "app/Picture.h"
 #include "app/ProfileIntervalGroup.h"
 #include "app/UiText.h"

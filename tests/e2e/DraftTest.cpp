@@ -87,7 +87,7 @@ private:
             fx->app.reset();
         halverd::WizState st;
         st.workdir = pathqt::toPath(fx->dir.path());
-        fx->app = std::make_unique<HalverdApp>(fx->prompter, std::move(st));
+        fx->app = std::make_unique<TestHalverdApp>(fx->prompter, std::move(st));
         fx->app->setDataFolder(data());
         fx->app->setPageMaker(makePage);
         fx->app->setFileManager(&files);
@@ -347,7 +347,7 @@ private slots:
         fx->app.reset();
         halverd::WizState st;
         st.workdir = pathqt::toPath(folder);
-        fx->app = std::make_unique<HalverdApp>(fx->prompter, std::move(st));
+        fx->app = std::make_unique<TestHalverdApp>(fx->prompter, std::move(st));
         fx->app->setDataFolder(folder + u"/data"_s);
         fx->app->setPageMaker(makePage);
         fx->app->show();

@@ -197,7 +197,7 @@ private slots:
             QVERIFY2(fs::exists(dir / file), file.c_str());
             if (file.ends_with(".pdf"))
                 continue;  // the document carries its own creation date; its CSV stands for it
-            QVERIFY2(rg::sameApartFromTime(bytes, readFile(dir / file), kClock), file.c_str());
+            QVERIFY2(halverd::sameApartFromTime(bytes, readFile(dir / file), kClock), file.c_str());
         }
     }
 };

@@ -74,7 +74,7 @@ private slots:
     {
         std::vector<std::string> many;
         for (int i = 0; i < 40; ++i)
-            many.push_back("P" + std::to_string(i));
+            many.push_back(std::string("P").append(std::to_string(i)));
         list->setEntries(many);
         list->scrollToItem(list->item(30), QAbstractItemView::PositionAtTop);
         const int top = list->verticalScrollBar()->value();

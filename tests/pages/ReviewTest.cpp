@@ -177,7 +177,7 @@ private slots:
         prepare(fx->state());
         fx->app->setFileManager(&files);
         fx->app->setProgress(&progress);
-        fx->app->setClock([this] { return "T" + std::to_string(++ticks); });
+        fx->app->setClock([this] { return std::string("T").append(std::to_string(++ticks)); });
     }
     void cleanup() { fx.reset(); }
 

@@ -47,7 +47,7 @@ private:
     {
         halverd::WizState st;
         st.workdir = pathqt::toPath(fx->dir.path());
-        fx->app = std::make_unique<HalverdApp>(fx->prompter, std::move(st));
+        fx->app = std::make_unique<TestHalverdApp>(fx->prompter, std::move(st));
         fx->app->setDataFolder(fx->path(u"data"_s));
         fx->app->setPageMaker(makePage);
         fx->app->show();

@@ -6,6 +6,7 @@
 #include "pages/PageCatalog.h"
 #include "pages/Review.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TestHalverdApp.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -35,7 +36,7 @@ public:
 
 // One wizard run for a page test: a fresh state whose code library is a copy
 // of the sample library in a temporary working folder, the scripted Prompter
-// and the main window.
+// and the main window (as the tests drive it).
 struct PageFixture {
     // `folderName` names the temporary working folder (a random ending is
     // added), for runs that must work in a folder of a given name.
@@ -47,7 +48,7 @@ struct PageFixture {
         if (withLibrary)
             std::filesystem::copy(std::filesystem::path(HALVERD_EXAMPLES_DIR) / "roredidezovo",
                                   state.workdir / "roredidezovo", std::filesystem::copy_options::recursive);
-        app = std::make_unique<HalverdApp>(prompter, std::move(state));
+        app = std::make_unique<TestHalverdApp>(prompter, std::move(state));
         app->setPageMaker(makePage);
         app->show();
     }
@@ -55,7 +56,7 @@ struct PageFixture {
     // show a box through the Prompter).
     explicit PageFixture(const std::function<halverd::WizState(Prompter&)>& makeState)
     {
-        app = std::make_unique<HalverdApp>(prompter, makeState(prompter));
+        app = std::make_unique<TestHalverdApp>(prompter, makeState(prompter));
         app->setPageMaker(makePage);
         app->show();
     }
@@ -119,5 +120,5 @@ struct PageFixture {
 
     QTemporaryDir dir;
     ScriptedPrompter prompter;
-    std::unique_ptr<HalverdApp> app;
+    std::unique_ptr<TestHalverdApp> app;
 };

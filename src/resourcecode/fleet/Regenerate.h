@@ -48,9 +48,6 @@ struct StationResult {
 // WizardError listing the library's versions otherwise.
 std::string chooseProfileVersion(const WizState& loaded, const std::optional<std::string>& requested);
 
-// The comparison with the creation time left out is the finish plan's.
-using halverd::sameApartFromTime;
-
 // What Finish would do by `plan`, as `--check` reports it: one entry per file
 // missing ("missing: {file}"), different ("differs: {file}"), or a register
 // map or overview file kept out of date ("out of date: {file}"). The register

@@ -57,8 +57,12 @@ inline void withLargeRegisterMap(WizState& state, int params, int steps)
     std::string names, ids;
     for (int k = 0; k < params; ++k) {
         const auto& p = wizdefs::TAVROPARAMS[static_cast<std::size_t>(k)];
-        names += (k > 0 ? "," : "") + std::string(p.name);
-        ids += (k > 0 ? "," : "") + std::string(p.id);
+        if (k > 0) {
+            names += ',';
+            ids += ',';
+        }
+        names += p.name;
+        ids += p.id;
     }
     state.vars.ParamNames = names;
     state.LABVIEWDEFS.set("ProfileOrder", ids);

@@ -151,7 +151,7 @@ TEST_P(RegenerateIsPassThenFinish, SameFilesApartFromTheCreationTime)
     EXPECT_EQ(after.size(), before.size());
     for (const auto& [name, bytes] : before) {
         ASSERT_TRUE(after.count(name)) << name << " was not written";
-        EXPECT_TRUE(rg::sameApartFromTime(bytes, after[name], "2024/05/01 07:30:00")) << name << "\n" << after[name];
+        EXPECT_TRUE(sameApartFromTime(bytes, after[name], "2024/05/01 07:30:00")) << name << "\n" << after[name];
     }
     // And the folder Finish wrote is current.
     o.check = true;
@@ -180,7 +180,7 @@ TEST_F(Regenerate, StationKeepsTheVersionItWasFinishedWith)
     ASSERT_EQ(r.status, rg::StationResult::Status::Written) << r.error;
     const auto after = filesIn(dir);
     for (const auto& [name, bytes] : before)
-        EXPECT_TRUE(rg::sameApartFromTime(bytes, after.at(name), "2024/05/01 07:30:00")) << name;
+        EXPECT_TRUE(sameApartFromTime(bytes, after.at(name), "2024/05/01 07:30:00")) << name;
 }
 
 TEST_F(Regenerate, CheckNamesTheFilesATemplateChangeOrADeletionMakesStale)
@@ -246,8 +246,9 @@ TEST_F(Regenerate, BrokenStationFailsNamingItsFile)
         EXPECT_EQ(r.error.rfind(pathtext::forMessage(dir / name) + ": ", 0), 0u) << r.error;
         EXPECT_TRUE(r.written.empty());
         // The page is named by the title the engineer sees on it.
-        if (std::string(name) == "cable.hvd")
+        if (std::string(name) == "cable.hvd") {
             EXPECT_NE(r.error.find("The page \"Profiler General Information\" refuses"), std::string::npos) << r.error;
+        }
     }
     EXPECT_EQ(filesIn(dir).size(), 2u);
 }
@@ -485,7 +486,7 @@ TEST(RegenerateTime, OnlyTheCreationTimeMayDiffer)
                            {"x@T@y", "x2026/12/15 06:10:05", false},
                            {"x@T@", "x2026/12/15 06:10:05y", false},
                            {"", "", true}})
-        EXPECT_EQ(rg::sameApartFromTime(c.composed, c.disk, m), c.same) << c.composed << " | " << c.disk;
+        EXPECT_EQ(sameApartFromTime(c.composed, c.disk, m), c.same) << c.composed << " | " << c.disk;
 }
 
 TEST_F(Regenerate, PassRestoresWhatTheStationFileDoesNotKeep)

@@ -102,8 +102,9 @@ TEST_F(PathText, FileFormRoundTripsWhatTheStoreHolds)
         std::string text;
         ASSERT_NO_THROW(text = pathtext::forFile(file));
 #ifdef _WIN32
-        if (::GetACP() == 1252 && !n.inCodePage1252)
+        if (::GetACP() == 1252 && !n.inCodePage1252) {
             EXPECT_NE(text.find('?'), std::string::npos) << "a character 1252 lacks is a question mark";
+        }
 #else
         EXPECT_EQ(text, root.native() + "/" + n.utf8 + "/" + n.utf8 + ".cr6");  // the name's own bytes
 #endif
