@@ -564,8 +564,9 @@ TEST_P(KeptOverview, ListedAsFinishLeavesIt)
     EXPECT_EQ(row.kind, *c.kind) << changeMark(row.kind);
     EXPECT_EQ(row.keptOverview, !c.ticked);
     EXPECT_EQ(row.overview, c.ticked);
-    if (row.kind == Kind::KeptOutOfDate)
+    if (row.kind == Kind::KeptOutOfDate) {
         EXPECT_NE(row.reason.find("Tick \"Save Overview file?\" to write it again."), std::string::npos) << row.reason;
+    }
     if (c.ticked)
         return;
     // Finish leaves it alone; it is no refusal.
