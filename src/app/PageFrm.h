@@ -38,6 +38,10 @@ public:
     virtual void draftResumed() {}
     // "Next >": validates, stores and asks the shell for the next page.
     virtual void NextPage() {}
+    // The page's widget for a field its logic names, which takes the focus
+    // when a box refuses its value; nullptr for a field the page lacks. Each
+    // page maps its logic's fields to its widgets here, in one place.
+    virtual QWidget* fieldWidget(halverd::pagelogic::FieldId field) const;
 
     // The "<<ShowFrame>>" event: the page was just built or raised. The
     // first field of the page takes the keyboard focus.
@@ -70,6 +74,13 @@ public:
     QPushButton* btn_cancel = nullptr;
 
 protected:
+    // A field and the object name of its widget on the page.
+    struct FieldName {
+        halverd::pagelogic::FieldId field;
+        const char* objectName;
+    };
+    // The page's widget of `field` by the page's table of its fields.
+    QWidget* fieldByName(halverd::pagelogic::FieldId field, std::initializer_list<FieldName> table) const;
     // Return or Enter that no field used presses "Next >", as the default
     // button of a dialog; a popup or a focused button takes its own keys.
     void keyPressEvent(QKeyEvent* event) override;
@@ -93,17 +104,6 @@ protected:
     void moveOn(const halverd::pagelogic::NextPage& next);
     // The boxes of this page's "Next >", shown through the Prompter.
     PromptBoxes boxes();
-    // The page's widget for a field its logic names, which takes the focus
-    // when a box refuses its value; nullptr for a field the page lacks. Each
-    // page maps its logic's fields to its widgets here, in one place.
-    virtual QWidget* fieldWidget(halverd::pagelogic::FieldId field) const;
-    // A field and the object name of its widget on the page.
-    struct FieldName {
-        halverd::pagelogic::FieldId field;
-        const char* objectName;
-    };
-    // The page's widget of `field` by the page's table of its fields.
-    QWidget* fieldByName(halverd::pagelogic::FieldId field, std::initializer_list<FieldName> table) const;
 
     HalverdApp& controller;
 
