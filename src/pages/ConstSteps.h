@@ -31,6 +31,7 @@ public:
     void NextPage() override;
     QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
+private:
     // Titles, captions and picture of the type, datum and direction.
     void setlabels();
 
@@ -51,7 +52,6 @@ public:
 
     int wDir = 0;
 
-private:
     void movedata();
     void lineUpEntries();
     void numprofs();

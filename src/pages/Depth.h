@@ -22,6 +22,7 @@ public:
     void NextPage() override;
     QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
+private:
     // Radio button actions: write the choice to the store at once.
     void setbotdepthtype(int type);
     void setsteptype(int type);
@@ -32,7 +33,6 @@ public:
     QButtonGroup* length = nullptr;
     QLineEdit* customLength = nullptr;
 
-private:
     QGroupBox* buildBottomGroup(const halverd::pagelogic::DepthShown& shown);
     QGroupBox* buildStepGroup(const halverd::pagelogic::DepthShown& shown);
     QGroupBox* buildLengthGroup(const halverd::pagelogic::DepthShown& shown);

@@ -21,6 +21,7 @@ public:
     void NextPage() override;
     QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
+private:
     QLineEdit* wGOESID = nullptr;
     QLineEdit* wGOESWindow = nullptr;
     QLineEdit* wGOESCH = nullptr;
@@ -30,7 +31,6 @@ public:
     QComboBox* wGOESTXType = nullptr;
     PictureLabel* diagram = nullptr;
 
-private:
     void platformID(QGridLayout* grid, const halverd::pagelogic::GOESShown& shown);
     void selftimed(QGridLayout* grid, const halverd::pagelogic::GOESShown& shown);
 };

@@ -35,6 +35,7 @@ public:
     void NextPage() override;
     QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
+private:
     // Showing and hiding groups, with their side effects on the store.
     void setSolar();
     void setBaro();
@@ -83,7 +84,6 @@ public:
     QGroupBox* gmxGroup = nullptr;
     CustomProgramGroup* customGroup = nullptr;
 
-private:
     // Builders, in the order the page is put together.
     // The custom program group; returns the entries of its menu.
     std::vector<std::string> customsuite();

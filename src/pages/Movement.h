@@ -32,6 +32,7 @@ public:
     void NextPage() override;
     QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
+private:
     // The titles and picture for the current type and datum box.
     void setlabels();
     // The datum box was ticked or cleared.
@@ -54,7 +55,6 @@ public:
     QButtonGroup* units = nullptr;
     PictureLabel* diagram = nullptr;
 
-private:
     // Builders, in the order the page is first put together.
     void datumn();
     void profdir();

@@ -52,6 +52,32 @@ public:
     const std::string& overview() const { return overview_; }
     const QString& overviewError() const { return overviewError_; }
 
+    // What Finish will do to each file, overview file included whether or not
+    // it is ticked (its row shows only when it is): what "Finish" carries out.
+    const halverd::FinishPlan& plan() const { return plan_; }
+
+protected:
+    void cancelPressed() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Opens the changed lines of the file in row `row` of the list, when it
+    // has any.
+    void showChangesOf(int row);
+
+    void viewsummary();
+    void setfileoptions();
+    void viewplan();
+    void showOverviewRow();
+    void showMarks();
+    void showReason();
+    void showWarnings();
+    const halverd::PlannedChange* changeAt(int row) const;
+
+    void setFinishing(bool on);
+    void finishDone();
+    void showFinishResult(const halverd::FinishResult& result);
+
     // At the top of the page when Finish will refuse: that it will write
     // nothing, and why (hidden otherwise).
     QLabel* nothingWritten = nullptr;
@@ -71,36 +97,12 @@ public:
     // The view of the changed lines last opened (closed: null).
     QPointer<ChangesDialog> changesView;
 
-    // What Finish will do to each file, overview file included whether or not
-    // it is ticked (its row shows only when it is): what "Finish" carries out.
-    const halverd::FinishPlan& plan() const { return plan_; }
-    // Opens the changed lines of the file in row `row` of the list, when it
-    // has any.
-    void showChangesOf(int row);
-
-protected:
-    void cancelPressed() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void viewsummary();
-    void setfileoptions();
-    void viewplan();
-    void showOverviewRow();
-    void showMarks();
-    void showReason();
-    void showWarnings();
-    const halverd::PlannedChange* changeAt(int row) const;
-
     std::string overview_;
     std::string overviewMarked_;  // the overview with the creation time as the plan's marker
     std::string overviewTime_;    // the time the overview shows
     QString overviewError_;
     halverd::FinishPlan plan_;
     bool closeWhenDone_ = false;
-    void setFinishing(bool on);
-    void finishDone();
-    void showFinishResult(const halverd::FinishResult& result);
 
     // The dialog outlives the task that reports to it.
     std::unique_ptr<DialogProgress> ownProgress_;

@@ -23,6 +23,7 @@ public:
     void updatevars() override;
     void NextPage() override;
 
+private:
     // Fills both columns from the catalogue and the stored order.
     void paramslist();
     void addparam();
@@ -33,7 +34,6 @@ public:
     QPushButton* addButton = nullptr;
     QPushButton* removeButton = nullptr;
 
-private:
     void build();
     void fillLeft(const std::vector<std::string>& labels);
     QString display(const std::string& entry) const;

@@ -33,6 +33,7 @@ public:
     void NextPage() override;
     QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
+private:
     // The groups shown for the mode, the Modbus type and the met suite.
     void setSpComms();
     void MB_Type();
@@ -63,7 +64,6 @@ public:
     QGroupBox* modbusGroup = nullptr;
     QLabel* customNote = nullptr;
 
-private:
     void setlogger();
     void customsuite(const std::vector<std::string>& programs, const halverd::pagelogic::SpCommsShown& shown);
     void Modbus(const halverd::pagelogic::SpCommsShown& shown);

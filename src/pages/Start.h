@@ -31,28 +31,11 @@ public:
     // False when the file was refused.
     bool openStationFile(const QString& file);
 
+private:
     // The file button, by the current wizard operation.
     void setfileloc();
     // The version menu's selection action: "Import" runs an import.
     void makelist(int index);
-    halverd::wizdefs::WizOp wizop() const { return wizop_; }
-    bool defaultsLoaded() const { return defaultsLoaded_; }
-
-    QRadioButton* newStation = nullptr;
-    QRadioButton* modifyStation = nullptr;
-    QPushButton* fileButton = nullptr;
-    QButtonGroup* loggerGroup = nullptr;
-    PickMenu* versionMenu = nullptr;
-    QCheckBox* loadDefaults = nullptr;
-    QLabel* locationLabel = nullptr;
-    // The code library folder in use, shown so that an engineer with several
-    // knows which one the station is built from.
-    QLabel* libraryLabel = nullptr;
-    // The unfinished stations found at start, one row each with "Resume" and
-    // "Discard"; built once the page is on screen.
-    QGroupBox* draftsBox = nullptr;
-
-private:
     void setfile();
     void setwizop(halverd::wizdefs::WizOp op);
     void setlogger();
@@ -69,6 +52,20 @@ private:
     void offerDrafts();
     void addDraftRow(const DraftStore::Entry& entry);
     void showLocation();
+
+    QRadioButton* newStation = nullptr;
+    QRadioButton* modifyStation = nullptr;
+    QPushButton* fileButton = nullptr;
+    QButtonGroup* loggerGroup = nullptr;
+    PickMenu* versionMenu = nullptr;
+    QCheckBox* loadDefaults = nullptr;
+    QLabel* locationLabel = nullptr;
+    // The code library folder in use, shown so that an engineer with several
+    // knows which one the station is built from.
+    QLabel* libraryLabel = nullptr;
+    // The unfinished stations found at start, one row each with "Resume" and
+    // "Discard"; built once the page is on screen.
+    QGroupBox* draftsBox = nullptr;
 
     halverd::wizdefs::WizOp wizop_ = halverd::wizdefs::WizOp::New;
     int draftRows_ = 0;

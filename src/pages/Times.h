@@ -25,6 +25,10 @@ public:
     void NextPage() override;
     QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // Builds the telemetry-off sentence from the two telemetry entries.
     void descadj();
     // The fields as the page's "Next >" reads them.
@@ -41,10 +45,6 @@ public:
     QLineEdit* wResetOffset = nullptr;
     QLabel* telemetryText = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     // Builders, top to bottom.
     void parksampling(const halverd::pagelogic::TimesShown& shown);
     void profinfo();

@@ -28,6 +28,7 @@ public:
     void NextPage() override;
     QWidget* fieldWidget(halverd::pagelogic::FieldId field) const override;
 
+private:
     // The picture for the type.
     void pagediag();
 
@@ -43,7 +44,6 @@ public:
     QGroupBox* trackingGroup = nullptr;
     PictureLabel* diagram = nullptr;
 
-private:
     void steps();
     void numprofs();
     void depthchk();

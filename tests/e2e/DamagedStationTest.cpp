@@ -83,13 +83,13 @@ private slots:
         fx->app->showPage(halverd::Pages::Start);
         auto* start = qobject_cast<Start*>(fx->page());
         QVERIFY(start);
-        start->modifyStation->click();
+        button(start, u"Modify existing station"_s)->click();
         fx->prompter.answerFile(u"Select File"_s, pathqt::toQString(station));
-        start->fileButton->click();
+        button(start, u" Open "_s)->click();
         QVERIFY2(fx->prompter.take().isEmpty(), "opening the station showed a box");
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"copy.hvd"_s));
-        start->fileButton->click();
-        const std::string version = start->versionMenu->currentText().toStdString();
+        button(start, u" Save As "_s)->click();
+        const std::string version = input<QComboBox>(start, u"Version:"_s)->currentText().toStdString();
         for (const auto& [title, value] : damaged.answers) {
             if (const bool* yes = std::get_if<bool>(&value))
                 fx->prompter.answer(QString::fromStdString(title), *yes);

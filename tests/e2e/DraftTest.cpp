@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(fx->state().pages.currpage, halverd::Pages::Times);
         const QStringList before = runLines(fx->state());
         QCOMPARE(draftFiles().size(), 1);
-        fx->page()->btn_cancel->click();
+        fx->cancelButton()->click();
         QVERIFY(!fx->app->isVisible());
 
         startAgain();
@@ -178,9 +178,9 @@ private slots:
         fx->back();
         QCOMPARE(fx->state().pages.currpage, halverd::Pages::Start);
         auto* start = qobject_cast<Start*>(fx->page());
-        QCOMPARE(start->locationLabel->text(), QDir::toNativeSeparators(fx->path(s.file)));
-        QVERIFY(start->btn_next->isEnabled());
-        QVERIFY(!start->loadDefaults->isEnabled());
+        QCOMPARE(named<QLabel>(start, "locationLabel")->text(), QDir::toNativeSeparators(fx->path(s.file)));
+        QVERIFY(fx->nextButton()->isEnabled());
+        QVERIFY(!button(start, u"Load Defaults from File"_s)->isEnabled());
 
         for (int page :
              {halverd::Pages::Depth, halverd::Pages::Movement, halverd::Pages::ConstSteps, halverd::Pages::SondeParams,
@@ -228,7 +228,7 @@ private slots:
         e2e::driveToReview(*fx, lake());
         if (QTest::currentTestFailed())
             return;
-        fx->page()->btn_cancel->click();
+        fx->cancelButton()->click();
         startAgain();
         QTRY_COMPARE_WITH_TIMEOUT(offered().size(), 1, kWindowTimeout);
         buttons("discardDraft").first()->click();
@@ -248,7 +248,7 @@ private slots:
         e2e::driveToReview(*fx, lake());
         if (QTest::currentTestFailed())
             return;
-        fx->page()->btn_cancel->click();
+        fx->cancelButton()->click();
         QFile damaged(draftsFolder() + u"/new-0123456789abcdef.hvdraft"_s);
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("[draft]\nkind=new\npage=");
@@ -276,20 +276,20 @@ private slots:
         const QString location = fx->path(u"lake-a.hvd"_s);
         auto* start = qobject_cast<Start*>(fx->page());
         fx->prompter.answerFile(u"Save Station File"_s, location);
-        start->fileButton->click();
+        button(start, u" New "_s)->click();
         e2e::nextTo(*fx, halverd::Pages::Depth);
-        fx->page()->btn_cancel->click();
+        fx->cancelButton()->click();
 
         QVERIFY(QFile::copy(QStringLiteral(HALVERD_TEST_STATIONS) + u"/north.hvd"_s, location));
         startAgain();
         settle();
         start = qobject_cast<Start*>(fx->page());
-        start->modifyStation->click();
+        button(start, u"Modify existing station"_s)->click();
         fx->prompter.answerFile(u"Select File"_s, location);
-        start->fileButton->click();
+        button(start, u" Open "_s)->click();
         e2e::nextTo(*fx, halverd::Pages::Depth);
         const QStringList reopened = runLines(fx->state());
-        fx->page()->btn_cancel->click();
+        fx->cancelButton()->click();
         QCOMPARE(draftFiles().size(), 2);
 
         startAgain();
@@ -302,9 +302,9 @@ private slots:
         QCOMPARE(runLines(fx->state()), reopened);
         fx->back();
         start = qobject_cast<Start*>(fx->page());
-        QCOMPARE(start->fileButton->text(), u" Save As "_s);
-        QVERIFY(start->modifyStation->isChecked());
-        QVERIFY(!start->newStation->isEnabled());
+        QCOMPARE(named<QPushButton>(start, "fileButton")->text(), u" Save As "_s);
+        QVERIFY(button(start, u"Modify existing station"_s)->isChecked());
+        QVERIFY(!button(start, u"Create new station"_s)->isEnabled());
     }
 
     // The offer of two drafts, one of a station with a long name, fits on
@@ -334,7 +334,7 @@ private slots:
             fx->app->grab().save(QDir(shots).filePath(u"start-drafts-%1pt.png"_s.arg(points)));
         }
         auto* start = qobject_cast<Start*>(fx->page());
-        QCOMPARE(start->loadDefaults->nextInFocusChain(), buttons("resumeDraft").first());
+        QCOMPARE(button(start, u"Load Defaults from File"_s)->nextInFocusChain(), buttons("resumeDraft").first());
     }
 
     // The child of crashKeepsTheDraft: a run that stops on the sampling

@@ -162,7 +162,7 @@ private slots:
         driveToReview(*fx, s);
         if (QTest::currentTestFailed())
             return;
-        qobject_cast<Review*>(fx->page())->saveOverview->setChecked(true);
+        button(fx->page(), u"Save Overview file?"_s)->setChecked(true);
         QVERIFY(fx->finish());
         QVERIFY2(fx->prompter.take().isEmpty(), "Finish showed a box");
 

@@ -394,14 +394,15 @@ private:
     void reopenAndFinish(PageFixture& run, const Station& s, const QString& station, const QString& copy)
     {
         auto* start = qobject_cast<Start*>(run.page());
-        start->modifyStation->click();
+        button(start, u"Modify existing station"_s)->click();
         run.prompter.answerFile(QStringLiteral("Select File"), station);
-        start->fileButton->click();
+        button(start, u" Open "_s)->click();
         QVERIFY2(run.prompter.take().isEmpty(), "opening the station showed a box");
         run.prompter.answerFile(QStringLiteral("Save Station File"), copy);
-        start->fileButton->click();  // now " Save As "
-        QCOMPARE(start->loggerGroup->checkedId(), s.logger);
-        selectText(start->versionMenu, s.version);
+        button(start, u" Save As "_s)->click();
+        QCOMPARE(checkedText(group(start, u"Logger Type"_s)),
+                 uitext::fromTable(halverd::wizdefs::LOGGERS.at(std::size_t(s.logger)).name));
+        selectText(input<QComboBox>(start, u"Version:"_s), s.version);
         // The pages this station goes through, by the page-order table for
         // its step type and its communications, up to the Review page.
         halverd::WizState path;
@@ -418,7 +419,7 @@ private:
                 return;
         }
         QCOMPARE(run.state().pages.currpage, Pages::Review);
-        qobject_cast<Review*>(run.page())->saveOverview->setChecked(true);
+        button(run.page(), u"Save Overview file?"_s)->setChecked(true);
         QVERIFY(run.finish());
         QVERIFY2(run.prompter.take().isEmpty(), "Finish showed a box");
     }
@@ -463,7 +464,7 @@ private slots:
         auto* review = qobject_cast<Review*>(fx->page());
         QVERIFY(review && review != old);
         QCOMPARE(review->overview(), overview);
-        review->saveOverview->setChecked(true);
+        button(review, u"Save Overview file?"_s)->setChecked(true);
         QVERIFY(fx->finish());
         QVERIFY2(fx->prompter.take().isEmpty(), "Finish showed a box");
         QVERIFY(!fx->app->isVisible());

@@ -8,6 +8,7 @@
 #include "app/FileManager.h"
 #include "app/PickMenu.h"
 #include "app/Progress.h"
+#include "app/UiText.h"
 #include "pages/ConstSteps.h"
 #include "pages/Depth.h"
 #include "pages/GOES.h"
@@ -21,8 +22,8 @@
 #include "pages/UserSteps.h"
 #include "support/PageFixture.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,8 @@
 #include <QTest>
 
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace e2e {
@@ -86,6 +89,10 @@ public:
     void end() override {}
 };
 
+// The Specialized communications page's modes by their number.
+inline const std::map<int, const char*> kCommsButtons{
+    {0, "commsNone"}, {1, "commsModbus"}, {2, "commsGoes"}, {5, "commsCustom"}};
+
 // Types each named entry of `fields` on the current page.
 inline void fillFields(PageFixture& fx, const std::map<QString, QString>& fields)
 {
@@ -115,33 +122,37 @@ inline void selectText(QComboBox* menu, const QString& text)
     PageFixture::pick(menu, i);
 }
 
+// The radio button or check box `text` of the page shown, clicked.
+inline void click(PageFixture& fx, std::string_view text)
+{
+    button(fx.page(), uitext::fromTable(text))->click();
+}
+
 // Start to Review for a new station.
 inline void driveToReview(PageFixture& fx, const Station& s)
 {
-    auto* start = qobject_cast<Start*>(fx.page());
-    QVERIFY(start);
-    start->newStation->click();
+    using namespace halverd::wizdefs;
+    QVERIFY(qobject_cast<Start*>(fx.page()));
+    click(fx, "Create new station");
     fx.prompter.answerFile(QStringLiteral("Save Station File"),
                            QFileInfo(s.file).isAbsolute() ? s.file : fx.path(s.file));
-    start->fileButton->click();
-    start->loggerGroup->button(s.logger)->click();
-    selectText(start->versionMenu, s.version);
+    click(fx, wizOpCaption(WizOp::New));
+    click(fx, LOGGERS.at(std::size_t(s.logger)).name);
+    selectText(input<QComboBox>(fx.page(), QStringLiteral("Version:")), s.version);
     nextTo(fx, halverd::Pages::Depth);
     if (QTest::currentTestFailed())
         return;
 
-    auto* depth = qobject_cast<Depth*>(fx.page());
-    depth->bottype->button(s.bottom)->click();
-    depth->steptype->button(s.stepType)->click();
-    depth->length->button(s.cable)->click();
+    named<QAbstractButton>(fx.page(), ("botType" + std::to_string(s.bottom)).c_str())->click();
+    named<QAbstractButton>(fx.page(), ("stepType" + std::to_string(s.stepType)).c_str())->click();
+    click(fx, s.cable == 2 ? "50 meters" : "100 meters");
     nextTo(fx, halverd::Pages::Movement);
     if (QTest::currentTestFailed())
         return;
 
-    auto* movement = qobject_cast<Movement*>(fx.page());
-    movement->direction->button(s.direction)->click();
-    if (movement->datumBox->isChecked() != s.datum)
-        movement->datumBox->click();
+    click(fx, DIRS.at(std::size_t(s.direction)));
+    if (auto* datum = named<QCheckBox>(fx.page(), "datumBottom"); datum->isChecked() != s.datum)
+        datum->click();
     fillFields(fx, s.movement);
     const int stepsPage = s.stepType == 0 ? halverd::Pages::ConstSteps : halverd::Pages::UserSteps;
     nextTo(fx, stepsPage);
@@ -149,9 +160,9 @@ inline void driveToReview(PageFixture& fx, const Station& s)
         return;
 
     if (s.stepType == 1) {
-        auto* user = qobject_cast<UserSteps*>(fx.page());
-        for (int i = 0; i < user->wStepPos.size(); ++i)
-            PageFixture::type(user->wStepPos[i], s.depths.value(i));
+        const auto steps = named(fx.page(), "stepLines")->findChildren<QLineEdit*>();
+        for (int i = 0; i < steps.size(); ++i)
+            PageFixture::type(entry(fx.page(), QStringLiteral("Step %1").arg(i + 1)), s.depths.value(i));
     }
     fillFields(fx, s.steps);
     for (int i = 0; i < s.durationAnswers; ++i)
@@ -160,13 +171,13 @@ inline void driveToReview(PageFixture& fx, const Station& s)
     if (QTest::currentTestFailed())
         return;
 
-    auto* sonde = qobject_cast<SondeParams*>(fx.page());
+    auto* offered = named<QListWidget>(fx.page(), "paramList");
     for (const auto& label : s.params) {
-        auto found = sonde->paramList->findItems(label, Qt::MatchExactly);
+        auto found = offered->findItems(label, Qt::MatchExactly);
         QVERIFY2(!found.isEmpty(), qPrintable(label));
-        sonde->paramList->clearSelection();
+        offered->clearSelection();
         found.first()->setSelected(true);
-        sonde->addButton->click();
+        named<QAbstractButton>(fx.page(), "addParam")->click();
     }
     nextTo(fx, halverd::Pages::Times);
     if (QTest::currentTestFailed())
@@ -177,32 +188,30 @@ inline void driveToReview(PageFixture& fx, const Station& s)
     if (QTest::currentTestFailed())
         return;
 
-    auto* met = qobject_cast<MET*>(fx.page());
-    met->wMetSuitetype->button(s.metSuite)->click();
+    click(fx, SUITES.at(std::size_t(s.metSuite)).name);
     if (s.metLogger >= 0)
-        met->wMetLogtype->button(s.metLogger)->click();
+        click(fx, LOGGERS.at(std::size_t(s.metLogger)).name);
     if (!s.metProgram.isEmpty())
-        selectText(met->wMetVer, s.metProgram);
+        selectText(named<QComboBox>(fx.page(), "wMetVer"), s.metProgram);
     fillFields(fx, s.met);
     nextTo(fx, halverd::Pages::SpComms);
     if (QTest::currentTestFailed())
         return;
 
-    auto* comms = qobject_cast<SpComms*>(fx.page());
-    comms->hasSpComms->button(s.comms)->click();
+    named<QAbstractButton>(fx.page(), kCommsButtons.at(s.comms))->click();
     if (s.comms == 1) {
-        comms->wModbustype->button(s.modbusType)->click();
-        comms->wModbusDatatype->button(s.modbusDataType)->click();
-        comms->wMBUseMap->button(s.modbusMap)->click();
-        if (comms->wCreateSCADAMap->isChecked() != s.scadaMap)
-            comms->wCreateSCADAMap->click();
+        click(fx, MODPROT.at(std::size_t(s.modbusType)));
+        click(fx, MODDT.at(std::size_t(s.modbusDataType)));
+        click(fx, MBMAP.at(s.modbusMap == 1 ? 0 : 1));
+        if (auto* map = named<QCheckBox>(fx.page(), "wCreateSCADAMap"); map->isChecked() != s.scadaMap)
+            map->click();
         if (!s.modbusAddress.isEmpty())
-            PageFixture::type(comms->wMBadrs, s.modbusAddress);
+            PageFixture::type(entry(fx.page(), QStringLiteral("Slave ID:")), s.modbusAddress);
     }
     if (!s.commsProgram.isEmpty())
-        selectText(comms->wMetVer, s.commsProgram);
+        selectText(named<QComboBox>(fx.page(), "wMetVer"), s.commsProgram);
     if (!s.commMode.isEmpty())
-        PageFixture::type(comms->wCommMode, s.commMode);
+        PageFixture::type(named<QLineEdit>(fx.page(), "wCommMode"), s.commMode);
     if (s.comms == 2) {
         nextTo(fx, halverd::Pages::GOES);
         if (QTest::currentTestFailed())

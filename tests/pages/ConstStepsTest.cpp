@@ -6,6 +6,7 @@
 #include "support/PageTestHelpers.h"
 #include "support/PageTestMain.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,22 @@ private:
         fx->app->show_frame<ConstSteps>();
         return qobject_cast<ConstSteps*>(fx->page());
     }
+    // The entry of the (a) row, the upper of the two depths of "Distance
+    // Data", and of the (b) row below it.
+    static QLineEdit* depthRow(QWidget* page, bool upper)
+    {
+        auto* grid = qobject_cast<QGridLayout*>(group(page, u"Distance Data"_s)->layout());
+        auto rowOf = [grid](QWidget* w) {
+            int row = -1, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+            return row;
+        };
+        QLineEdit* start = named<QLineEdit>(page, "startDepth");
+        QLineEdit* end = named<QLineEdit>(page, "endDepth");
+        return (rowOf(start) < rowOf(end)) == upper ? start : end;
+    }
+    static QLineEdit* aEntry(QWidget* page) { return depthRow(page, true); }
+    static QLineEdit* bEntry(QWidget* page) { return depthRow(page, false); }
 
 private slots:
     void init() { fx = std::make_unique<PageFixture>(false); }
@@ -100,23 +117,22 @@ private slots:
         QVERIFY(page);
         QCOMPARE(fx->state().pages.currpage, Pages::ConstSteps);
         QStringList shown;
-        for (auto* l : page->distanceGroup->findChildren<QLabel*>())
+        for (auto* l : group(page, u"Distance Data"_s)->findChildren<QLabel*>())
             if (texts.contains(l->text()))
                 shown << l->text();
         shown.sort();
         QStringList expected = texts;
         expected.sort();
         QCOMPARE(shown, expected);
-        QCOMPARE(page->aEntry->objectName(), aName);
-        QCOMPARE(page->aEntry->accessibleName(), texts[1]);
-        QCOMPARE(page->diagram->pictureName(), picture);
-        QVERIFY(!page->diagram->accessibleName().isEmpty());
+        QCOMPARE(aEntry(page)->objectName(), aName);
+        QCOMPARE(aEntry(page)->accessibleName(), texts[1]);
+        QCOMPARE(named<PictureLabel>(page, "stepDiagram")->pictureName(), picture);
+        QVERIFY(!named<PictureLabel>(page, "stepDiagram")->accessibleName().isEmpty());
         // Decimals show their shortest text; an interval of 206 shows 6 per day.
         QCOMPARE(fx->find<QLineEdit>("startDepth")->text(), u"3.0"_s);
-        QCOMPARE(page->stepEntry->text(), u"1.0"_s);
-        QCOMPARE(page->profsEntry->text(), u"6"_s);
-        QCOMPARE(page->trackingGroup->isVisibleTo(page), type >= 1);
-        QCOMPARE(page->wDir, dir ^ datum);
+        QCOMPARE(entry(page, u"Step Distance:"_s)->text(), u"1.0"_s);
+        QCOMPARE(entry(page, u"Profiles per Day (1-24)"_s)->text(), u"6"_s);
+        QCOMPARE(named<QGroupBox>(page, "bottomTracking")->isVisibleTo(page), type >= 1);
         checkInputsNamed(page);
     }
 
@@ -250,19 +266,18 @@ private slots:
         fx->state().vars.BotDepthType = 1;
         reshow();
         QCOMPARE(fx->state().vars.ProfDir, 1);
-        QCOMPARE(page->wDir, 1);
-        QCOMPARE(page->aEntry->objectName(), u"startDepth"_s);
-        QCOMPARE(page->aEntry->text(), u"4.0"_s);
-        QCOMPARE(page->aEntry->accessibleName(), u"Start Depth:"_s);
-        QCOMPARE(page->diagram->pictureName(), u"images/constdpthdiag.png"_s);
-        QVERIFY(page->trackingGroup->isVisibleTo(page));
-        QCOMPARE(page->profsEntry->text(), u"12"_s);
-        QCOMPARE(page->offsetEntry->text(), u"5"_s);
+        QCOMPARE(aEntry(page)->objectName(), u"startDepth"_s);
+        QCOMPARE(aEntry(page)->text(), u"4.0"_s);
+        QCOMPARE(aEntry(page)->accessibleName(), u"Start Depth:"_s);
+        QCOMPARE(named<PictureLabel>(page, "stepDiagram")->pictureName(), u"images/constdpthdiag.png"_s);
+        QVERIFY(named<QGroupBox>(page, "bottomTracking")->isVisibleTo(page));
+        QCOMPARE(entry(page, u"Profiles per Day (1-24)"_s)->text(), u"12"_s);
+        QCOMPARE(entry(page, u"Interval Offset"_s)->text(), u"5"_s);
 
         fillEntries(*fx, kFields, u"s=7"_s);
         fx->state().pages.updateparams = true;
         reshow();
-        QCOMPARE(page->aEntry->text(), u"4.0"_s);
+        QCOMPARE(aEntry(page)->text(), u"4.0"_s);
         QVERIFY(!fx->state().pages.updateparams);
         QVERIFY(fx->prompter.boxes.isEmpty());
     }
@@ -289,8 +304,9 @@ private slots:
         checkInputsNamed(page);
         // The Profile Interval entries stand in the column of the Distance
         // Data entries.
-        const int column = rectInWindow(page->stepEntry).left();
-        for (QWidget* e : QList<QWidget*>{page->aEntry, page->bEntry, page->profsEntry, page->offsetEntry})
+        const int column = rectInWindow(entry(page, u"Step Distance:"_s)).left();
+        for (QWidget* e : QList<QWidget*>{aEntry(page), bEntry(page), entry(page, u"Profiles per Day (1-24)"_s),
+                                          entry(page, u"Interval Offset"_s)})
             QVERIFY2(rectInWindow(e).left() == column,
                      qPrintable(e->objectName() + u" at "_s + QString::number(rectInWindow(e).left()) + u", not "_s
                                 + QString::number(column)));
@@ -302,19 +318,19 @@ private slots:
         auto* page = open(1, 0, 0, u"waterCol=10.0;PFL_Park_Depth_X=2.0"_s);
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
-        QCOMPARE(QApplication::focusWidget(), page->aEntry);
+        QCOMPARE(QApplication::focusWidget(), aEntry(page));
         typeIntoFocus(u"1"_s);
-        for (auto [entry, text] : {std::pair{page->bEntry, u"1"_s},
-                                   {page->stepEntry, u"1"_s},
-                                   {page->profsEntry, u"2"_s},
-                                   {page->offsetEntry, u"15"_s},
-                                   {page->percentEntry, u"60"_s}}) {
+        for (auto [field, text] : {std::pair{bEntry(page), u"1"_s},
+                                   {entry(page, u"Step Distance:"_s), u"1"_s},
+                                   {entry(page, u"Profiles per Day (1-24)"_s), u"2"_s},
+                                   {entry(page, u"Interval Offset"_s), u"15"_s},
+                                   {entry(page, u"Start updating bottom depth at:"_s), u"60"_s}}) {
             pressKey(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), entry);
+            QCOMPARE(QApplication::focusWidget(), field);
             typeIntoFocus(text);
         }
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page->btn_back);
+        QCOMPARE(QApplication::focusWidget(), fx->backButton());
         pressKey(Qt::Key_Tab, Qt::ShiftModifier);
         pressKey(Qt::Key_Return);
         QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);

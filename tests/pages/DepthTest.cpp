@@ -4,7 +4,6 @@
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
 
-#include <QButtonGroup>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -120,7 +119,7 @@ private slots:
         QFETCH(QString, length);
         fx->state().WIZARDDEFS.set("cableLen", cableLen.toStdString());
         auto* page = open();
-        QCOMPARE(page->length->checkedId(), -1);
+        QCOMPARE(checkedChoice(group(page, u"Cable Length"_s)), nullptr);
         QCOMPARE(prof("PFL_Cable_length"), length);
         QVERIFY(!custom()->isEnabled());
         fx->next();
@@ -174,8 +173,8 @@ private slots:
         fx->state().PROFILERDEFS.set("PFL_StepType", "abc");
         fx->state().WIZARDDEFS.set("cableLen", "9");
         auto* page = open();
-        QCOMPARE(page->bottype->checkedId(), -1);
-        QCOMPARE(page->steptype->checkedId(), -1);
+        QCOMPARE(checkedChoice(group(page, u" Bottom Depth Detection "_s)), nullptr);
+        QCOMPARE(checkedChoice(group(page, u" Profile Step Type "_s)), nullptr);
         QCOMPARE(prof("PFL_Cable_length"), u"50.00"_s);
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList({"Missing Choice: Choose how the system measures bottom depth",

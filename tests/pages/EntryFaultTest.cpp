@@ -14,22 +14,20 @@ private:
     void toMovement()
     {
         fx->app->showPage(halverd::Pages::Start);
-        auto* start = qobject_cast<Start*>(fx->page());
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
-        start->fileButton->click();
+        button(fx->page(), u" New "_s)->click();
         e2e::nextTo(*fx, halverd::Pages::Depth);
-        auto* depth = qobject_cast<Depth*>(fx->page());
-        depth->bottype->button(1)->click();  // a depth sounder: a safety distance
-        depth->steptype->button(0)->click();
-        depth->length->button(2)->click();
+        named<QAbstractButton>(fx->page(), "botType1")->click();  // a depth sounder: a safety distance
+        button(fx->page(), u"Constant Distance Steps"_s)->click();
+        button(fx->page(), u"50 meters"_s)->click();
         e2e::nextTo(*fx, halverd::Pages::Movement);
     }
     // "Next >" pressed as with the mouse: the button takes the focus first,
     // so that a focused entry afterwards is the box's doing.
     void pressNext()
     {
-        fx->page()->btn_next->setFocus(Qt::MouseFocusReason);
-        QVERIFY(fx->page()->btn_next->hasFocus());
+        fx->nextButton()->setFocus(Qt::MouseFocusReason);
+        QVERIFY(fx->nextButton()->hasFocus());
         fx->next();
     }
     QLineEdit* entry(const char* name) { return fx->page()->findChild<QLineEdit*>(QString::fromLatin1(name)); }

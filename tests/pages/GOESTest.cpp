@@ -50,21 +50,21 @@ private slots:
     {
         open();
         QCOMPARE(fx->state().pages.currpage, Pages::GOES);
-        QCOMPARE(page->wGOESID->text(), QString());
-        QCOMPARE(page->wGOESWindow->text(), u"10"_s);
-        QCOMPARE(page->wGOESCH->text(), u"0"_s);
-        QCOMPARE(page->wGOESBaud->currentText(), u"300"_s);
-        QCOMPARE(page->wGOESIntvl->text(), u"00:01:00:00"_s);
-        QCOMPARE(page->wGOESOffset->text(), u"00:00:00"_s);
-        QCOMPARE(page->wGOESTXType->currentText(), u"ASCII space"_s);
-        QCOMPARE(page->diagram->pictureName(), u"images\\GOESdiag.png"_s);
-        QVERIFY(!page->diagram->pixmap().isNull());
+        QCOMPARE(entry(page, u"Platform ID:"_s)->text(), QString());
+        QCOMPARE(entry(page, u"Window:"_s)->text(), u"10"_s);
+        QCOMPARE(entry(page, u"Channel:"_s)->text(), u"0"_s);
+        QCOMPARE(input<QComboBox>(page, u"Baud:"_s)->currentText(), u"300"_s);
+        QCOMPARE(entry(page, u"Interval:"_s)->text(), u"00:01:00:00"_s);
+        QCOMPARE(entry(page, u"Offset:"_s)->text(), u"00:00:00"_s);
+        QCOMPARE(input<QComboBox>(page, u"Data Format:"_s)->currentText(), u"ASCII space"_s);
+        QCOMPARE(named<PictureLabel>(page, "goesDiagram")->pictureName(), u"images\\GOESdiag.png"_s);
+        QVERIFY(!named<PictureLabel>(page, "goesDiagram")->pixmap().isNull());
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList{kId});
         // The checks that passed wrote their keys; the baud rate waits.
         QCOMPARE(goes("GOES_ST_Intvl"), u"00:01:00:00"_s);
         QCOMPARE(goes("GOES_ST_Offset"), u"00:00:00"_s);
-        page->wGOESBaud->setCurrentIndex(1);
+        input<QComboBox>(page, u"Baud:"_s)->setCurrentIndex(1);
         fx->next();
         fx->prompter.take();
         QCOMPARE(goes("GOES_ST_Baud"), u"300"_s);
@@ -101,12 +101,12 @@ private slots:
         QFETCH(QString, offset);
         QFETCH(QStringList, boxes);
         open();
-        PageFixture::type(page->wGOESID, id);
-        PageFixture::type(page->wGOESWindow, window);
-        PageFixture::type(page->wGOESCH, channel);
-        page->wGOESBaud->setCurrentIndex(baud);
-        PageFixture::type(page->wGOESIntvl, interval);
-        PageFixture::type(page->wGOESOffset, offset);
+        PageFixture::type(entry(page, u"Platform ID:"_s), id);
+        PageFixture::type(entry(page, u"Window:"_s), window);
+        PageFixture::type(entry(page, u"Channel:"_s), channel);
+        input<QComboBox>(page, u"Baud:"_s)->setCurrentIndex(baud);
+        PageFixture::type(entry(page, u"Interval:"_s), interval);
+        PageFixture::type(entry(page, u"Offset:"_s), offset);
         fx->next();
         QCOMPARE(fx->prompter.take(), boxes);
         const auto& pages = fx->state().pages;
@@ -130,10 +130,11 @@ private slots:
         fx->state().GOESDEFS.set("GOES_ST_Offset", "0_30_0");
         fx->state().GOESDEFS.set("GOES_ID", "ABCD1234");
         open();
-        QCOMPARE(page->wGOESBaud->currentText(), u"1200"_s);
-        QCOMPARE(page->wGOESIntvl->text(), u"00:01:00:00"_s);
-        QCOMPARE(page->wGOESOffset->text(), u"00:30:00"_s);
-        page->wGOESTXType->setCurrentIndex(page->wGOESTXType->findText(u"Pseudo Binary"_s));
+        QCOMPARE(input<QComboBox>(page, u"Baud:"_s)->currentText(), u"1200"_s);
+        QCOMPARE(entry(page, u"Interval:"_s)->text(), u"00:01:00:00"_s);
+        QCOMPARE(entry(page, u"Offset:"_s)->text(), u"00:30:00"_s);
+        input<QComboBox>(page, u"Data Format:"_s)
+            ->setCurrentIndex(input<QComboBox>(page, u"Data Format:"_s)->findText(u"Pseudo Binary"_s));
         fx->next();
         QVERIFY(fx->prompter.take().isEmpty());
         QCOMPARE(goes("GOES_ST_Baud"), u"1200"_s);
@@ -154,9 +155,10 @@ private slots:
         checkInputsNamed(page);
         checkFitsOnPage(page);
         saveScreenshot(fx->app.get(), u"goes"_s, family, points);
-        QVERIFY(!page->diagram->accessibleName().isEmpty());
+        QVERIFY(!named<PictureLabel>(page, "goesDiagram")->accessibleName().isEmpty());
         // Each unit right after its entry, whatever the widths of the others.
-        for (QWidget* e : QList<QWidget*>{page->wGOESWindow, page->wGOESIntvl, page->wGOESOffset}) {
+        for (QWidget* e :
+             QList<QWidget*>{entry(page, u"Window:"_s), entry(page, u"Interval:"_s), entry(page, u"Offset:"_s)}) {
             auto* unit = page->findChild<QLabel*>(e->objectName() + u"Unit"_s);
             QVERIFY2(unit, qPrintable(e->objectName()));
             QVERIFY2(standsRightAfter(e, unit),
@@ -175,19 +177,19 @@ private slots:
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         page->focusFirstField();
-        QCOMPARE(QApplication::focusWidget(), page->wGOESID);
+        QCOMPARE(QApplication::focusWidget(), entry(page, u"Platform ID:"_s));
         typeIntoFocus(u"ABCD1234"_s);
         pressKey(Qt::Key_Tab);  // window
         pressKey(Qt::Key_Tab);  // channel
         typeIntoFocus(u"101"_s);
         pressKey(Qt::Key_Tab);  // interval
-        QCOMPARE(QApplication::focusWidget(), page->wGOESIntvl);
+        QCOMPARE(QApplication::focusWidget(), entry(page, u"Interval:"_s));
         typeIntoFocus(u"00:03:00:00"_s);
         pressKey(Qt::Key_Tab);   // baud
         pressKey(Qt::Key_Down);  // 1200
         pressKey(Qt::Key_Tab);   // offset
         pressKey(Qt::Key_Tab);   // data format
-        QCOMPARE(QApplication::focusWidget(), page->wGOESTXType);
+        QCOMPARE(QApplication::focusWidget(), input<QComboBox>(page, u"Data Format:"_s));
         pressKey(Qt::Key_Up);  // CS 7byte, above ASCII space
         pressKey(Qt::Key_Return);
         QVERIFY(fx->prompter.take().isEmpty());

@@ -6,7 +6,6 @@
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QRadioButton>
@@ -65,45 +64,45 @@ private slots:
     {
         Start* start = openStart();
         QVERIFY(start);
-        QCOMPARE(focus(), start->newStation);
+        QCOMPARE(focus(), button(start, u"Create new station"_s));
         // The operation group is one Tab stop: Tab goes on to the file button.
         pressKey(Qt::Key_Tab);
-        QCOMPARE(focus(), start->fileButton);
+        QCOMPARE(focus(), named<QPushButton>(start, "fileButton"));
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
         pressKey(Qt::Key_Space);
-        QCOMPARE(start->locationLabel->text(), QDir::toNativeSeparators(fx->path(u"lake.hvd"_s)));
+        QCOMPARE(named<QLabel>(start, "locationLabel")->text(), QDir::toNativeSeparators(fx->path(u"lake.hvd"_s)));
         pressKey(Qt::Key_Tab);
-        QCOMPARE(focus(), start->loggerGroup->button(2));
+        QCOMPARE(focus(), button(start, u"CR6"_s));
         pressKey(Qt::Key_Left);
-        QCOMPARE(start->loggerGroup->checkedId(), 1);
+        QCOMPARE(checkedText(group(start, u"Logger Type"_s)), u"CR1000X"_s);
         pressKey(Qt::Key_Tab);
-        QCOMPARE(focus(), start->versionMenu);
+        QCOMPARE(focus(), input<QComboBox>(start, u"Version:"_s));
         pressKey(Qt::Key_Tab);
-        QCOMPARE(focus(), start->loadDefaults);
+        QCOMPARE(focus(), button(start, u"Load Defaults from File"_s));
         pressKey(Qt::Key_Return);
         QCOMPARE(page(), int(halverd::Pages::Depth));
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr1x"));
 
         auto* depth = qobject_cast<Depth*>(fx->page());
-        QCOMPARE(focus(), depth->bottype->button(0));
+        QCOMPARE(focus(), named<QAbstractButton>(depth, "botType0"));
         pressKey(Qt::Key_Down);
         QCOMPARE(fx->prof("PFL_BottomDepthType"), std::string("1"));
         pressKey(Qt::Key_Tab);
-        QCOMPARE(focus(), depth->steptype->button(0));
+        QCOMPARE(focus(), button(depth, u"Constant Distance Steps"_s));
         pressKey(Qt::Key_Tab);
-        QCOMPARE(focus(), depth->length->button(2));
+        QCOMPARE(focus(), button(depth, u"50 meters"_s));
         pressKey(Qt::Key_Return);
         QCOMPARE(page(), int(halverd::Pages::Movement));
 
         auto* movement = qobject_cast<Movement*>(fx->page());
-        QCOMPARE(focus(), movement->direction->checkedButton());
+        QCOMPARE(focus(), checkedChoice(group(movement, u"Profiling Direction"_s)));
         pressKey(Qt::Key_Tab);
-        QCOMPARE(focus(), movement->maxDepth);
+        QCOMPARE(focus(), entry(movement, u"Maximum water depth:"_s));
         typeIntoFocus(u"10"_s);
         pressKey(Qt::Key_Tab);
         typeIntoFocus(u"2"_s);
         pressKey(Qt::Key_Tab);
-        QCOMPARE(focus(), movement->safety);
+        QCOMPARE(focus(), entry(movement, u"Safety Distance:"_s));
         typeIntoFocus(u"0.5"_s);
         pressKey(Qt::Key_Return);
         QCOMPARE(page(), int(halverd::Pages::ConstSteps));
@@ -111,7 +110,7 @@ private slots:
 
         // Back, page by page: Return on a focused "< Back" presses it.
         for (int expected : {int(halverd::Pages::Movement), int(halverd::Pages::Depth), int(halverd::Pages::Start)}) {
-            QVERIFY(tabTo(fx->page()->btn_back));
+            QVERIFY(tabTo(fx->backButton()));
             pressKey(Qt::Key_Return);
             QCOMPARE(page(), expected);
         }
@@ -125,29 +124,29 @@ private slots:
         Start* start = openStart();
         QVERIFY(start);
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
-        start->fileButton->click();
-        const int last = start->versionMenu->count() - 1;
+        named<QPushButton>(start, "fileButton")->click();
+        const int last = input<QComboBox>(start, u"Version:"_s)->count() - 1;
         QVERIFY(last >= 2);
 
-        wheel(start->versionMenu, 1);
-        wheel(start->versionMenu, 1);
-        QCOMPARE(start->versionMenu->currentIndex(), last - 2);
-        start->versionMenu->setFocus();
-        QTest::keyClick(start->versionMenu, Qt::Key_Home);
-        QCOMPARE(start->versionMenu->currentText(), u"Import"_s);
-        QTest::keyClick(start->versionMenu, Qt::Key_Down);
-        QTest::keyClick(start->versionMenu, Qt::Key_Up);
-        QCOMPARE(start->versionMenu->currentText(), u"Import"_s);
+        wheel(input<QComboBox>(start, u"Version:"_s), 1);
+        wheel(input<QComboBox>(start, u"Version:"_s), 1);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentIndex(), last - 2);
+        input<QComboBox>(start, u"Version:"_s)->setFocus();
+        QTest::keyClick(input<QComboBox>(start, u"Version:"_s), Qt::Key_Home);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentText(), u"Import"_s);
+        QTest::keyClick(input<QComboBox>(start, u"Version:"_s), Qt::Key_Down);
+        QTest::keyClick(input<QComboBox>(start, u"Version:"_s), Qt::Key_Up);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentText(), u"Import"_s);
         QVERIFY(fx->prompter.boxes.isEmpty() || fx->prompter.boxes.last().kind != ScriptedPrompter::Kind::Folder);
 
-        PageFixture::pick(start->versionMenu, 1);
-        QCOMPARE(start->versionMenu->currentIndex(), 1);
+        PageFixture::pick(input<QComboBox>(start, u"Version:"_s), 1);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentIndex(), 1);
         QCOMPARE(page(), int(halverd::Pages::Start));
 
         fx->prompter.answerCancel(u"Select Version Folder"_s);
-        PageFixture::pick(start->versionMenu, 0);
+        PageFixture::pick(input<QComboBox>(start, u"Version:"_s), 0);
         QCOMPARE(fx->prompter.boxes.last().kind, ScriptedPrompter::Kind::Folder);
-        QCOMPARE(start->versionMenu->currentText(), u"Import"_s);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentText(), u"Import"_s);
         QCOMPARE(page(), int(halverd::Pages::Start));
     }
 
@@ -158,7 +157,7 @@ private slots:
         QVERIFY(start);
         checkInputsNamed(start);
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         fx->next();
         checkInputsNamed(fx->page());
         QCOMPARE(QAccessible::queryAccessibleInterface(fx->find<QWidget>("customCableLength"))->text(QAccessible::Name),
@@ -216,7 +215,7 @@ private slots:
         checkFitsOnPage(start);
         shoot(u"start"_s);
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"lake.hvd"_s));
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         fx->next();
         checkFitsOnPage(fx->page());
         shoot(u"depth"_s);

@@ -1,12 +1,12 @@
 #include "pages/MET.h"
 #include "app/PathQt.h"
 #include "app/PickMenu.h"
+#include "store/WizDefs.h"
 #include "support/PageChecks.h"
 #include "support/PageFixture.h"
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -54,18 +54,25 @@ private:
         return v ? QString::fromStdString(*v) : u"<absent>"_s;
     }
     QString wiz(const char* key) { return QString::fromStdString(fx->wiz(key)); }
-    void chooseSuite(int index) { page->wMetSuitetype->button(index)->click(); }
+    // The suite's button by its row of the suite table.
+    QAbstractButton* suiteButton(int index)
+    {
+        const std::string_view name = halverd::wizdefs::SUITES.at(std::size_t(index)).name;
+        return button(page, QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
+    QString suiteShown() { return checkedText(group(page, u"Met Suite Type"_s)); }
+    void chooseSuite(int index) { suiteButton(index)->click(); }
     bool shown(QWidget* w) { return w->isVisibleTo(page); }
     // Fills the schedule and the calibrations with values that pass.
     void fillValid()
     {
-        PageFixture::type(page->wMetIntvl, u"15"_s);
-        PageFixture::type(page->wMetOffset, u"0"_s);
-        PageFixture::type(page->wMetDur, u"2"_s);
-        PageFixture::type(page->wSolarConst, u"5"_s);
-        PageFixture::type(page->wSolarResisval, u"147"_s);
-        PageFixture::type(page->wBaroCoeff, u"0.24"_s);
-        PageFixture::type(page->wBaroOffset, u"1"_s);
+        PageFixture::type(entry(page, u"Interval:"_s), u"15"_s);
+        PageFixture::type(named<QLineEdit>(page, "wMetOffset"), u"0"_s);
+        PageFixture::type(entry(page, u"Sample Duration:"_s), u"2"_s);
+        PageFixture::type(entry(page, u"Cal Multiplier/Constant:"_s), u"5"_s);
+        PageFixture::type(entry(page, u"Resistor Value:"_s), u"147"_s);
+        PageFixture::type(entry(page, u"Coefficient:"_s), u"0.24"_s);
+        PageFixture::type(named<QLineEdit>(page, "wBaroOffset"), u"1"_s);
     }
 
 private slots:
@@ -80,14 +87,15 @@ private slots:
     {
         open();
         QCOMPARE(fx->state().pages.currpage, Pages::MET);
-        QVERIFY(!shown(page->scheduleGroup) && !shown(page->loggerGroup) && !shown(page->solarGroup)
-                && !shown(page->baroGroup) && !shown(page->gmxGroup) && !shown(page->windGroup)
-                && !shown(page->customGroup));
+        QVERIFY(!shown(group(page, u"Met Schedule"_s)) && !shown(group(page, u"Logger Type"_s))
+                && !shown(group(page, u"Solar Radiation"_s)) && !shown(group(page, u"Barometer"_s))
+                && !shown(group(page, u"GMX"_s)) && !shown(group(page, u"RM Young Wind Gauge"_s))
+                && !shown(group(page, u"Custom Program Selection"_s)));
         // Built with the barometer unticked: the neutral pair is written at once.
         QCOMPARE(met("MET_BarometerCoeff"), u"0.240"_s);
         QCOMPARE(met("MET_HasBaro"), u"False"_s);
-        QCOMPARE(page->wSolarConst->text(), u"0.0"_s);
-        QCOMPARE(page->wSolarResisval->text(), u"147.0"_s);
+        QCOMPARE(entry(page, u"Cal Multiplier/Constant:"_s)->text(), u"0.0"_s);
+        QCOMPARE(entry(page, u"Resistor Value:"_s)->text(), u"147.0"_s);
         fx->state().vars.hasMet = true;
         fx->next();
         QVERIFY(fx->prompter.take().isEmpty());
@@ -104,26 +112,30 @@ private slots:
     void sensorBoxUnderNoneChoosesRMYoung()
     {
         open();
-        page->hasBaro->click();
-        QCOMPARE(page->suite(), 2);
+        button(page, u"Barometer"_s)->click();
+        QCOMPARE(suiteShown(), suiteButton(2)->text());
         QCOMPARE(wiz("metsuitetype"), u"2"_s);
-        QVERIFY(shown(page->scheduleGroup) && shown(page->loggerGroup) && shown(page->windGroup)
-                && shown(page->baroGroup));
-        QVERIFY(!shown(page->solarGroup) && !shown(page->gmxGroup) && !shown(page->customGroup));
+        QVERIFY(shown(group(page, u"Met Schedule"_s)) && shown(group(page, u"Logger Type"_s))
+                && shown(group(page, u"RM Young Wind Gauge"_s)) && shown(group(page, u"Barometer"_s)));
+        QVERIFY(!shown(group(page, u"Solar Radiation"_s)) && !shown(group(page, u"GMX"_s))
+                && !shown(group(page, u"Custom Program Selection"_s)));
     }
 
     void noneUnticksSolarAndBarometerOnly()
     {
         open();
-        page->hasCompass->click();
-        page->hasRain->click();
-        page->hasSolarRad->click();
-        page->hasBaro->click();
-        QVERIFY(shown(page->solarGroup) && shown(page->baroGroup));
+        button(page, u"Dedicated Compass"_s)->click();
+        button(page, u"Rain Tipping Bucket"_s)->click();
+        button(page, u"Dedicated Solar Radiation Sensor"_s)->click();
+        button(page, u"Barometer"_s)->click();
+        QVERIFY(shown(group(page, u"Solar Radiation"_s)) && shown(group(page, u"Barometer"_s)));
         chooseSuite(0);
-        QVERIFY(!page->hasSolarRad->isChecked() && !page->hasBaro->isChecked());
-        QVERIFY(page->hasCompass->isChecked() && page->hasRain->isChecked());
-        QVERIFY(!shown(page->solarGroup) && !shown(page->baroGroup) && !shown(page->scheduleGroup));
+        QVERIFY(!button(page, u"Dedicated Solar Radiation Sensor"_s)->isChecked()
+                && !button(page, u"Barometer"_s)->isChecked());
+        QVERIFY(button(page, u"Dedicated Compass"_s)->isChecked()
+                && button(page, u"Rain Tipping Bucket"_s)->isChecked());
+        QVERIFY(!shown(group(page, u"Solar Radiation"_s)) && !shown(group(page, u"Barometer"_s))
+                && !shown(group(page, u"Met Schedule"_s)));
         QCOMPARE(wiz("metsuitetype"), u"0"_s);
         QCOMPARE(met("MET_BarometerCoeff"), u"0.240"_s);
         fx->next();
@@ -133,7 +145,7 @@ private slots:
         QCOMPARE(met("MET_RainMulti"), u"<absent>"_s);
         // Unticking rain by hand writes its neutral pair.
         fx->back();
-        page->hasRain->click();
+        button(page, u"Rain Tipping Bucket"_s)->click();
         QCOMPARE(met("MET_RainMulti"), u"0.098"_s);
         QCOMPARE(met("MET_HasRain"), u"False"_s);
     }
@@ -164,9 +176,9 @@ private slots:
         QFETCH(QStringList, boxes);
         open();
         chooseSuite(3);
-        PageFixture::type(page->wMetIntvl, interval);
-        PageFixture::type(page->wMetOffset, offset);
-        PageFixture::type(page->wMetDur, duration);
+        PageFixture::type(entry(page, u"Interval:"_s), interval);
+        PageFixture::type(named<QLineEdit>(page, "wMetOffset"), offset);
+        PageFixture::type(entry(page, u"Sample Duration:"_s), duration);
         fx->next();
         QCOMPARE(fx->prompter.take(), boxes);
         QCOMPARE(fx->state().pages.currpage, boxes.isEmpty() ? Pages::SpComms : Pages::MET);
@@ -184,11 +196,11 @@ private slots:
         fx->state().WIZARDDEFS.set("metsuitetype", "2");
         fx->state().METDEFS.set("MET_WindSpdMulti", "0.5");
         open();
-        QCOMPARE(page->wWindSpdUnits->currentText(), u"m/s"_s);
+        QCOMPARE(input<QComboBox>(page, u"Wind Speed Units:"_s)->currentText(), u"m/s"_s);
         fx->next();
         QCOMPARE(met("MET_WindSpdMulti"), u"0.5"_s);
         fx->back();
-        PageFixture::pick(page->wWindSpdUnits, 2);
+        PageFixture::pick(input<QComboBox>(page, u"Wind Speed Units:"_s), 2);
         fx->next();
         QCOMPARE(met("MET_WindSpdMulti"), u"0.1904"_s);
         QCOMPARE(met("MET_GMXModel"), u"<absent>"_s);
@@ -198,8 +210,8 @@ private slots:
     {
         open();
         chooseSuite(1);
-        QVERIFY(shown(page->gmxGroup) && !shown(page->windGroup));
-        QVERIFY(page->wGMXDataType->isReadOnly());
+        QVERIFY(shown(group(page, u"GMX"_s)) && !shown(group(page, u"RM Young Wind Gauge"_s)));
+        QVERIFY(entry(page, u"GMX Params:"_s)->isReadOnly());
         fx->next();
         QCOMPARE(met("MET_GMXModel"), u"600"_s);
         QCOMPARE(met("MET_GMXParams"), u"Auto"_s);
@@ -210,24 +222,25 @@ private slots:
     void customNeedsAProgram()
     {
         open();
-        page->hasBaro->click();
+        button(page, u"Barometer"_s)->click();
         chooseSuite(5);
-        QVERIFY(shown(page->customGroup) && shown(page->baroGroup));
-        QCOMPARE(page->wMetVer->itemText(1), u"Import"_s);
+        QVERIFY(shown(group(page, u"Custom Program Selection"_s)) && shown(group(page, u"Barometer"_s)));
+        QCOMPARE(input<QComboBox>(page, u"Program:"_s)->itemText(1), u"Import"_s);
         fillValid();
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList{kInvalid + u"Invalid Choice for Custom Met Suite"_s});
         QCOMPARE(wiz("CustomMetSuite"), QString());
         // The barometer's own checks passed and stored their values.
         QCOMPARE(met("MET_BarometerCoeff"), u"0.24"_s);
-        page->wMetVer->setCurrentIndex(page->wMetVer->findText(u"4.1"_s));
+        input<QComboBox>(page, u"Program:"_s)
+            ->setCurrentIndex(input<QComboBox>(page, u"Program:"_s)->findText(u"4.1"_s));
         fx->next();
         QCOMPARE(wiz("CustomMetSuite"), u"4.1"_s);
         QCOMPARE(fx->state().pages.currpage, Pages::SpComms);
         // Another suite hides the menu and blanks its selection.
         fx->back();
         chooseSuite(3);
-        QCOMPARE(page->wMetVer->currentText(), QString());
+        QCOMPARE(input<QComboBox>(page, u"Program:"_s)->currentText(), QString());
         QCOMPARE(wiz("CustomMetSuite"), u"4.1"_s);
     }
 
@@ -257,9 +270,9 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, stored);
         open();
-        page->hasBaro->click();
-        PageFixture::type(page->wBaroCoeff, coeff);
-        PageFixture::type(page->wBaroOffset, offset);
+        button(page, u"Barometer"_s)->click();
+        PageFixture::type(entry(page, u"Coefficient:"_s), coeff);
+        PageFixture::type(named<QLineEdit>(page, "wBaroOffset"), offset);
         if (answer >= 0)
             fx->prompter.answer(u"Possible invalid Barometer Coefficient value"_s, answer == 1);
         fx->next();
@@ -295,10 +308,10 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, coeff);
         open();
-        page->hasSolarRad->click();
-        QVERIFY(shown(page->solarGroup));
-        PageFixture::type(page->wSolarConst, mult);
-        PageFixture::type(page->wSolarResisval, resistor);
+        button(page, u"Dedicated Solar Radiation Sensor"_s)->click();
+        QVERIFY(shown(group(page, u"Solar Radiation"_s)));
+        PageFixture::type(entry(page, u"Cal Multiplier/Constant:"_s), mult);
+        PageFixture::type(entry(page, u"Resistor Value:"_s), resistor);
         for (const auto& [title, yes] : answers)
             fx->prompter.answer(title, yes);
         fx->next();
@@ -314,8 +327,8 @@ private slots:
     {
         open();
         chooseSuite(2);
-        page->hasSolarRad->click();
-        page->hasBaro->click();
+        button(page, u"Dedicated Solar Radiation Sensor"_s)->click();
+        button(page, u"Barometer"_s)->click();
         fillValid();
         fx->next();
         QVERIFY(fx->prompter.take().isEmpty());
@@ -339,11 +352,12 @@ private slots:
         fx->state().METDEFS.set("MET_BarometerCoeff", "0.5");
         fx->state().METDEFS.set("MET_BarometerOffset", "2");
         open();
-        QVERIFY(page->hasSolarRad->isChecked() && page->hasBaro->isChecked());
-        QVERIFY(shown(page->solarGroup) && shown(page->baroGroup));
-        QCOMPARE(page->wBaroCoeff->text(), u"0.5"_s);
-        QCOMPARE(page->wBaroOffset->text(), u"2.0"_s);
-        QCOMPARE(page->wMetLogtype->checkedId(), 2);
+        QVERIFY(button(page, u"Dedicated Solar Radiation Sensor"_s)->isChecked()
+                && button(page, u"Barometer"_s)->isChecked());
+        QVERIFY(shown(group(page, u"Solar Radiation"_s)) && shown(group(page, u"Barometer"_s)));
+        QCOMPARE(entry(page, u"Coefficient:"_s)->text(), u"0.5"_s);
+        QCOMPARE(named<QLineEdit>(page, "wBaroOffset")->text(), u"2.0"_s);
+        QCOMPARE(checkedText(group(page, u"Logger Type"_s)), u"CR6"_s);
         QCOMPARE(met("MET_HasBaro"), u"1"_s);  // not overwritten at build
     }
 
@@ -362,7 +376,7 @@ private slots:
         QVERIFY(asked[0].startsWith(
             u"Missing Files: The wizard cannot locate the folder \"\\roredidezovo\\MET\\Custom\""_s));
         QVERIFY(std::filesystem::is_directory(fx->state().codeLibrary() / "MET" / "Custom"));
-        QCOMPARE(page->wMetVer->count(), 2);
+        QCOMPARE(input<QComboBox>(page, u"Program:"_s)->count(), 2);
     }
 
     void missingCustomFolderOnNoStillOffersImport()
@@ -373,8 +387,8 @@ private slots:
         QTRY_COMPARE(fx->prompter.boxes.size(), 1);
         fx->prompter.take();
         QVERIFY(!std::filesystem::exists(fx->state().codeLibrary() / "MET" / "Custom"));
-        QCOMPARE(page->wMetVer->count(), 2);
-        QCOMPARE(page->wMetVer->itemText(1), u"Import"_s);
+        QCOMPARE(input<QComboBox>(page, u"Program:"_s)->count(), 2);
+        QCOMPARE(input<QComboBox>(page, u"Program:"_s)->itemText(1), u"Import"_s);
     }
 
     void importOnlyOnARealPick()
@@ -382,15 +396,15 @@ private slots:
         open();
         chooseSuite(5);
         // Moving over "Import" with the arrow keys selects it and imports nothing.
-        page->wMetVer->setFocus();
-        page->wMetVer->setCurrentIndex(0);
-        QTest::keyClick(page->wMetVer, Qt::Key_Down);
-        QCOMPARE(page->wMetVer->currentText(), u"Import"_s);
+        input<QComboBox>(page, u"Program:"_s)->setFocus();
+        input<QComboBox>(page, u"Program:"_s)->setCurrentIndex(0);
+        QTest::keyClick(input<QComboBox>(page, u"Program:"_s), Qt::Key_Down);
+        QCOMPARE(input<QComboBox>(page, u"Program:"_s)->currentText(), u"Import"_s);
         QVERIFY(fx->prompter.boxes.isEmpty());
         fx->prompter.answerCancel(u"Select Version Folder"_s);
-        PageFixture::pick(page->wMetVer, 1);
+        PageFixture::pick(input<QComboBox>(page, u"Program:"_s), 1);
         QCOMPARE(fx->prompter.take(), QStringList{});
-        QCOMPARE(page->wMetVer->count(), 3);
+        QCOMPARE(input<QComboBox>(page, u"Program:"_s)->count(), 3);
 
         const QString src = pathqt::toQString(fx->state().codeLibrary() / "MET/Custom/4.1");
         QDir(fx->path(u"pick"_s)).mkpath(u"."_s);
@@ -398,10 +412,10 @@ private slots:
         QFile::copy(src + u"/LakeTelemetry.dld"_s, fx->path(u"pick/Lake.dld"_s));
         std::filesystem::remove_all(fx->state().codeLibrary() / "MET/Custom/4.1");
         fx->prompter.answerFile(u"Select Version Folder"_s, fx->path(u"pick"_s));
-        PageFixture::pick(page->wMetVer, 1);
+        PageFixture::pick(input<QComboBox>(page, u"Program:"_s), 1);
         QVERIFY(fx->prompter.take().isEmpty());
-        QCOMPARE(page->wMetVer->count(), 3);
-        QCOMPARE(page->wMetVer->currentText(), u"4.1"_s);
+        QCOMPARE(input<QComboBox>(page, u"Program:"_s)->count(), 3);
+        QCOMPARE(input<QComboBox>(page, u"Program:"_s)->currentText(), u"4.1"_s);
     }
 
     void fitsAndNamesEveryInput_data()
@@ -423,10 +437,10 @@ private slots:
         fx = std::make_unique<PageFixture>();
         open();
         chooseSuite(suite);
-        page->hasSolarRad->click();
-        page->hasBaro->click();
-        page->hasCompass->click();
-        page->hasRain->click();
+        button(page, u"Dedicated Solar Radiation Sensor"_s)->click();
+        button(page, u"Barometer"_s)->click();
+        button(page, u"Dedicated Compass"_s)->click();
+        button(page, u"Rain Tipping Bucket"_s)->click();
         checkInputsNamed(page);
         checkFitsOnPage(page);
         if (points == 9) {
@@ -446,29 +460,30 @@ private slots:
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         page->focusFirstField();
-        QCOMPARE(QApplication::focusWidget(), page->wMetSuitetype->button(0));
+        QCOMPARE(QApplication::focusWidget(), suiteButton(0));
         // Right arrow twice: RM Young.
         pressKey(Qt::Key_Right);
         pressKey(Qt::Key_Right);
-        QCOMPARE(page->suite(), 2);
-        QVERIFY(page->windGroup->isVisible());
+        QCOMPARE(suiteShown(), suiteButton(2)->text());
+        QVERIFY(group(page, u"RM Young Wind Gauge"_s)->isVisible());
         pressKey(Qt::Key_Tab);  // compass
-        QCOMPARE(QApplication::focusWidget(), page->hasCompass);
+        QCOMPARE(QApplication::focusWidget(), button(page, u"Dedicated Compass"_s));
         pressKey(Qt::Key_Tab);  // solar
         pressKey(Qt::Key_Space);
-        QVERIFY(page->hasSolarRad->isChecked() && page->solarGroup->isVisible());
+        QVERIFY(button(page, u"Dedicated Solar Radiation Sensor"_s)->isChecked()
+                && group(page, u"Solar Radiation"_s)->isVisible());
         pressKey(Qt::Key_Tab);  // barometer
         pressKey(Qt::Key_Tab);  // rain
         pressKey(Qt::Key_Tab);  // cal multiplier
-        QCOMPARE(QApplication::focusWidget(), page->wSolarConst);
+        QCOMPARE(QApplication::focusWidget(), entry(page, u"Cal Multiplier/Constant:"_s));
         typeIntoFocus(u"5"_s);
         pressKey(Qt::Key_Tab);  // resistor
         pressKey(Qt::Key_Tab);  // wind units
-        QCOMPARE(QApplication::focusWidget(), page->wWindSpdUnits);
+        QCOMPARE(QApplication::focusWidget(), input<QComboBox>(page, u"Wind Speed Units:"_s));
         pressKey(Qt::Key_Down);  // m/h
         pressKey(Qt::Key_Tab);   // logger
         pressKey(Qt::Key_Tab);   // interval
-        QCOMPARE(QApplication::focusWidget(), page->wMetIntvl);
+        QCOMPARE(QApplication::focusWidget(), entry(page, u"Interval:"_s));
         typeIntoFocus(u"30"_s);
         pressKey(Qt::Key_Return);
         QVERIFY(fx->prompter.take().isEmpty());

@@ -6,7 +6,6 @@
 #include "support/PageTestHelpers.h"
 #include "support/PageTestMain.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -92,28 +91,28 @@ private slots:
         QVERIFY(fx->state().pages.updateparams);
         QCOMPARE(fx->state().vars.BotDepthType, type);
         QStringList shown;
-        for (auto* e : page->depthGroup->findChildren<QLineEdit*>())
+        for (auto* e : group(page, u"Depth Information"_s)->findChildren<QLineEdit*>())
             shown << e->objectName() + u'=' + e->text();
-        shown << u"datumDistance="_s + page->datumDistance->text();
+        shown << u"datumDistance="_s + named<QLineEdit>(page, "datumDistance")->text();
         shown.sort();
         entries.sort();
         QCOMPARE(shown, entries);
-        QCOMPARE(page->datumDistance->isEnabled(), datum);
-        QCOMPARE(page->diagram->pictureName(), picture);
-        QVERIFY(!page->diagram->pixmap().isNull());
+        QCOMPARE(named<QLineEdit>(page, "datumDistance")->isEnabled(), datum);
+        QCOMPARE(named<PictureLabel>(page, "siteDiagram")->pictureName(), picture);
+        QVERIFY(!named<PictureLabel>(page, "siteDiagram")->pixmap().isNull());
         // A screen reader hears what the diagram shows, never a file name.
-        QCOMPARE(page->diagram->accessibleName(), pictureDescription(picture));
-        QVERIFY(!page->diagram->accessibleName().contains(u".png"_s));
-        QCOMPARE(page->unitsGroup->isVisibleTo(page), type == 3);
+        QCOMPARE(named<PictureLabel>(page, "siteDiagram")->accessibleName(), pictureDescription(picture));
+        QVERIFY(!named<PictureLabel>(page, "siteDiagram")->accessibleName().contains(u".png"_s));
+        QCOMPARE(group(page, u" Radar Output Units "_s)->isVisibleTo(page), type == 3);
         QStringList titles;
-        for (auto* l : page->depthGroup->findChildren<QLabel*>())
+        for (auto* l : group(page, u"Depth Information"_s)->findChildren<QLabel*>())
             titles << l->text();
         QVERIFY(titles.contains(parkTitle));
         checkFitsOnPage(page);
         // Ticking the datum box turns the titles and picture over at once.
-        page->datumBox->click();
-        QVERIFY(page->diagram->pictureName() != picture);
-        QCOMPARE(page->datumDistance->isEnabled(), !datum);
+        button(page, u"Bottom"_s)->click();
+        QVERIFY(named<PictureLabel>(page, "siteDiagram")->pictureName() != picture);
+        QCOMPARE(named<QLineEdit>(page, "datumDistance")->isEnabled(), !datum);
         QVERIFY(fx->prompter.boxes.isEmpty());
     }
 
@@ -193,7 +192,7 @@ private slots:
         QFETCH(int, page);
         auto* movement = open(type, cable);
         if (datum)
-            movement->datumBox->click();
+            button(movement, u"Bottom"_s)->click();
         fill(fields);
         fx->next();
         QCOMPARE(fx->prompter.take(), boxes);
@@ -240,7 +239,7 @@ private slots:
         QFETCH(QString, result);
         fx->state().PROFILERDEFS.set("RADAR_Multiplyer", storedUnits.toStdString());
         auto* page = open(3);
-        auto* on = page->units->checkedButton();
+        auto* on = checkedChoice(group(page, u" Radar Output Units "_s));
         QCOMPARE(on ? on->objectName() : QString(), checked);
         if (!click.isEmpty())
             fx->find<QRadioButton>(click.toLatin1().constData())->click();
@@ -263,7 +262,7 @@ private slots:
         QVERIFY(fx->find<QRadioButton>("dirTopToBottom")->isChecked());
         fx->find<QRadioButton>("dirBottomToTop")->click();
         fill(u"D=7;P=3;S=0.9"_s);
-        page->datumBox->click();
+        button(page, u"Bottom"_s)->click();
         fx->back();
         QCOMPARE(fx->state().pages.currpage, Pages::Depth);
         fx->state().PROFILERDEFS.set("PFL_Safety_Distance", "0.25");
@@ -274,7 +273,7 @@ private slots:
         QCOMPARE(entry("wMaxDepth")->text(), u"7"_s);
         QCOMPARE(entry("parkDepth")->text(), u"3"_s);
         QCOMPARE(entry("safetyDistance")->text(), u"0.25"_s);
-        QVERIFY(page->datumBox->isChecked());  // the datum keeps what the user left
+        QVERIFY(button(page, u"Bottom"_s)->isChecked());  // the datum keeps what the user left
         QVERIFY(fx->state().pages.updateparams);
         QVERIFY(fx->prompter.boxes.isEmpty());
     }
@@ -290,7 +289,7 @@ private slots:
         auto* page = qobject_cast<Movement*>(fx->page());
         QVERIFY(page);
         QVERIFY(!entry("safetyDistance"));
-        QCOMPARE(page->diagram->pictureName(), u"images/usrdpthdiag.png"_s);
+        QCOMPARE(named<PictureLabel>(page, "siteDiagram")->pictureName(), u"images/usrdpthdiag.png"_s);
         fill(u"D=12;P=3"_s);
         fx->back();
         fx->find<QRadioButton>("botType3")->click();
@@ -305,10 +304,10 @@ private slots:
         QVERIFY(entry("winchHeight"));
         QVERIFY(entry("safetyDistance"));
         QCOMPARE(page->findChildren<QLineEdit*>(u"wMaxDepth"_s).size(), 1);
-        QCOMPARE(page->diagram->pictureName(), u"images/radardiag.png"_s);
-        QVERIFY(page->unitsGroup->isVisible());
+        QCOMPARE(named<PictureLabel>(page, "siteDiagram")->pictureName(), u"images/radardiag.png"_s);
+        QVERIFY(group(page, u" Radar Output Units "_s)->isVisible());
         QStringList titles;
-        for (auto* l : page->depthGroup->findChildren<QLabel*>())
+        for (auto* l : group(page, u"Depth Information"_s)->findChildren<QLabel*>())
             titles << l->text();
         QVERIFY(titles.contains(u"Radar Height:"_s));
         checkFitsOnPage(page);
@@ -318,7 +317,7 @@ private slots:
         fx->next();
         QVERIFY(fx->prompter.boxes.isEmpty());
         QCOMPARE(fx->state().pages.currpage, Pages::UserSteps);
-        QVERIFY(fx->page()->btn_next->isEnabled());  // the user-defined steps page
+        QVERIFY(fx->nextButton()->isEnabled());  // the user-defined steps page
         QCOMPARE(fx->state().pages.prevpage, (std::vector<int>{Pages::Depth, Pages::Movement}));
     }
 
@@ -327,7 +326,7 @@ private slots:
     {
         fx->state().PROFILERDEFS.set("PFL_Direction", "5");
         auto* page = open(0);
-        QCOMPARE(page->direction->checkedId(), -1);
+        QCOMPARE(checkedChoice(group(page, u"Profiling Direction"_s)), nullptr);
         fill(u"D=10;P=2"_s);
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList{u"Missing Choice: Choose the profiling direction"_s});

@@ -88,12 +88,28 @@ std::string readFile(const fs::path& file)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The page's list of the files Finish will write, and the overview box.
+QListWidget* fileList(QWidget* page)
+{
+    return input<QListWidget>(page, u"Files that Finish will write:"_s);
+}
+QPlainTextEdit* overviewBox(QWidget* page)
+{
+    return named<QPlainTextEdit>(page, "summary");
+}
+// The view of a file's changed lines that the page opened (null when none
+// is open, or once a closed one is gone).
+ChangesDialog* changesView(QWidget* page)
+{
+    return page->findChild<ChangesDialog*>();
+}
+
 // The rows of the list of files as it shows them: file name to its mark.
-std::map<QString, QString> fileRows(const Review* page)
+std::map<QString, QString> fileRows(QWidget* page)
 {
     std::map<QString, QString> rows;
-    for (int k = 0; k < page->files->count(); ++k) {
-        const QListWidgetItem* item = page->files->item(k);
+    for (int k = 0; k < fileList(page)->count(); ++k) {
+        const QListWidgetItem* item = fileList(page)->item(k);
         if (item->isHidden())
             continue;
         const qsizetype colon = item->text().indexOf(u": "_s);
@@ -104,10 +120,10 @@ std::map<QString, QString> fileRows(const Review* page)
 
 // The row of a file in the list as it shows (the overview's write row and
 // its kept row have one name; one of them is hidden).
-int rowOf(const Review* page, const QString& name)
+int rowOf(QWidget* page, const QString& name)
 {
-    for (int k = 0; k < page->files->count(); ++k)
-        if (!page->files->item(k)->isHidden() && page->files->item(k)->text().startsWith(name + u": "_s))
+    for (int k = 0; k < fileList(page)->count(); ++k)
+        if (!fileList(page)->item(k)->isHidden() && fileList(page)->item(k)->text().startsWith(name + u": "_s))
             return k;
     return -1;
 }
@@ -190,26 +206,26 @@ private slots:
         QCOMPARE(fx->state().pages.currpage, halverd::Pages::Review);
         const std::string expected = halverd::createoverview(fx->state(), fx->state().vars, [] { return "T1"s; });
         QCOMPARE(page->overview(), expected);
-        QCOMPARE(page->summary->toPlainText(), QString::fromStdString(expected));
-        QVERIFY(page->summary->isReadOnly());
-        QTest::keyClicks(page->summary, u"xyz"_s);
-        QCOMPARE(page->summary->toPlainText(), QString::fromStdString(expected));
-        QCOMPARE(page->summary->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QCOMPARE(page->summary->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(page->summary->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(page->summary->font().pointSize(), 9);
+        QCOMPARE(overviewBox(page)->toPlainText(), QString::fromStdString(expected));
+        QVERIFY(overviewBox(page)->isReadOnly());
+        QTest::keyClicks(overviewBox(page), u"xyz"_s);
+        QCOMPARE(overviewBox(page)->toPlainText(), QString::fromStdString(expected));
+        QCOMPARE(overviewBox(page)->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(overviewBox(page)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(overviewBox(page)->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(overviewBox(page)->font().pointSize(), 9);
         // A fixed-pitch family that exists.
-        QVERIFY(QFontDatabase::hasFamily(page->summary->font().family()));
-        QVERIFY(QFontInfo(page->summary->font()).fixedPitch());
-        QCOMPARE(page->intro->text(),
+        QVERIFY(QFontDatabase::hasFamily(overviewBox(page)->font().family()));
+        QVERIFY(QFontInfo(overviewBox(page)->font()).fixedPitch());
+        QCOMPARE(named<QLabel>(page, "intro")->text(),
                  u"Please review the settings below. If you need to make changes, press the back button to "
                  "navigate to the section requiring changes. When you are satisfied with the profile setup, press "
                  "the Finish button to finalize the settings and create the appropriate files."_s);
-        QVERIFY(page->intro->wordWrap());
-        QCOMPARE(page->saveOverview->text(), u"Save Overview file?"_s);
-        QVERIFY(!page->saveOverview->isChecked());
-        QCOMPARE(page->btn_next->text(), u"Finish"_s);
-        QVERIFY(page->btn_back->isEnabled());
+        QVERIFY(named<QLabel>(page, "intro")->wordWrap());
+        QCOMPARE(button(page, u"Save Overview file?"_s)->text(), u"Save Overview file?"_s);
+        QVERIFY(!button(page, u"Save Overview file?"_s)->isChecked());
+        QCOMPARE(fx->nextButton()->text(), u"Finish"_s);
+        QVERIFY(fx->backButton()->isEnabled());
         checkInputsNamed(page);
     }
 
@@ -228,7 +244,7 @@ private slots:
         QFETCH(bool, save);
         QFETCH(QStringList, expected);
         Review* page = show();
-        page->saveOverview->setChecked(save);
+        button(page, u"Save Overview file?"_s)->setChecked(save);
         QVERIFY(fx->finish());
         std::set<std::string> want;
         for (const auto& f : expected)
@@ -249,7 +265,7 @@ private slots:
         Review* page = show();  // a fresh page: the clock's second reading
         QVERIFY(page->overview().find("T2") != std::string::npos);
         QCOMPARE(fx->app->frames.count(halverd::Pages::Review), std::size_t(1));
-        page->saveOverview->setChecked(true);
+        button(page, u"Save Overview file?"_s)->setChecked(true);
         QVERIFY(fx->finish());  // the profile program takes the third reading
         const auto lines = halverd::overviewFileLines(page->overview());
         std::string expected;
@@ -374,17 +390,18 @@ private slots:
 
         Review* page = show();
         QCOMPARE(fileRows(page)[file], u"will be refused"_s);
-        const QListWidgetItem* item = page->files->item(rowOf(page, file));
+        const QListWidgetItem* item = fileList(page)->item(rowOf(page, file));
         QVERIFY2(item->toolTip().contains(reason), qPrintable(item->toolTip()));
         QVERIFY2(item->data(Qt::AccessibleDescriptionRole).toString().contains(reason),
                  qPrintable(item->data(Qt::AccessibleDescriptionRole).toString()));
-        QVERIFY(page->nothingWritten->isVisibleTo(page));
-        QVERIFY2(page->nothingWritten->text().startsWith(u"Finish will write nothing: "_s)
-                     && page->nothingWritten->text().contains(reason),
-                 qPrintable(page->nothingWritten->text()));
-        page->files->setCurrentRow(rowOf(page, file));
-        QVERIFY(page->refusal->isVisibleTo(page));
-        QVERIFY2(page->refusal->text().contains(reason), qPrintable(page->refusal->text()));
+        QVERIFY(named<QLabel>(page, "nothingWritten")->isVisibleTo(page));
+        QVERIFY2(named<QLabel>(page, "nothingWritten")->text().startsWith(u"Finish will write nothing: "_s)
+                     && named<QLabel>(page, "nothingWritten")->text().contains(reason),
+                 qPrintable(named<QLabel>(page, "nothingWritten")->text()));
+        fileList(page)->setCurrentRow(rowOf(page, file));
+        QVERIFY(named<QLabel>(page, "refusal")->isVisibleTo(page));
+        QVERIFY2(named<QLabel>(page, "refusal")->text().contains(reason),
+                 qPrintable(named<QLabel>(page, "refusal")->text()));
 
         QVERIFY(fx->finish());
         const QStringList boxes = fx->prompter.take();
@@ -410,7 +427,7 @@ private slots:
         undo();
         page = show();
         QCOMPARE(fileRows(page)[file], u"new"_s);
-        QVERIFY(!page->nothingWritten->isVisibleTo(page));
+        QVERIFY(!named<QLabel>(page, "nothingWritten")->isVisibleTo(page));
         QVERIFY(fx->finish());
         QVERIFY(written().count(file.toStdString()));
         QVERIFY(ended());
@@ -430,13 +447,14 @@ private slots:
         const QStringList writes{u"new"_s, u"changed"_s, u"unchanged"_s, u"unchanged apart from the creation time"_s,
                                  u"drawn again"_s};
         for (bool ticked : {false, true, false}) {
-            page->saveOverview->setChecked(ticked);
+            button(page, u"Save Overview file?"_s)->setChecked(ticked);
             // At the very top, above the text that introduces the page.
-            QVERIFY(page->nothingWritten->isVisibleTo(page));
-            QCOMPARE(page->nothingWritten->text(), u"Finish will write nothing: "_s + reason);
-            QCOMPARE(qobject_cast<QVBoxLayout*>(page->pg_frm->layout())->indexOf(page->nothingWritten), 0);
-            QVERIFY(page->nothingWritten->wordWrap());
-            QVERIFY(page->nothingWritten->textInteractionFlags() & Qt::TextSelectableByMouse);
+            QVERIFY(named<QLabel>(page, "nothingWritten")->isVisibleTo(page));
+            QCOMPARE(named<QLabel>(page, "nothingWritten")->text(), u"Finish will write nothing: "_s + reason);
+            QCOMPARE(qobject_cast<QVBoxLayout*>(page->pg_frm->layout())->indexOf(named<QLabel>(page, "nothingWritten")),
+                     0);
+            QVERIFY(named<QLabel>(page, "nothingWritten")->wordWrap());
+            QVERIFY(named<QLabel>(page, "nothingWritten")->textInteractionFlags() & Qt::TextSelectableByMouse);
             std::map<QString, QString> rows{{u"lake1.cr6"_s, u"will be refused"_s},
                                             {u"lake1.hvd"_s, u"will be refused"_s},
                                             {u"Vantrel_Quarn_V35.0.dld"_s, u"not written"_s},
@@ -444,15 +462,17 @@ private slots:
             if (ticked)
                 rows[u"lake1_Overview.txt"_s] = u"not written"_s;
             QCOMPARE(fileRows(page), rows);
-            for (int k = 0; k < page->files->count(); ++k) {
-                const QListWidgetItem* item = page->files->item(k);
+            for (int k = 0; k < fileList(page)->count(); ++k) {
+                const QListWidgetItem* item = fileList(page)->item(k);
                 const QString read = item->data(Qt::AccessibleTextRole).toString();
                 for (const QString& mark : writes)
                     QVERIFY2(!read.contains(u": "_s + mark), qPrintable(read));
             }
-            QCOMPARE(
-                page->files->item(rowOf(page, u"Vantrel_Quarn_V35.0.dld"_s))->data(Qt::AccessibleTextRole).toString(),
-                u"Vantrel_Quarn_V35.0.dld: not written"_s);
+            QCOMPARE(fileList(page)
+                         ->item(rowOf(page, u"Vantrel_Quarn_V35.0.dld"_s))
+                         ->data(Qt::AccessibleTextRole)
+                         .toString(),
+                     u"Vantrel_Quarn_V35.0.dld: not written"_s);
         }
         checkFitsOnPage(page);
         // Finish's own box is as before, and nothing is written.
@@ -470,17 +490,18 @@ private slots:
         fs::create_directories(out() / "lake1_Overview.txt");
         Review* page = show();
         for (bool ticked : {false, true, false}) {
-            page->saveOverview->setChecked(ticked);
-            QCOMPARE(page->nothingWritten->isVisibleTo(page), ticked);
+            button(page, u"Save Overview file?"_s)->setChecked(ticked);
+            QCOMPARE(named<QLabel>(page, "nothingWritten")->isVisibleTo(page), ticked);
             const QString program = ticked ? u"not written"_s : u"new"_s;
             QCOMPARE(fileRows(page)[u"lake1.cr6"_s], program);
-            QCOMPARE(page->files->item(rowOf(page, u"lake1.cr6"_s))->data(Qt::AccessibleTextRole).toString(),
+            QCOMPARE(fileList(page)->item(rowOf(page, u"lake1.cr6"_s))->data(Qt::AccessibleTextRole).toString(),
                      u"lake1.cr6: "_s + program);
             QCOMPARE(fileRows(page).count(u"lake1_Overview.txt"_s), std::size_t(ticked ? 1 : 0));
             if (ticked) {
                 QCOMPARE(fileRows(page)[u"lake1_Overview.txt"_s], u"will be refused"_s);
-                QVERIFY2(page->nothingWritten->text().contains(u"a folder of that name is in the way"_s),
-                         qPrintable(page->nothingWritten->text()));
+                QVERIFY2(
+                    named<QLabel>(page, "nothingWritten")->text().contains(u"a folder of that name is in the way"_s),
+                    qPrintable(named<QLabel>(page, "nothingWritten")->text()));
             }
         }
         QVERIFY(fx->finish());
@@ -499,18 +520,19 @@ private slots:
         fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "120");
         page = show();
         QCOMPARE(fileRows(page)[u"lake1_Overview.txt"_s], u"kept, out of date"_s);
-        page->files->setCurrentRow(rowOf(page, u"lake1_Overview.txt"_s));
-        QCOMPARE(page->refusal->text(),
+        fileList(page)->setCurrentRow(rowOf(page, u"lake1_Overview.txt"_s));
+        QCOMPARE(named<QLabel>(page, "refusal")->text(),
                  u"lake1_Overview.txt kept, out of date: It describes the station as it was configured before. "
                  "Tick \"Save Overview file?\" to write it again."_s);
-        page->saveOverview->setChecked(true);
+        button(page, u"Save Overview file?"_s)->setChecked(true);
         QCOMPARE(fileRows(page)[u"lake1_Overview.txt"_s], u"changed"_s);
         int shown = 0;
-        for (int k = 0; k < page->files->count(); ++k)
-            shown += !page->files->item(k)->isHidden() && page->files->item(k)->text().startsWith(u"lake1_Overview"_s);
+        for (int k = 0; k < fileList(page)->count(); ++k)
+            shown +=
+                !fileList(page)->item(k)->isHidden() && fileList(page)->item(k)->text().startsWith(u"lake1_Overview"_s);
         QCOMPARE(shown, 1);
         QVERIFY(page->plan().files[std::size_t(rowOf(page, u"lake1_Overview.txt"_s))].change.overview);
-        page->saveOverview->setChecked(false);
+        button(page, u"Save Overview file?"_s)->setChecked(false);
         QCOMPARE(fileRows(page)[u"lake1_Overview.txt"_s], u"kept, out of date"_s);
         const std::string overview = readFile(out() / "lake1_Overview.txt");
         QVERIFY(fx->finish());
@@ -563,8 +585,9 @@ private slots:
         fx->state().PROFILERDEFS.set("PFL_MaxStepNum", "4");
         page = show();
         QCOMPARE(fileRows(page)[u"lake1_SCADAMap.pdf"_s], u"kept, out of date"_s);
-        page->files->setCurrentRow(rowOf(page, u"lake1_SCADAMap.pdf"_s));
-        QVERIFY2(page->refusal->text().contains(u"Tick \"Create Register Map\""_s), qPrintable(page->refusal->text()));
+        fileList(page)->setCurrentRow(rowOf(page, u"lake1_SCADAMap.pdf"_s));
+        QVERIFY2(named<QLabel>(page, "refusal")->text().contains(u"Tick \"Create Register Map\""_s),
+                 qPrintable(named<QLabel>(page, "refusal")->text()));
         const std::string pdf = readFile(out() / "lake1_SCADAMap.pdf");
         QVERIFY(fx->finish());
         QVERIFY(ended());
@@ -579,9 +602,9 @@ private slots:
         Review* page = show();
         QVERIFY(page->overview().empty());
         QVERIFY(!page->overviewError().isEmpty());
-        QVERIFY(page->summary->toPlainText().startsWith(u"The overview cannot be shown:\n"_s));
-        QVERIFY(page->summary->toPlainText().contains(u"depthList"_s));
-        page->saveOverview->setChecked(true);
+        QVERIFY(overviewBox(page)->toPlainText().startsWith(u"The overview cannot be shown:\n"_s));
+        QVERIFY(overviewBox(page)->toPlainText().contains(u"depthList"_s));
+        button(page, u"Save Overview file?"_s)->setChecked(true);
         QVERIFY(fx->finish());
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
@@ -605,7 +628,7 @@ private slots:
         halverd::testing::withModbusMap(fx->state());
         progress.cancel = cancel;
         Review* page = show();
-        page->saveOverview->setChecked(true);
+        button(page, u"Save Overview file?"_s)->setChecked(true);
         QVERIFY(fx->finish());
         QCOMPARE(progress.labels.size(), 1);
         QVERIFY(progress.total >= 1);
@@ -636,7 +659,7 @@ private slots:
         halverd::testing::withModbusMap(fx->state());
         halverd::testing::withLargeRegisterMap(fx->state(), 59, 1000);
         Review* page = show();
-        page->saveOverview->setChecked(true);
+        button(page, u"Save Overview file?"_s)->setChecked(true);
         fx->next();
         return page;
     }
@@ -655,10 +678,10 @@ private slots:
         timer.start();
         Review* page = pressFinishOnLargeMap();
         QVERIFY(page->finishing());
-        QVERIFY(!page->btn_next->isEnabled());
-        QVERIFY(!page->btn_back->isEnabled());
-        QVERIFY(!page->saveOverview->isEnabled());
-        QVERIFY(page->btn_cancel->isEnabled());
+        QVERIFY(!fx->nextButton()->isEnabled());
+        QVERIFY(!fx->backButton()->isEnabled());
+        QVERIFY(!button(page, u"Save Overview file?"_s)->isEnabled());
+        QVERIFY(fx->cancelButton()->isEnabled());
         fx->next();  // a second press while it runs starts nothing
 
         QTRY_VERIFY(progress.last >= 1);
@@ -667,7 +690,7 @@ private slots:
         QTRY_VERIFY(ticks > before + 5 && progress.last > seen);
         QVERIFY2(page->finishing(), "the map was complete before the test could cancel it");
         QCOMPARE(progress.labels.size(), 1);
-        QTest::keyClick(page->btn_cancel, Qt::Key_Space);
+        QTest::keyClick(fx->cancelButton(), Qt::Key_Space);
         QTRY_VERIFY(!page->finishing());
 
         QVERIFY(progress.last < progress.total);
@@ -679,8 +702,8 @@ private slots:
         QCOMPARE(written(), beforeTheMap());
         QVERIFY(!ended());
         QCOMPARE(fx->page(), page);
-        QVERIFY(page->btn_next->isEnabled());
-        QVERIFY(page->btn_back->isEnabled());
+        QVERIFY(fx->nextButton()->isEnabled());
+        QVERIFY(fx->backButton()->isEnabled());
         QVERIFY(files.shown.isEmpty());
     }
 
@@ -714,7 +737,7 @@ private slots:
     void cancelWritesNothing()
     {
         show();
-        fx->page()->btn_cancel->click();
+        fx->cancelButton()->click();
         QVERIFY(ended());
         QVERIFY(written().empty());
         QVERIFY(files.shown.isEmpty());
@@ -728,19 +751,19 @@ private slots:
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         auto* page = qobject_cast<Review*>(fx->page());
-        QCOMPARE(QApplication::focusWidget(), page->summary);
+        QCOMPARE(QApplication::focusWidget(), overviewBox(page));
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page->files);
+        QCOMPARE(QApplication::focusWidget(), fileList(page));
         // Return on the list opens no view for a new file, and never finishes.
         pressKey(Qt::Key_Return);
-        QVERIFY(!page->changesView);
+        QVERIFY(!changesView(page));
         QVERIFY(!ended());
         // "Show Changes..." has nothing to show for a new station: skipped.
-        QVERIFY(!page->showChanges->isEnabled());
+        QVERIFY(!button(page, u"Show Changes..."_s)->isEnabled());
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page->saveOverview);
+        QCOMPARE(QApplication::focusWidget(), button(page, u"Save Overview file?"_s));
         pressKey(Qt::Key_Space);
-        QVERIFY(page->saveOverview->isChecked());
+        QVERIFY(button(page, u"Save Overview file?"_s)->isChecked());
         pressKey(Qt::Key_Return);
         QTRY_VERIFY(!page->finishing());
         QVERIFY(fs::exists(out() / "lake1_Overview.txt"));
@@ -771,19 +794,19 @@ private slots:
         else
             halverd::testing::withModbusMap(fx->state());  // the longest list
         Review* page = show();
-        QVERIFY(page->refusal->isVisibleTo(page) == refused);
-        QVERIFY(page->nothingWritten->isVisibleTo(page) == refused);
+        QVERIFY(named<QLabel>(page, "refusal")->isVisibleTo(page) == refused);
+        QVERIFY(named<QLabel>(page, "nothingWritten")->isVisibleTo(page) == refused);
         checkFitsOnPage(page);
         if (refused)
             saveScreenshot(fx->app.get(), u"review-refused"_s, family, points);
         checkInputsNamed(page);
         // Nothing lost: the box may scroll, but it is not squeezed shut.
-        QVERIFY(page->summary->viewport()->height() > 5 * page->summary->fontMetrics().lineSpacing());
+        QVERIFY(overviewBox(page)->viewport()->height() > 5 * overviewBox(page)->fontMetrics().lineSpacing());
         // Six files at least in view, with their marks, never a sideways
         // scroll bar taking a row away.
-        QVERIFY(!page->files->horizontalScrollBar()->isVisible());
-        QVERIFY2(page->files->viewport()->height() >= 6 * page->files->sizeHintForRow(0),
-                 qPrintable(QString::number(page->files->viewport()->height())));
+        QVERIFY(!fileList(page)->horizontalScrollBar()->isVisible());
+        QVERIFY2(fileList(page)->viewport()->height() >= 6 * fileList(page)->sizeHintForRow(0),
+                 qPrintable(QString::number(fileList(page)->viewport()->height())));
         if (points == 9 && !refused)
             QCOMPARE(fx->app->size(), HalverdApp::kMinimumSize);
         fx.reset();
@@ -801,7 +824,7 @@ private slots:
         fx.reset();
         DesktopFont font(family, points);
         init();
-        QVERIFY(!show()->warnings->isVisibleTo(fx->page()));
+        QVERIFY(!named<QLabel>(show(), "warnings")->isVisibleTo(fx->page()));
 
         const fs::path tpl = pathqt::toPath(fx->dir.path()) / "roredidezovo" / "Profiler" / "V35.0" / "Flt1000.dlt";
         std::string text = readFile(tpl);
@@ -811,12 +834,14 @@ private slots:
         Review* page = show();
         // The line after the template's own (each ended by a line end).
         const auto line = std::count(text.begin(), text.end(), '\n') + 1;
-        QVERIFY(page->warnings->isVisibleTo(page));
-        QCOMPARE(page->warnings->objectName(), u"warnings"_s);
-        QVERIFY2(page->warnings->text().endsWith(u"\nlake1.cr6 line %1 (PFL_SettingsFile, key file): a text value "
-                                                 u"must be quoted"_s.arg(line)),
-                 qPrintable(page->warnings->text()));
-        QVERIFY(!page->refusal->isVisibleTo(page));
+        QVERIFY(named<QLabel>(page, "warnings")->isVisibleTo(page));
+        QCOMPARE(named<QLabel>(page, "warnings")->objectName(), u"warnings"_s);
+        QVERIFY2(named<QLabel>(page, "warnings")
+                     ->text()
+                     .endsWith(u"\nlake1.cr6 line %1 (PFL_SettingsFile, key file): a text value "
+                               u"must be quoted"_s.arg(line)),
+                 qPrintable(named<QLabel>(page, "warnings")->text()));
+        QVERIFY(!named<QLabel>(page, "refusal")->isVisibleTo(page));
         checkFitsOnPage(page);
 
         QVERIFY(fx->finish());
@@ -834,21 +859,21 @@ private slots:
         using Rows = std::map<QString, QString>;
         Rows rows{{u"lake1.cr6"_s, u"new"_s}, {u"lake1.hvd"_s, u"new"_s}, {u"Vantrel_Quarn_V35.0.dld"_s, u"new"_s}};
         QCOMPARE(fileRows(page), rows);
-        page->saveOverview->setChecked(true);
+        button(page, u"Save Overview file?"_s)->setChecked(true);
         rows[u"lake1_Overview.txt"_s] = u"new"_s;
         QCOMPARE(fileRows(page), rows);
-        QVERIFY(!page->showChanges->isEnabled());
+        QVERIFY(!button(page, u"Show Changes..."_s)->isEnabled());
 
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(page->files);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(fileList(page));
         QVERIFY(list);
-        QCOMPARE(list->text(QAccessible::Name), page->filesCaption->text());
+        QCOMPARE(list->text(QAccessible::Name), named<QLabel>(page, "filesCaption")->text());
         QStringList read;
         for (int k = 0; k < list->childCount(); ++k)
             read << list->child(k)->text(QAccessible::Name);
         for (const auto& [name, mark] : rows)
             QVERIFY2(read.contains(name + u": "_s + mark), qPrintable(read.join(u" | "_s)));
         QVERIFY(written().empty());
-        page->saveOverview->setChecked(false);
+        button(page, u"Save Overview file?"_s)->setChecked(false);
         QCOMPARE(fileRows(page).count(u"lake1_Overview.txt"_s), std::size_t(0));
     }
 
@@ -858,13 +883,13 @@ private slots:
     {
         finishOnDisk(true);
         Review* page = show();
-        page->saveOverview->setChecked(true);
+        button(page, u"Save Overview file?"_s)->setChecked(true);
         const std::map<QString, QString> rows{{u"lake1.cr6"_s, u"unchanged apart from the creation time"_s},
                                               {u"lake1.hvd"_s, u"unchanged"_s},
                                               {u"Vantrel_Quarn_V35.0.dld"_s, u"unchanged"_s},
                                               {u"lake1_Overview.txt"_s, u"unchanged apart from the creation time"_s}};
         QCOMPARE(fileRows(page), rows);
-        QVERIFY(!page->showChanges->isEnabled());
+        QVERIFY(!button(page, u"Show Changes..."_s)->isEnabled());
     }
 
     // One answer changed after a visit: back on Review, exactly the files it
@@ -885,16 +910,16 @@ private slots:
 
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
-        page->files->setFocus();
-        page->files->setCurrentRow(rowOf(page, u"Vantrel_Quarn_V35.0.dld"_s));
-        QVERIFY(!page->showChanges->isEnabled());
-        page->files->setCurrentRow(rowOf(page, u"lake1.cr6"_s));
-        QVERIFY(page->showChanges->isEnabled());
-        QCOMPARE(page->showChanges->text(), u"Show &Changes..."_s);
+        fileList(page)->setFocus();
+        fileList(page)->setCurrentRow(rowOf(page, u"Vantrel_Quarn_V35.0.dld"_s));
+        QVERIFY(!button(page, u"Show Changes..."_s)->isEnabled());
+        fileList(page)->setCurrentRow(rowOf(page, u"lake1.cr6"_s));
+        QVERIFY(button(page, u"Show Changes..."_s)->isEnabled());
+        QCOMPARE(button(page, u"Show Changes..."_s)->text(), u"Show &Changes..."_s);
         pressKey(Qt::Key_Return);
-        QTRY_VERIFY(page->changesView && page->changesView->isVisible());
+        QTRY_VERIFY(changesView(page) && changesView(page)->isVisible());
         QVERIFY(!ended());  // Return on the list opened the view, it did not finish
-        ChangesDialog* view = page->changesView;
+        ChangesDialog* view = changesView(page);
         QCOMPARE(view->windowTitle(), u"Changes to lake1.cr6"_s);
         QCOMPARE(view->changes->accessibleName(), view->legend->text());
         QVERIFY(view->changes->isReadOnly());
@@ -914,14 +939,14 @@ private slots:
         // The view has the keyboard: Escape closes it.
         QTRY_COMPARE(QApplication::focusWidget(), view->changes);
         pressKey(Qt::Key_Escape);
-        QTRY_VERIFY(!page->changesView);
+        QTRY_VERIFY(!changesView(page));
         QVERIFY(!ended());
 
         // The button opens it too.
-        page->showChanges->click();
-        QTRY_VERIFY(page->changesView && page->changesView->isVisible());
-        page->changesView->close();
-        QTRY_VERIFY(!page->changesView);
+        button(page, u"Show Changes..."_s)->click();
+        QTRY_VERIFY(changesView(page) && changesView(page)->isVisible());
+        changesView(page)->close();
+        QTRY_VERIFY(!changesView(page));
         QCOMPARE(readFile(out() / "lake1.cr6").find("120"), std::string::npos);  // nothing written
     }
 
@@ -946,14 +971,14 @@ private slots:
         finishOnDisk(true);
         fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "120");
         Review* page = show();
-        page->saveOverview->setChecked(true);
+        button(page, u"Save Overview file?"_s)->setChecked(true);
         QCOMPARE(fileRows(page)[u"lake1.cr6"_s], u"changed"_s);
         checkFitsOnPage(page);
         saveScreenshot(fx->app.get(), u"review-changes"_s, family, points);
-        page->files->setCurrentRow(rowOf(page, u"lake1.cr6"_s));
-        page->showChanges->click();
-        QTRY_VERIFY(page->changesView && page->changesView->isVisible());
-        ChangesDialog* view = page->changesView;
+        fileList(page)->setCurrentRow(rowOf(page, u"lake1.cr6"_s));
+        button(page, u"Show Changes..."_s)->click();
+        QTRY_VERIFY(changesView(page) && changesView(page)->isVisible());
+        ChangesDialog* view = changesView(page);
         QVERIFY(view->changes->toPlainText().contains(u"+ "_s));
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -964,7 +989,7 @@ private slots:
         QVERIFY(view->legend->width() >= view->legend->minimumSizeHint().width());
         saveScreenshot(view, u"review-change-view"_s, family, points);
         view->close();
-        QTRY_VERIFY(!page->changesView);
+        QTRY_VERIFY(!changesView(page));
         fx.reset();
     }
 
@@ -974,9 +999,9 @@ private slots:
     void summaryColumnsLineUp()
     {
         Review* page = show();
-        const double blank = QFontMetricsF(page->summary->font()).horizontalAdvance(u' ');
+        const double blank = QFontMetricsF(overviewBox(page)->font()).horizontalAdvance(u' ');
         std::map<int, QList<qreal>> byColumn;
-        for (QTextBlock b = page->summary->document()->begin(); b.isValid(); b = b.next()) {
+        for (QTextBlock b = overviewBox(page)->document()->begin(); b.isValid(); b = b.next()) {
             const QString line = b.text();
             const qsizetype tab = line.lastIndexOf(u'\t');
             if (!line.startsWith(u"  "_s) || tab < 0 || tab + 1 >= line.size() || line[2] == u'\t')
@@ -985,9 +1010,9 @@ private slots:
             for (qsizetype k = 0; k <= tab; ++k)
                 column = line[k] == u'\t' ? (column / 8 + 1) * 8 : column + 1;
             QTextCursor c(b);
-            const int start = page->summary->cursorRect(c).left();
+            const int start = overviewBox(page)->cursorRect(c).left();
             c.setPosition(b.position() + int(tab) + 1);
-            const int x = page->summary->cursorRect(c).left() - start;
+            const int x = overviewBox(page)->cursorRect(c).left() - start;
             QVERIFY2(std::abs(x - column * blank) <= 1.0,
                      qPrintable(line + u": x %1, expected %2"_s.arg(x).arg(column * blank)));
             byColumn[column] << x;
@@ -1003,10 +1028,10 @@ private slots:
     {
         Review* page = show();
         QTRY_VERIFY(pagelayout::windowSettled(fx->app.get()));
-        const QSize before = page->summary->size();
+        const QSize before = overviewBox(page)->size();
         fx->app->resize(HalverdApp::kMinimumSize + QSize(300, 200));
-        QTRY_VERIFY(page->summary->height() >= before.height() + 150);
-        QVERIFY(page->summary->width() >= before.width() + 250);
+        QTRY_VERIFY(overviewBox(page)->height() >= before.height() + 150);
+        QVERIFY(overviewBox(page)->width() >= before.width() + 250);
         QTRY_COMPARE(fx->app->size(), HalverdApp::kMinimumSize + QSize(300, 200));
         checkFitsOnPage(page);
     }

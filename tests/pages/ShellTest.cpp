@@ -122,12 +122,12 @@ private slots:
         auto* page = fx->page();
         QVERIFY(!page->banner_imglbl->pixmap().isNull());
         // "< Back", "Next >", "Cancel" from left to right, at the right end.
-        QCOMPARE(page->btn_back->text(), QStringLiteral("< Back"));
-        QCOMPARE(page->btn_next->text(), QStringLiteral("Next >"));
-        QCOMPARE(page->btn_cancel->text(), QStringLiteral("Cancel"));
-        QVERIFY(page->btn_back->x() < page->btn_next->x());
-        QVERIFY(page->btn_next->x() < page->btn_cancel->x());
-        QVERIFY(page->btn_cancel->geometry().right() > page->navframe->width() - 20);
+        QCOMPARE(fx->backButton()->text(), QStringLiteral("< Back"));
+        QCOMPARE(fx->nextButton()->text(), QStringLiteral("Next >"));
+        QCOMPARE(fx->cancelButton()->text(), QStringLiteral("Cancel"));
+        QVERIFY(fx->backButton()->x() < fx->nextButton()->x());
+        QVERIFY(fx->nextButton()->x() < fx->cancelButton()->x());
+        QVERIFY(fx->cancelButton()->geometry().right() > page->navframe->width() - 20);
         QVERIFY(page->banner_imglbl->x() < page->pg_frm->x());
         QVERIFY(page->pg_frm->width() >= 560);
         QVERIFY(page->pg_frm->height() >= 480);
@@ -209,7 +209,7 @@ private slots:
 
     void cancelClosesWithoutQuestion()
     {
-        fx->page()->btn_cancel->click();
+        fx->cancelButton()->click();
         QVERIFY(!fx->app->isVisible());
         QVERIFY(fx->prompter.boxes.isEmpty());
     }

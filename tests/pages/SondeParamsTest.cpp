@@ -53,36 +53,43 @@ private:
         page = qobject_cast<SondeParams*>(fx->page());
         QVERIFY(page);
     }
-    QStringList left() { return texts(page->paramList); }
-    QStringList right() { return texts(page->reportList); }
+    QStringList left() { return texts(input<QListWidget>(page, u"Vantrel Parameter List"_s)); }
+    QStringList right() { return texts(input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)); }
     std::string labview(const char* key) { return fx->state().LABVIEWDEFS.at(key); }
 
     // A click on a left-column label, as the engineer picks it.
     void pick(const QString& label)
     {
-        auto found = page->paramList->findItems(label, Qt::MatchExactly);
+        auto found = input<QListWidget>(page, u"Vantrel Parameter List"_s)->findItems(label, Qt::MatchExactly);
         QVERIFY2(!found.isEmpty(), qPrintable(label));
-        page->paramList->scrollToItem(found.first());
-        QTest::mouseClick(page->paramList->viewport(), Qt::LeftButton, {},
-                          page->paramList->visualItemRect(found.first()).center());
+        input<QListWidget>(page, u"Vantrel Parameter List"_s)->scrollToItem(found.first());
+        QTest::mouseClick(
+            input<QListWidget>(page, u"Vantrel Parameter List"_s)->viewport(), Qt::LeftButton, {},
+            input<QListWidget>(page, u"Vantrel Parameter List"_s)->visualItemRect(found.first()).center());
     }
     void add(const QStringList& labels)
     {
         for (const auto& l : labels)
             pick(l);
-        page->addButton->click();
+        button(page, u" Add >> "_s)->click();
     }
     // Button 1 pressed on a right-column row, moved with the button held.
     void mouse(QEvent::Type type, int y)
     {
-        QWidget* vp = page->reportList->viewport();
+        QWidget* vp = input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->viewport();
         const QPoint pos(vp->width() / 2, y);
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(type, pos, vp->mapToGlobal(pos), button, held, Qt::NoModifier);
         QApplication::sendEvent(vp, &e);
     }
-    int rowY(int row) { return page->reportList->visualItemRect(page->reportList->item(row)).center().y(); }
+    int rowY(int row)
+    {
+        return input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)
+            ->visualItemRect(input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->item(row))
+            .center()
+            .y();
+    }
     void pressRight(int row) { mouse(QEvent::MouseButtonPress, rowY(row)); }
 
 private slots:
@@ -106,49 +113,52 @@ private slots:
         QCOMPARE(left().first(), kTempC);
         QCOMPARE(left().at(31), kPar1);  // non-ASCII labels shown as they are
         QCOMPARE(left().at(54), kVert);
-        QVERIFY(page->paramList->selectedItems().isEmpty());
-        QVERIFY(!page->reportList->anchorEntry());
-        QCOMPARE(page->reportList->selectionMode(), QAbstractItemView::SingleSelection);
-        QCOMPARE(page->paramList->selectionMode(), QAbstractItemView::MultiSelection);
-        QCOMPARE(page->addButton->text(), u" Add >> "_s);
-        QCOMPARE(page->removeButton->text(), u" << Remove "_s);
+        QVERIFY(input<QListWidget>(page, u"Vantrel Parameter List"_s)->selectedItems().isEmpty());
+        QVERIFY(!input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->anchorEntry());
+        QCOMPARE(input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->selectionMode(),
+                 QAbstractItemView::SingleSelection);
+        QCOMPARE(input<QListWidget>(page, u"Vantrel Parameter List"_s)->selectionMode(),
+                 QAbstractItemView::MultiSelection);
+        QCOMPARE(button(page, u" Add >> "_s)->text(), u" Add >> "_s);
+        QCOMPARE(button(page, u" << Remove "_s)->text(), u" << Remove "_s);
         checkInputsNamed(page);
-        QCOMPARE(page->paramList->accessibleName(), u"Vantrel Parameter List"_s);
-        QCOMPARE(page->reportList->accessibleName(), u"Sonde Report Output"_s);
+        QCOMPARE(input<QListWidget>(page, u"Vantrel Parameter List"_s)->accessibleName(), u"Vantrel Parameter List"_s);
+        QCOMPARE(input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->accessibleName(),
+                 u"Sonde Report Output"_s);
     }
 
     // The walk through Add and Remove that the page is built for, with the anchor rules.
     void addAndRemove()
     {
         open();
-        page->removeButton->click();  // no entry pressed yet: nothing happens
+        button(page, u" << Remove "_s)->click();  // no entry pressed yet: nothing happens
         QCOMPARE(right(), QStringList{kVert});
-        page->addButton->click();  // nothing selected: nothing happens
+        button(page, u" Add >> "_s)->click();  // nothing selected: nothing happens
         QCOMPARE(left().size(), 59);
 
         add({u"pH (pH)"_s, kTempC});
         QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, kVert}));  // catalogue order, before the last
         QCOMPARE(left().size(), 57);
-        QVERIFY(page->paramList->selectedItems().isEmpty());
+        QVERIFY(input<QListWidget>(page, u"Vantrel Parameter List"_s)->selectedItems().isEmpty());
         add({u"ORP (mV)"_s});
         QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, u"ORP (mV)"_s, kVert}));
 
         // Temp goes back to the top; a second Remove takes the entry that
         // moved up into its place.
         pressRight(0);
-        page->removeButton->click();
+        button(page, u" << Remove "_s)->click();
         QCOMPARE(left().first(), kTempC);
         QCOMPARE(right(), (QStringList{u"pH (pH)"_s, u"ORP (mV)"_s, kVert}));
-        page->removeButton->click();
+        button(page, u" << Remove "_s)->click();
         QCOMPARE(right(), (QStringList{u"ORP (mV)"_s, kVert}));
         QCOMPARE(left().at(12), u"pH (pH)"_s);
-        QVERIFY(page->reportList->selectedItems().isEmpty());
+        QVERIFY(input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->selectedItems().isEmpty());
 
         // After the last entry is removed, Remove does nothing.
         pressRight(1);
-        page->removeButton->click();
+        button(page, u" << Remove "_s)->click();
         QCOMPARE(right(), QStringList{u"ORP (mV)"_s});
-        page->removeButton->click();
+        button(page, u" << Remove "_s)->click();
         QCOMPARE(right(), QStringList{u"ORP (mV)"_s});
         QCOMPARE(left().count(kVert), 2);
     }
@@ -158,13 +168,13 @@ private slots:
     {
         open();
         pressRight(0);
-        page->removeButton->click();
+        button(page, u" << Remove "_s)->click();
         QCOMPARE(right(), QStringList());
         QCOMPARE(left().count(kVert), 2);
-        page->removeButton->click();  // empty column: nothing
-        for (int i = 0; i < page->paramList->count(); ++i)
-            if (page->paramList->item(i)->text() == kVert)
-                page->paramList->item(i)->setSelected(true);
+        button(page, u" << Remove "_s)->click();  // empty column: nothing
+        for (int i = 0; i < input<QListWidget>(page, u"Vantrel Parameter List"_s)->count(); ++i)
+            if (input<QListWidget>(page, u"Vantrel Parameter List"_s)->item(i)->text() == kVert)
+                input<QListWidget>(page, u"Vantrel Parameter List"_s)->item(i)->setSelected(true);
         add({kTempC, u"pH (pH)"_s});
         QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, kVert, kVert}));  // at the top of the empty column
         fx->next();
@@ -192,7 +202,7 @@ private slots:
         QCOMPARE(this->left().size(), left);
         // An unknown entry taken out goes nowhere.
         pressRight(int(right.size()) - 1);
-        page->removeButton->click();
+        button(page, u" << Remove "_s)->click();
         QCOMPARE(this->right(), right.mid(0, right.size() - 1));
         QCOMPARE(this->left().size(), right.last().startsWith(u"UNKNOWN"_s) ? left : left + 1);
     }
@@ -244,7 +254,7 @@ private slots:
         fx->back();
         QCOMPARE(right(), (QStringList{kTempC, u"pH (pH)"_s, kVert}));
         pressRight(0);
-        page->removeButton->click();
+        button(page, u" << Remove "_s)->click();
         fx->back();
         QCOMPARE(fx->state().pages.currpage, Pages::ConstSteps);
         fx->next();
@@ -274,18 +284,21 @@ private slots:
         open("1,18,19,240");  // A, B, C, D
         const QString moved = right().at(press);
         pressRight(press);
-        QCOMPARE(page->reportList->order().curIndex(), size_t(press));
+        QCOMPARE(input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->order().curIndex(), size_t(press));
         for (int row : motions)
-            mouse(QEvent::MouseMove, row < 0 ? page->reportList->viewport()->height() - 2 : rowY(row));
+            mouse(QEvent::MouseMove,
+                  row < 0 ? input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->viewport()->height() - 2
+                          : rowY(row));
         mouse(QEvent::MouseButtonRelease, 0);
         // The entry was not selected before the press: dragging cleared it.
-        QVERIFY(page->reportList->selectedItems().isEmpty());
+        QVERIFY(input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->selectedItems().isEmpty());
         // Motion without the button held moves nothing.
         const QStringList after = right();
         mouse(QEvent::MouseMove, rowY(0));
         QCOMPARE(right(), after);
         // The anchor went with the dragged entry.
-        QCOMPARE(page->reportList->anchorEntry(), std::optional<std::string>(moved.toStdString()));
+        QCOMPARE(input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->anchorEntry(),
+                 std::optional<std::string>(moved.toStdString()));
         fx->next();
         QCOMPARE(QString::fromStdString(labview("ProfileOrder")), order);
     }
@@ -297,20 +310,20 @@ private slots:
         open("1,240");
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
-        QCOMPARE(QApplication::focusWidget(), page->paramList);
+        QCOMPARE(QApplication::focusWidget(), input<QListWidget>(page, u"Vantrel Parameter List"_s));
         pressKey(Qt::Key_Home);
         pressKey(Qt::Key_Space);  // Temp (°F)
         for (int i = 0; i < 11; ++i)
             pressKey(Qt::Key_Down);
         pressKey(Qt::Key_Space);  // pH (pH)
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page->addButton);
+        QCOMPARE(QApplication::focusWidget(), button(page, u" Add >> "_s));
         pressKey(Qt::Key_Space);
         QCOMPARE(right(), (QStringList{kTempC, QString::fromUtf8("Temp (\u00b0F)"), u"pH (pH)"_s, kVert}));
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page->removeButton);
+        QCOMPARE(QApplication::focusWidget(), button(page, u" << Remove "_s));
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page->reportList);
+        QCOMPARE(QApplication::focusWidget(), input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s));
         pressKey(Qt::Key_End);
         pressKey(Qt::Key_Up);  // pH
         pressKey(Qt::Key_Up, Qt::AltModifier);
@@ -345,7 +358,8 @@ private slots:
         checkFitsOnPage(page);
         saveScreenshot(fx->app.get(), u"sonde-parameters"_s, family, points);
         // Each heading stands directly on its list, at its left edge.
-        for (QWidget* list : QList<QWidget*>{page->paramList, page->reportList}) {
+        for (QWidget* list : QList<QWidget*>{input<QListWidget>(page, u"Vantrel Parameter List"_s),
+                                             input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)}) {
             QLabel* head = nullptr;
             for (auto* l : page->findChildren<QLabel*>())
                 if (l->buddy() == list)
@@ -365,8 +379,9 @@ private slots:
         if (points == 9)
             QCOMPARE(fx->app->size(), HalverdApp::kMinimumSize);
         // The longest label is not cut off.
-        const QFontMetrics fm = page->reportList->fontMetrics();
-        QVERIFY(page->reportList->viewport()->width() >= fm.horizontalAdvance(kPar1));
+        const QFontMetrics fm = input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->fontMetrics();
+        QVERIFY(input<Drag_and_Drop_Listbox>(page, u"Sonde Report Output"_s)->viewport()->width()
+                >= fm.horizontalAdvance(kPar1));
         fx.reset();
     }
 };

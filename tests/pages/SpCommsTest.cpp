@@ -7,7 +7,6 @@
 #include "support/PageLayoutCheck.h"
 #include "support/PageTestMain.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +14,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+
+#include <map>
 
 using halverd::Pages;
 
@@ -49,7 +50,16 @@ private:
     QString mb(const char* key) { return QString::fromStdString(fx->state().MODBUSDEFS.at(key)); }
     QString wiz(const char* key) { return QString::fromStdString(fx->wiz(key)); }
     bool shown(QWidget* w) { return w->isVisibleTo(page); }
-    void choose(int mode) { page->hasSpComms->button(mode)->click(); }
+    // The mode buttons by the mode's number: 0 None, 1 Modbus, 2 GOES, 5
+    // custom reporting.
+    QAbstractButton* modeButton(int mode)
+    {
+        static const std::map<int, QString> texts{
+            {0, u"None"_s}, {1, u"Has Modbus"_s}, {2, u"Has GOES"_s}, {5, u"Custom Reporting"_s}};
+        return button(page, texts.at(mode));
+    }
+    QString modeShown() { return checkedText(group(page, u"Specialized Data Output"_s)); }
+    void choose(int mode) { modeButton(mode)->click(); }
 
 private slots:
     void init() { fx = std::make_unique<PageFixture>(); }
@@ -64,8 +74,9 @@ private slots:
         fx->state().WIZARDDEFS.set("metloggertype", ".cr1");
         open();
         QCOMPARE(fx->state().pages.currpage, Pages::SpComms);
-        QVERIFY(!shown(page->loggerGroup) && !shown(page->modbusGroup) && !shown(page->commModeGroup)
-                && !shown(page->customGroup) && !shown(page->customNote));
+        QVERIFY(!shown(group(page, u"Logger Type"_s)) && !shown(named<QGroupBox>(page, "modbus"))
+                && !shown(group(page, u"Custom CommMode"_s)) && !shown(group(page, u"Custom Program Selection"_s))
+                && !shown(named<QLabel>(page, "customNote")));
         fx->next();
         QCOMPARE(comMode(), u"0"_s);
         QCOMPARE(wiz("metloggertype"), QString());
@@ -78,9 +89,9 @@ private slots:
     {
         open();
         choose(2);
-        QVERIFY(shown(page->loggerGroup));
-        QCOMPARE(page->wMetLogtype->checkedId(), 2);  // CR6 when none is stored
-        page->wMetLogtype->button(1)->click();
+        QVERIFY(shown(group(page, u"Logger Type"_s)));
+        QCOMPARE(checkedText(group(page, u"Logger Type"_s)), u"CR6"_s);  // CR6 when none is stored
+        button(page, u"CR1000X"_s)->click();
         fx->next();
         QCOMPARE(comMode(), u"2"_s);
         QCOMPARE(wiz("metloggertype"), u".cr1x"_s);
@@ -108,7 +119,7 @@ private slots:
         QFETCH(QString, stored);
         open();
         choose(1);
-        PageFixture::type(page->wMBadrs, typed);
+        PageFixture::type(entry(page, u"Slave ID:"_s), typed);
         fx->next();
         QCOMPARE(fx->prompter.take(), box.isEmpty() ? QStringList{} : QStringList{box});
         QCOMPARE(mb("MB_SlaveID"), stored);
@@ -121,10 +132,11 @@ private slots:
     {
         open();
         choose(1);
-        QVERIFY(shown(page->modbusGroup) && !shown(page->wMBBaud));  // TCP/IP: no baud row
-        page->wModbustype->button(0)->click();
-        QVERIFY(shown(page->wMBBaud));
-        page->wModbustype->button(1)->click();
+        QVERIFY(shown(named<QGroupBox>(page, "modbus"))
+                && !shown(input<QComboBox>(page, u"Baud:"_s)));  // TCP/IP: no baud row
+        button(page, u"RTU"_s)->click();
+        QVERIFY(shown(input<QComboBox>(page, u"Baud:"_s)));
+        button(page, u"TCP/IP"_s)->click();
         fx->next();
         QCOMPARE(mb("MB_SlaveID"), u"100"_s);
         QCOMPARE(mb("MB_Type"), u"1"_s);
@@ -141,16 +153,16 @@ private slots:
         fx->state().MODBUSDEFS.set("MB_Use_Map", "0");
         open();
         choose(1);
-        QVERIFY(shown(page->wMBBaud));  // opens with RTU stored
-        QCOMPARE(page->wMBUseMap->checkedId(), 0);
-        page->wCreateSCADAMap->click();
+        QVERIFY(shown(input<QComboBox>(page, u"Baud:"_s)));  // opens with RTU stored
+        QVERIFY(button(page, u"Steps Shared"_s)->isChecked());
+        button(page, u"Create Register Map"_s)->click();
         fx->next();
         QVERIFY(fx->state().vars.CreateSCADAMap);
         QCOMPARE(mb("MB_Use_Map"), u"False"_s);
         fx->back();
         // "Create Register Map", then "None": no map.
         fx->state().vars.CreateSCADAMap = false;
-        page->wCreateSCADAMap->setChecked(true);
+        button(page, u"Create Register Map"_s)->setChecked(true);
         choose(1);
         choose(0);
         QVERIFY(!fx->state().vars.CreateSCADAMap);
@@ -163,21 +175,21 @@ private slots:
     {
         open(true);
         choose(5);
-        QVERIFY(shown(page->commModeGroup) && shown(page->customNote));
-        QVERIFY(!shown(page->customGroup) && !shown(page->loggerGroup));
-        QCOMPARE(page->wCommMode->text(), u"0"_s);
+        QVERIFY(shown(group(page, u"Custom CommMode"_s)) && shown(named<QLabel>(page, "customNote")));
+        QVERIFY(!shown(group(page, u"Custom Program Selection"_s)) && !shown(group(page, u"Logger Type"_s)));
+        QCOMPARE(entry(page, u"CommMode (&H)"_s)->text(), u"0"_s);
         fx->prompter.answer(u"Blank CommMode"_s, false);
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList{kBlankQuestion});
         QCOMPARE(comMode(), u"&H0000"_s);
-        QCOMPARE(page->wCommMode->text(), u"&H0000"_s);
+        QCOMPARE(entry(page, u"CommMode (&H)"_s)->text(), u"&H0000"_s);
     }
 
     void modbusStationSwitchedToCustom()
     {
         fx->state().PROFILERDEFS.set("COM_Mode", "1");
         open(true);
-        QCOMPARE(page->hasSpComms->checkedId(), 1);
+        QCOMPARE(modeShown(), modeButton(1)->text());
         choose(5);
         fx->next();
         QCOMPARE(comMode(), u"&H1"_s);
@@ -188,10 +200,11 @@ private slots:
         fx->state().PROFILERDEFS.set("COM_Mode", "&H0012");
         fx->state().WIZARDDEFS.set("CustomMetSuite", "4.1");
         open();
-        QCOMPARE(page->hasSpComms->checkedId(), 5);
-        QCOMPARE(page->wCommMode->text(), u"&H0012"_s);
-        QVERIFY(shown(page->customGroup) && shown(page->loggerGroup) && !shown(page->customNote));
-        QCOMPARE(page->wMetVer->currentText(), u"4.1"_s);
+        QCOMPARE(modeShown(), modeButton(5)->text());
+        QCOMPARE(entry(page, u"CommMode (&H)"_s)->text(), u"&H0012"_s);
+        QVERIFY(shown(group(page, u"Custom Program Selection"_s)) && shown(group(page, u"Logger Type"_s))
+                && !shown(named<QLabel>(page, "customNote")));
+        QCOMPARE(input<QComboBox>(page, u"Program:"_s)->currentText(), u"4.1"_s);
         fx->next();
         QCOMPARE(comMode(), u"&H0012"_s);
         QCOMPARE(wiz("CustomMetSuite"), u"4.1"_s);
@@ -201,8 +214,9 @@ private slots:
     {
         open();
         choose(5);
-        page->wMetVer->setCurrentIndex(page->wMetVer->findText(u"4.1"_s));
-        PageFixture::type(page->wCommMode, QString());
+        input<QComboBox>(page, u"Program:"_s)
+            ->setCurrentIndex(input<QComboBox>(page, u"Program:"_s)->findText(u"4.1"_s));
+        PageFixture::type(entry(page, u"CommMode (&H)"_s), QString());
         fx->prompter.answer(u"Blank CommMode"_s, true);
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList{kBlankQuestion});
@@ -228,7 +242,8 @@ private slots:
         }
         open();
         choose(5);
-        page->wMetVer->setCurrentIndex(page->wMetVer->findText(u"4.1"_s));
+        input<QComboBox>(page, u"Program:"_s)
+            ->setCurrentIndex(input<QComboBox>(page, u"Program:"_s)->findText(u"4.1"_s));
         fx->prompter.answer(u"Blank CommMode"_s, true);
         fx->next();
         const QStringList boxes = fx->prompter.take();
@@ -245,10 +260,10 @@ private slots:
     {
         open();
         choose(5);
-        PageFixture::type(page->wCommMode, u"1F"_s);
+        PageFixture::type(entry(page, u"CommMode (&H)"_s), u"1F"_s);
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList{u"Invalid Entry: Invalid Choice for Custom Met Suite"_s});
-        QCOMPARE(page->wCommMode->text(), u"&H1F"_s);
+        QCOMPARE(entry(page, u"CommMode (&H)"_s)->text(), u"&H1F"_s);
         QCOMPARE(comMode(), u"0"_s);
         QCOMPARE(fx->state().pages.currpage, Pages::SpComms);
     }
@@ -284,9 +299,9 @@ private slots:
         checkFitsOnPage(page);
         if (mode == 5) {
             // Shown and announced as "&H", not as a mnemonic on "H".
-            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(page->wCommMode);
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(entry(page, u"CommMode (&H)"_s));
             QCOMPARE(field->text(QAccessible::Name), u"CommMode (&H)"_s);
-            auto* caption = page->commModeGroup->findChild<QLabel*>();
+            auto* caption = group(page, u"Custom CommMode"_s)->findChild<QLabel*>();
             QCOMPARE(shownText(caption), u"CommMode (&H)"_s);
         }
         if (points == 9)
@@ -314,8 +329,8 @@ private slots:
             choose(mode);
             pagelayout::sendLayoutRequests();
             QVERIFY(QTest::qWaitFor([&] { return pagelayout::windowSettled(fx->app.get()); }, kWindowTimeout));
-            QVERIFY(page->loggerGroup->isVisibleTo(page));
-            xs << page->loggerGroup->mapTo(page, QPoint(0, 0)).x();
+            QVERIFY(group(page, u"Logger Type"_s)->isVisibleTo(page));
+            xs << group(page, u"Logger Type"_s)->mapTo(page, QPoint(0, 0)).x();
         }
         QVERIFY2(xs == QList<int>(xs.size(), xs.front()),
                  qPrintable(u"Logger Type at x "_s + QString::number(xs[0]) + u", "_s + QString::number(xs[1]) + u", "_s
@@ -328,25 +343,25 @@ private slots:
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         page->focusFirstField();
-        QCOMPARE(QApplication::focusWidget(), page->hasSpComms->button(0));
+        QCOMPARE(QApplication::focusWidget(), modeButton(0));
         pressKey(Qt::Key_Right);  // Has Modbus
-        QCOMPARE(page->mode(), 1);
+        QCOMPARE(modeShown(), modeButton(1)->text());
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page->wMBadrs);
+        QCOMPARE(QApplication::focusWidget(), entry(page, u"Slave ID:"_s));
         typeIntoFocus(u"7"_s);
         pressKey(Qt::Key_Tab);   // Modbus type
         pressKey(Qt::Key_Left);  // RTU
-        QVERIFY(page->wMBBaud->isVisible());
+        QVERIFY(input<QComboBox>(page, u"Baud:"_s)->isVisible());
         pressKey(Qt::Key_Tab);  // data type
         pressKey(Qt::Key_Tab);  // baud
-        QCOMPARE(QApplication::focusWidget(), page->wMBBaud);
+        QCOMPARE(QApplication::focusWidget(), input<QComboBox>(page, u"Baud:"_s));
         pressKey(Qt::Key_Up);   // 57600
         pressKey(Qt::Key_Tab);  // grouping
         pressKey(Qt::Key_Tab);  // register map
-        QCOMPARE(QApplication::focusWidget(), page->wCreateSCADAMap);
+        QCOMPARE(QApplication::focusWidget(), button(page, u"Create Register Map"_s));
         pressKey(Qt::Key_Space);
         pressKey(Qt::Key_Tab);  // logger
-        QCOMPARE(QApplication::focusWidget(), page->wMetLogtype->checkedButton());
+        QCOMPARE(QApplication::focusWidget(), checkedChoice(group(page, u"Logger Type"_s)));
         pressKey(Qt::Key_Up);  // CR1000X
         pressKey(Qt::Key_Return);
         QVERIFY(fx->prompter.take().isEmpty());

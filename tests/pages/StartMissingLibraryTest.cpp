@@ -22,8 +22,8 @@ private slots:
                  QStringList{"Missing Files: The wizard cannot locate the folder \"\\roredidezovo\\Profiler\" "
                              "containing the system files. Verify the folder(s) are present in the same location "
                              "as the Vantrel Halverd.exe"});
-        QCOMPARE(start->versionMenu->count(), 1);
-        QCOMPARE(start->versionMenu->currentText(), QStringLiteral("Import"));
+        QCOMPARE(input<QComboBox>(start, QStringLiteral("Version:"))->count(), 1);
+        QCOMPARE(input<QComboBox>(start, QStringLiteral("Version:"))->currentText(), QStringLiteral("Import"));
 
         QDir(fx.path("pick")).mkpath(".");
         {
@@ -33,9 +33,9 @@ private slots:
         }
         QFile(fx.path("pick/Fltbin.dld")).open(QIODevice::WriteOnly);
         fx.prompter.answerFile(QStringLiteral("Select Version Folder"), fx.path("pick"));
-        PageFixture::pick(start->versionMenu, 0);
-        QCOMPARE(start->versionMenu->count(), 2);
-        QCOMPARE(start->versionMenu->currentText(), QStringLiteral("V40.1"));
+        PageFixture::pick(input<QComboBox>(start, QStringLiteral("Version:")), 0);
+        QCOMPARE(input<QComboBox>(start, QStringLiteral("Version:"))->count(), 2);
+        QCOMPARE(input<QComboBox>(start, QStringLiteral("Version:"))->currentText(), QStringLiteral("V40.1"));
         QVERIFY(fx.prompter.unexpected.isEmpty());
     }
 };

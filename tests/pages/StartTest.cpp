@@ -9,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -42,24 +41,22 @@ struct Snapshot {
           fileloc(fx.state().vars.fileloc), path(fx.state().vars.path)
     {
         auto* start = dynamic_cast<Start*>(fx.page());
-        op = start->wizop();
-        caption = start->fileButton->text();
-        next = start->btn_next->isEnabled();
-        location = start->locationLabel->text();
-        logger = start->loggerGroup->checkedId();
-        radios = start->newStation->isEnabled();
+        // The file button's caption names the wizard operation.
+        caption = named<QPushButton>(start, "fileButton")->text();
+        next = fx.nextButton()->isEnabled();
+        location = named<QLabel>(start, "locationLabel")->text();
+        logger = checkedText(group(start, u"Logger Type"_s));
+        radios = button(start, u"Create new station"_s)->isEnabled();
     }
     bool operator==(const Snapshot& o) const
     {
         return wizard == o.wizard && profiler == o.profiler && labview == o.labview && fileloc == o.fileloc
-               && path == o.path && op == o.op && caption == o.caption && next == o.next && location == o.location
+               && path == o.path && caption == o.caption && next == o.next && location == o.location
                && logger == o.logger && radios == o.radios;
     }
     halverd::OrderedDict wizard, profiler, labview;
     std::filesystem::path fileloc, path;
-    halverd::wizdefs::WizOp op;
-    int logger;
-    QString caption, location;
+    QString logger, caption, location;
     bool next, radios;
 };
 
@@ -83,26 +80,26 @@ private slots:
 
     void pageAsBuilt()
     {
-        QVERIFY(!start->btn_back->isEnabled());
-        QVERIFY(!start->btn_next->isEnabled());
-        QCOMPARE(start->fileButton->text(), QStringLiteral(" New "));
-        QCOMPARE(start->loggerGroup->checkedId(), 2);
-        QCOMPARE(start->versionMenu->itemText(0), QStringLiteral("Import"));
-        QCOMPARE(start->versionMenu->count(), 3);
-        QCOMPARE(start->versionMenu->currentIndex(), 2);
-        QVERIFY(!start->loadDefaults->isChecked());
-        start->modifyStation->click();
-        QCOMPARE(start->fileButton->text(), QStringLiteral(" Open "));
-        start->newStation->click();
-        QCOMPARE(start->fileButton->text(), QStringLiteral(" New "));
+        QVERIFY(!fx->backButton()->isEnabled());
+        QVERIFY(!fx->nextButton()->isEnabled());
+        QCOMPARE(named<QPushButton>(start, "fileButton")->text(), QStringLiteral(" New "));
+        QCOMPARE(checkedText(group(start, u"Logger Type"_s)), u"CR6"_s);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->itemText(0), QStringLiteral("Import"));
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->count(), 3);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentIndex(), 2);
+        QVERIFY(!button(start, u"Load Defaults from File"_s)->isChecked());
+        button(start, u"Modify existing station"_s)->click();
+        QCOMPARE(named<QPushButton>(start, "fileButton")->text(), QStringLiteral(" Open "));
+        button(start, u"Create new station"_s)->click();
+        QCOMPARE(named<QPushButton>(start, "fileButton")->text(), QStringLiteral(" New "));
     }
 
     void newStationLocationSetsBasePathAndCr6()
     {
-        start->loggerGroup->button(0)->click();
+        button(start, u"CR1000"_s)->click();
         QVERIFY(QDir(fx->dir.path()).mkpath(u"x"_s));
         fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"x/site.hvd"_s));
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         const auto& box = fx->prompter.boxes.last();
         QCOMPARE(box.kind, ScriptedPrompter::Kind::SaveFile);
         QCOMPARE(box.filters, QStringList({"Halverd (*.hvd)", "All Files (*.*)"}));
@@ -110,20 +107,20 @@ private slots:
         QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(fx->path(u"x/site.hvd"_s)));
         QCOMPARE(fx->state().vars.path, pathqt::toPath(fx->path(u"x/site"_s)));
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr6"));
-        QCOMPARE(start->loggerGroup->checkedId(), 2);  // the earlier CR1000 choice is reset
-        QVERIFY(start->btn_next->isEnabled());
-        QCOMPARE(start->locationLabel->text(), QDir::toNativeSeparators(fx->path(u"x/site.hvd"_s)));
+        QCOMPARE(checkedText(group(start, u"Logger Type"_s)), u"CR6"_s);  // the earlier CR1000 choice is reset
+        QVERIFY(fx->nextButton()->isEnabled());
+        QCOMPARE(named<QLabel>(start, "locationLabel")->text(), QDir::toNativeSeparators(fx->path(u"x/site.hvd"_s)));
 
         // Choosing the logger after the location keeps it.
-        start->loggerGroup->button(1)->click();
+        button(start, u"CR1000X"_s)->click();
         fx->next();
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr1x"));
         QCOMPARE(fx->wiz("metloggertype"), std::string(".cr1x"));
         QCOMPARE(fx->prof("file"), fx->path(u"x/site.cr1x"_s).toStdString());
-        QCOMPARE(fx->state().vars.PFLVer, start->versionMenu->itemText(2).toStdString());
+        QCOMPARE(fx->state().vars.PFLVer, input<QComboBox>(start, u"Version:"_s)->itemText(2).toStdString());
         QCOMPARE(fx->state().pages.currpage, Pages::Depth);
         QCOMPARE(fx->state().pages.prevpage, std::vector<int>{Pages::Start});
-        QVERIFY(!start->loadDefaults->isEnabled());
+        QVERIFY(!button(start, u"Load Defaults from File"_s)->isEnabled());
     }
 
     // A new station's folder is checked as soon as it is chosen: a folder
@@ -139,19 +136,19 @@ private slots:
         fx->prompter.answerChoice(u"Folder Not Found"_s, 1);
         fx->prompter.answerFile(u"Save Station File"_s, missing);
         fx->prompter.answerChoice(u"Folder Not Found"_s, 0);
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         QCOMPARE(
             fx->prompter.take(),
             QStringList(2, u"Folder Not Found: The folder \""_s + folder
                                + u"\" does not exist yet. Create it for the station, or choose another location."_s));
         QVERIFY(QFileInfo(fx->path(u"stations/lake-a"_s)).isDir());
         QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(missing));
-        QVERIFY(start->btn_next->isEnabled());
+        QVERIFY(fx->nextButton()->isEnabled());
 
         // "Cancel" keeps the location chosen before and makes nothing.
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"elsewhere/b.hvd"_s));
         fx->prompter.answerChoice(u"Folder Not Found"_s, 2);
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         fx->prompter.take();
         QVERIFY(!QFileInfo::exists(fx->path(u"elsewhere"_s)));
         QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(missing));
@@ -162,7 +159,7 @@ private slots:
         blocker.close();
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"plain/c.hvd"_s));
         fx->prompter.answerCancel(u"Save Station File"_s);
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].startsWith(u"Location Cannot Be Written: The file \""_s), qPrintable(boxes[0]));
@@ -189,7 +186,7 @@ private slots:
         init();
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"stations/lake-a/lake-a.hvd"_s));
         fx->prompter.answerChoice(u"Folder Not Found"_s, 2);
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         const auto asked = fx->prompter.boxes.last();
         fx->prompter.take();
         QCOMPARE(asked.filters, (QStringList{u"Create Folder"_s, u"Choose Another..."_s, u"Cancel"_s}));
@@ -224,20 +221,20 @@ private slots:
         fx->prompter.answerCancel(u"Save Station File"_s);
         {
             halverd::testing::AccessRefused refuse;
-            start->fileButton->click();
+            named<QPushButton>(start, "fileButton")->click();
         }
         std::filesystem::permissions(pathqt::toPath(fx->path(u"locked"_s)), std::filesystem::perms::owner_all);
         const QStringList boxes = fx->prompter.take();
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes[0].contains(u"does not let a file be made in it (Permission denied)"_s), qPrintable(boxes[0]));
         QVERIFY(fx->state().vars.fileloc.empty());
-        QVERIFY(!start->btn_next->isEnabled());
+        QVERIFY(!fx->nextButton()->isEnabled());
     }
 
     void locationWithoutHvdIsItsOwnBasePath()
     {
         fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"lake1"_s));
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         fx->next();
         QCOMPARE(fx->prof("file"), fx->path(u"lake1.cr6"_s).toStdString());
     }
@@ -245,8 +242,8 @@ private slots:
     void nextWithImportSelectedStillStoresTheLogger()
     {
         fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"site.hvd"_s));
-        start->fileButton->click();
-        start->versionMenu->setCurrentIndex(0);
+        named<QPushButton>(start, "fileButton")->click();
+        input<QComboBox>(start, u"Version:"_s)->setCurrentIndex(0);
         fx->state().PROFILERDEFS.set("PFL_SondeType", "0");
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList{"Invalid Entry: Invalid Choice for Profile Version"});
@@ -264,9 +261,9 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(stationText("68", ".cr1"));
         f.close();
-        start->modifyStation->click();
+        button(start, u"Modify existing station"_s)->click();
         fx->prompter.answerFile(QStringLiteral("Select File"), f.fileName());
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         QCOMPARE(fx->prompter.boxes[0].title, QStringLiteral("Select File"));
         const QStringList msgs = fx->prompter.take();
         QCOMPARE(msgs.size(), 1);
@@ -274,21 +271,20 @@ private slots:
         QCOMPARE(fx->prof("PFL_BottomDepthType"), std::string("1"));
         QCOMPARE(fx->wiz("waterCol"), std::string("12.5"));
         QCOMPARE(fx->state().vars.path, pathqt::toPath(fx->path("lake")));
-        QVERIFY(!start->newStation->isEnabled());
-        QVERIFY(!start->modifyStation->isEnabled());
-        QVERIFY(!start->loadDefaults->isEnabled());
-        QCOMPARE(start->wizop(), halverd::wizdefs::WizOp::SaveAs);
-        QCOMPARE(start->fileButton->text(), QStringLiteral(" Save As "));
-        QCOMPARE(start->loggerGroup->checkedId(), 0);
-        QVERIFY(start->btn_next->isEnabled());
+        QVERIFY(!button(start, u"Create new station"_s)->isEnabled());
+        QVERIFY(!button(start, u"Modify existing station"_s)->isEnabled());
+        QVERIFY(!button(start, u"Load Defaults from File"_s)->isEnabled());
+        QCOMPARE(named<QPushButton>(start, "fileButton")->text(), QStringLiteral(" Save As "));
+        QCOMPARE(checkedText(group(start, u"Logger Type"_s)), u"CR1000"_s);
+        QVERIFY(fx->nextButton()->isEnabled());
 
         // Save As: a cancelled dialog keeps the opened location.
         fx->prompter.answerCancel(QStringLiteral("Save Station File"));
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         QCOMPARE(fx->state().vars.path, pathqt::toPath(fx->path("lake")));
         QVERIFY(QDir(fx->dir.path()).mkpath(u"new"_s));
         fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"new/copy.hvd"_s));
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         QCOMPARE(fx->state().vars.path, pathqt::toPath(fx->path(u"new/copy"_s)));
         QCOMPARE(fx->wiz("loggertype"), std::string(".cr1"));
     }
@@ -299,11 +295,11 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(stationText("0", ".cr9"));
         f.close();
-        start->modifyStation->click();
+        button(start, u"Modify existing station"_s)->click();
         fx->prompter.answerFile(QStringLiteral("Select File"), f.fileName());
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         QVERIFY(fx->prompter.take().isEmpty());
-        QCOMPARE(start->loggerGroup->checkedId(), 0);
+        QCOMPARE(checkedText(group(start, u"Logger Type"_s)), u"CR1000"_s);
     }
 
     // A refused file (missing, or not a station file by its name) clears the
@@ -334,25 +330,25 @@ private slots:
         QFETCH(QString, message);
         QFETCH(bool, refused);
         fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"site.hvd"_s));
-        start->fileButton->click();
-        start->loggerGroup->button(1)->click();
+        named<QPushButton>(start, "fileButton")->click();
+        button(start, u"CR1000X"_s)->click();
         if (!content.isNull()) {
             QFile f(fx->path(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
         Snapshot before(*fx);
-        start->modifyStation->click();
+        button(start, u"Modify existing station"_s)->click();
         fx->prompter.answerFile(QStringLiteral("Select File"), fx->path(name));
-        start->fileButton->click();
-        start->newStation->click();
+        named<QPushButton>(start, "fileButton")->click();
+        button(start, u"Create new station"_s)->click();
         const QStringList msgs = fx->prompter.take();
         QCOMPARE(msgs.size(), 1);
         QVERIFY2(msgs[0].startsWith(message), qPrintable(msgs[0]));
         if (refused) {
             QVERIFY(fx->state().vars.fileloc.empty());
-            QVERIFY(start->locationLabel->text().isEmpty());
-            QVERIFY(!start->btn_next->isEnabled());
+            QVERIFY(named<QLabel>(start, "locationLabel")->text().isEmpty());
+            QVERIFY(!fx->nextButton()->isEnabled());
             before.fileloc.clear();
             before.location.clear();
             before.next = false;
@@ -366,9 +362,9 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[wizard]\ncableLen=2\n[profiler]\nno equals here\n[labview]\nb=2\n");
         f.close();
-        start->modifyStation->click();
+        button(start, u"Modify existing station"_s)->click();
         fx->prompter.answerFile(QStringLiteral("Select File"), f.fileName());
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         const QStringList msgs = fx->prompter.take();
         QCOMPARE(msgs.size(), 1);
         QVERIFY2(msgs[0].contains("no equals here"), qPrintable(msgs[0]));
@@ -377,15 +373,15 @@ private slots:
     void defaultsLoadedOnceOnly()
     {
         fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"site.hvd"_s));
-        start->fileButton->click();
-        start->versionMenu->setCurrentText(QStringLiteral("V34.2"));
-        start->loadDefaults->setChecked(true);
+        named<QPushButton>(start, "fileButton")->click();
+        input<QComboBox>(start, u"Version:"_s)->setCurrentText(QStringLiteral("V34.2"));
+        button(start, u"Load Defaults from File"_s)->setChecked(true);
         fx->next();
-        QVERIFY(start->defaultsLoaded());
+        QVERIFY(!button(start, u"Load Defaults from File"_s)->isEnabled());
         QCOMPARE(fx->prof("PFL_PercentCheckDepth"), std::string("75"));
         fx->state().PROFILERDEFS.set("PFL_PercentCheckDepth", "60");
         fx->back();
-        QVERIFY(!start->loadDefaults->isEnabled());
+        QVERIFY(!button(start, u"Load Defaults from File"_s)->isEnabled());
         fx->next();
         QCOMPARE(fx->prof("PFL_PercentCheckDepth"), std::string("60"));
     }
@@ -395,26 +391,29 @@ private slots:
         std::ofstream(fx->state().workdir / "roredidezovo/Profiler/V34.2/Flt1000.dlt", std::ios::app)
             << "Const PFL_Broken '#PFL_Broken#\n";
         fx->prompter.answerFile(QStringLiteral("Save Station File"), fx->path(u"site.hvd"_s));
-        start->fileButton->click();
-        start->versionMenu->setCurrentText(QStringLiteral("V34.2"));
-        start->loadDefaults->setChecked(true);
+        named<QPushButton>(start, "fileButton")->click();
+        input<QComboBox>(start, u"Version:"_s)->setCurrentText(QStringLiteral("V34.2"));
+        button(start, u"Load Defaults from File"_s)->setChecked(true);
         fx->next();
         const QStringList msgs = fx->prompter.take();
         QCOMPARE(msgs.size(), 1);
         QVERIFY(msgs[0].startsWith("Load Defaults Failed: "));
         QVERIFY2(msgs[0].contains("PFL_Broken"), qPrintable(msgs[0]));
         QCOMPARE(fx->state().pages.currpage, Pages::Start);
-        QVERIFY(start->loadDefaults->isEnabled());
-        QVERIFY(!start->defaultsLoaded());
+        QVERIFY(button(start, u"Load Defaults from File"_s)->isEnabled());
+        // Not marked as loaded: the next press tries again.
+        fx->next();
+        QCOMPARE(fx->prompter.take().size(), 1);
+        QCOMPARE(fx->state().pages.currpage, Pages::Start);
     }
 
     void importFromTheMenu()
     {
         fx->prompter.answerCancel(QStringLiteral("Select Version Folder"));
-        start->versionMenu->setCurrentIndex(0);
-        PageFixture::pick(start->versionMenu, 0);
-        QCOMPARE(start->versionMenu->count(), 3);
-        QCOMPARE(start->versionMenu->currentText(), QStringLiteral("Import"));
+        input<QComboBox>(start, u"Version:"_s)->setCurrentIndex(0);
+        PageFixture::pick(input<QComboBox>(start, u"Version:"_s), 0);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->count(), 3);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentText(), QStringLiteral("Import"));
 
         QDir(fx->path("pick")).mkpath(".");
         QFile::copy(pathqt::toQString(fx->state().workdir / "roredidezovo/Profiler/V35.0/Flt1000.dlt"),
@@ -423,10 +422,10 @@ private slots:
                     fx->path("pick/Fltbin.dld"));
         std::filesystem::remove_all(fx->state().workdir / "roredidezovo/Profiler/V35.0");
         fx->prompter.answerFile(QStringLiteral("Select Version Folder"), fx->path("pick"));
-        PageFixture::pick(start->versionMenu, 0);
+        PageFixture::pick(input<QComboBox>(start, u"Version:"_s), 0);
         QVERIFY(fx->prompter.take().isEmpty());
-        QCOMPARE(start->versionMenu->count(), 3);
-        QCOMPARE(start->versionMenu->currentIndex(), 2);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->count(), 3);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentIndex(), 2);
         QVERIFY(std::filesystem::exists(fx->state().workdir / "roredidezovo/Profiler/V35.0/Fltbin.dld"));
     }
 

@@ -4,7 +4,6 @@
 
 #include "pages/Start.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -93,20 +92,19 @@ private slots:
         const QString file = write(u"sites/lake-a.hvd"_s, station(""));
         QVERIFY(openFromCommandLine(*fx->app, {u"halverd"_s, file}));
         QCOMPARE(fx->prompter.take(), QStringList{});
-        QCOMPARE(start->wizop(), halverd::wizdefs::WizOp::SaveAs);
-        QVERIFY(start->modifyStation->isChecked());
-        QVERIFY(!start->newStation->isEnabled());
-        QCOMPARE(start->fileButton->text(), u" Save As "_s);
-        QCOMPARE(start->loggerGroup->checkedId(), 1);
+        QVERIFY(button(start, u"Modify existing station"_s)->isChecked());
+        QVERIFY(!button(start, u"Create new station"_s)->isEnabled());
+        QCOMPARE(named<QPushButton>(start, "fileButton")->text(), u" Save As "_s);
+        QCOMPARE(checkedText(group(start, u"Logger Type"_s)), u"CR1000X"_s);
         QCOMPARE(fx->wiz("waterCol"), std::string("12.5"));
         QCOMPARE(fx->state().vars.fileloc, pathqt::toPath(file));
-        QCOMPARE(start->locationLabel->text(), QDir::toNativeSeparators(file));
+        QCOMPARE(named<QLabel>(start, "locationLabel")->text(), QDir::toNativeSeparators(file));
 #ifdef Q_OS_WIN
-        QVERIFY2(start->locationLabel->text().contains(u"\\sites\\lake-a.hvd"_s),
-                 qPrintable(start->locationLabel->text()));
-        QVERIFY(!start->locationLabel->text().contains(u'/'));
+        QVERIFY2(named<QLabel>(start, "locationLabel")->text().contains(u"\\sites\\lake-a.hvd"_s),
+                 qPrintable(named<QLabel>(start, "locationLabel")->text()));
+        QVERIFY(!named<QLabel>(start, "locationLabel")->text().contains(u'/'));
 #endif
-        QVERIFY(start->btn_next->isEnabled());
+        QVERIFY(fx->nextButton()->isEnabled());
     }
 
     void commandLineFileThatCannotBeRead_data()
@@ -130,8 +128,8 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().startsWith(message), qPrintable(boxes.first()));
         QVERIFY(fx->state().vars.fileloc.empty());
-        QVERIFY(!start->btn_next->isEnabled());
-        QCOMPARE(start->wizop(), halverd::wizdefs::WizOp::New);
+        QVERIFY(!fx->nextButton()->isEnabled());
+        QCOMPARE(named<QPushButton>(start, "fileButton")->text(), u" New "_s);
     }
 
     // "New" and "Open" start in the folder of the last station created or
@@ -141,24 +139,24 @@ private slots:
         QCOMPARE(fx->app->stationFolder(), QString());
         fx->prompter.answerFile(u"Save Station File"_s, fx->path(u"north/lake-n.hvd"_s));
         QDir().mkpath(fx->path(u"north"_s));
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         QCOMPARE(fx->prompter.boxes.last().message, QDir::homePath());
 
         startAgain();
         fx->prompter.answerCancel(u"Save Station File"_s);
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         QCOMPARE(fx->prompter.boxes.last().message, fx->path(u"north"_s));
 
         const QString opened = write(u"south/lake-s.hvd"_s, station(""));
-        start->modifyStation->click();
+        button(start, u"Modify existing station"_s)->click();
         fx->prompter.answerFile(u"Select File"_s, opened);
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         QCOMPARE(fx->prompter.boxes.last().message, fx->path(u"north"_s));
 
         startAgain();
-        start->modifyStation->click();
+        button(start, u"Modify existing station"_s)->click();
         fx->prompter.answerCancel(u"Select File"_s);
-        start->fileButton->click();
+        named<QPushButton>(start, "fileButton")->click();
         QCOMPARE(fx->prompter.boxes.last().kind, ScriptedPrompter::Kind::OpenFile);
         QCOMPARE(fx->prompter.boxes.last().message, fx->path(u"south"_s));
         fx->prompter.take();
@@ -168,10 +166,10 @@ private slots:
     // library holds it, and says so when it does not.
     void reopenedStationChoosesItsVersion()
     {
-        QCOMPARE(start->versionMenu->currentText(), u"V35.0"_s);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentText(), u"V35.0"_s);
         QVERIFY(openFromCommandLine(*fx->app, {u"halverd"_s, write(u"a.hvd"_s, station("V34.2"))}));
         QCOMPARE(fx->prompter.take(), QStringList{});
-        QCOMPARE(start->versionMenu->currentText(), u"V34.2"_s);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentText(), u"V34.2"_s);
         fx->next();
         QCOMPARE(fx->state().vars.PFLVer, std::string("V34.2"));
         QCOMPARE(fx->wiz("codeid"), std::string("V34.2"));
@@ -184,7 +182,7 @@ private slots:
                  QStringList{u"Profile Code Version: The station was last finished with profile code version "
                              "\"V12.0\", which the code library does not hold. Version \"V35.0\" is chosen; choose "
                              "another under Profile Code Version if the station needs it."_s});
-        QCOMPARE(start->versionMenu->currentText(), u"V35.0"_s);
+        QCOMPARE(input<QComboBox>(start, u"Version:"_s)->currentText(), u"V35.0"_s);
     }
 };
 

@@ -91,9 +91,11 @@ private slots:
         QCOMPARE(entry(u"wStabilzeDly"_s)->text(), u"60"_s);
         QCOMPARE(entry(u"wResetIntvl"_s)->text(), u"1440"_s);
         QCOMPARE(entry(u"wResetOffset"_s)->text(), u"1432"_s);
-        QVERIFY(page->wParkwipe->isChecked() && !page->wStepwipe->isChecked());
-        QVERIFY(page->wParkStabilize->isChecked() && page->wStepStabilize->isChecked());
-        QCOMPARE(page->telemetryText->text(), kDefaultSentence);
+        QVERIFY(button(page, u"Wipe sonde before each parked reading?"_s)->isChecked()
+                && !button(page, u"Wipe sonde on every profile step?"_s)->isChecked());
+        QVERIFY(button(page, u"Stabilize sonde before parked reading?"_s)->isChecked()
+                && button(page, u"Stabilize sonde before each step reading?"_s)->isChecked());
+        QCOMPARE(named<QLabel>(page, "telemetrytimes")->text(), kDefaultSentence);
         checkInputsNamed(page);
         // Nothing is stored before "Next >".
         fx->state().PROFILERDEFS.set("SDI_HR_INTVL_Time", "x");
@@ -209,14 +211,14 @@ private slots:
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
         // The sentence follows when an entry loses the focus.
-        page->wResetIntvl->setFocus();
+        ::entry(page, u"Reset Interval:"_s)->setFocus();
         typeIntoFocus(interval);
         pressKey(Qt::Key_Tab);
-        const QString shown = page->telemetryText->text();
+        const QString shown = named<QLabel>(page, "telemetrytimes")->text();
         typeIntoFocus(offset);
-        QCOMPARE(page->telemetryText->text(), shown);  // not while typing
+        QCOMPARE(named<QLabel>(page, "telemetrytimes")->text(), shown);  // not while typing
         pressKey(Qt::Key_Tab);
-        QCOMPARE(page->telemetryText->text(), sentence);
+        QCOMPARE(named<QLabel>(page, "telemetrytimes")->text(), sentence);
         QCOMPARE(QString::fromStdString(fx->state().vars.telemetrytimes),
                  sentence.isEmpty() ? kDefaultSentence : sentence);
     }
@@ -228,7 +230,7 @@ private slots:
         open();
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
-        QCOMPARE(QApplication::focusWidget(), page->wSampleIntvl);
+        QCOMPARE(QApplication::focusWidget(), ::entry(page, u"Sample Interval:"_s));
         typeIntoFocus(u"30"_s);
         pressKey(Qt::Key_Tab);
         typeIntoFocus(u"25"_s);
@@ -240,11 +242,12 @@ private slots:
         fx->back();
         QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
         fx->next();
-        QCOMPARE(page->wSampleIntvl->text(), u"30"_s);
-        QVERIFY(!page->wParkwipe->isChecked() && page->wStepwipe->isChecked());
+        QCOMPARE(::entry(page, u"Sample Interval:"_s)->text(), u"30"_s);
+        QVERIFY(!button(page, u"Wipe sonde before each parked reading?"_s)->isChecked()
+                && button(page, u"Wipe sonde on every profile step?"_s)->isChecked());
         for (int i = 0; i < 8; ++i)
             pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), page->wResetOffset);
+        QCOMPARE(QApplication::focusWidget(), ::entry(page, u"Reset Offset:"_s));
         typeIntoFocus(u"600"_s);
         pressKey(Qt::Key_Return);
         QVERIFY(fx->prompter.boxes.isEmpty());
@@ -259,9 +262,9 @@ private slots:
     void sentenceOfTheStoredValues()
     {
         open();
-        page->wResetIntvl->setText(u"2880"_s);
-        page->wResetOffset->setText(u"600"_s);
-        page->btn_next->click();
+        ::entry(page, u"Reset Interval:"_s)->setText(u"2880"_s);
+        ::entry(page, u"Reset Offset:"_s)->setText(u"600"_s);
+        fx->nextButton()->click();
         QCOMPARE(fx->state().pages.currpage, Pages::MET);
         QCOMPARE(QString::fromStdString(fx->state().vars.telemetrytimes),
                  u"Telemetry will be off for 1 minute every 2.0 days (10:0-10:1)"_s);
@@ -274,10 +277,11 @@ private slots:
         fx->state().PROFILERDEFS.set("MODEM_ResetOffset", "soon");
         fx->state().PROFILERDEFS.set("PFL_WipeSonde", "x");
         open();
-        QCOMPARE(page->wStabilzeDly->text(), u"60.0"_s);
-        QCOMPARE(page->wResetOffset->text(), u"soon"_s);
-        QCOMPARE(page->telemetryText->text(), QString());
-        QVERIFY(!page->wParkwipe->isChecked() && !page->wStepwipe->isChecked());
+        QCOMPARE(::entry(page, u"Stabilization Delay:"_s)->text(), u"60.0"_s);
+        QCOMPARE(::entry(page, u"Reset Offset:"_s)->text(), u"soon"_s);
+        QCOMPARE(named<QLabel>(page, "telemetrytimes")->text(), QString());
+        QVERIFY(!button(page, u"Wipe sonde before each parked reading?"_s)->isChecked()
+                && !button(page, u"Wipe sonde on every profile step?"_s)->isChecked());
         fx->next();
         QCOMPARE(fx->prompter.take(), QStringList{invalid("Telemetry Reset Offset")});
         QCOMPARE(prof("PFL_StabDelay"), u"60"_s);

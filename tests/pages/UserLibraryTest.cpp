@@ -53,7 +53,8 @@ private slots:
             PageFixture fx(start());
             auto* page = showStart(fx);
             QCOMPARE(versions(page), (QStringList{"Import", "V34.2", "V35.0"}));
-            QCOMPARE(page->libraryLabel->text(), QDir::toNativeSeparators(userLibrary));
+            QCOMPARE(input<QLabel>(page, QStringLiteral("Code library:"))->text(),
+                     QDir::toNativeSeparators(userLibrary));
             QCOMPARE(fileText(userLibrary + "/Profiler/V35.0/Flt1000.dlt"),
                      fileText(packaged + "/Profiler/V35.0/Flt1000.dlt"));
             // Nothing half-made is left beside it.
@@ -82,7 +83,7 @@ private slots:
             t.write("'prog\n'Time\nConst progVersion = \"V40.1\" '#ProgVersion#\n");
         }
         fx.prompter.answerFile(QStringLiteral("Select Version Folder"), fx.path("pick"));
-        PageFixture::pick(page->versionMenu, 0);
+        PageFixture::pick(input<QComboBox>(page, QStringLiteral("Version:")), 0);
         QCOMPARE(versions(page), (QStringList{"Import", "V34.2", "V35.0", "V40.1"}));
         QVERIFY(QFile::exists(userLibrary + "/Profiler/V40.1/Flt1000.dlt"));
         QVERIFY(!QFile::exists(packaged + "/Profiler/V40.1"));
@@ -96,7 +97,7 @@ private slots:
         PageFixture fx(start());
         auto* page = showStart(fx);
         QCOMPARE(versions(page), (QStringList{"Import", "V35.0"}));
-        QCOMPARE(page->libraryLabel->text(), QDir::toNativeSeparators(own));
+        QCOMPARE(input<QLabel>(page, QStringLiteral("Code library:"))->text(), QDir::toNativeSeparators(own));
         QVERIFY(!QFileInfo::exists(places.userData));
     }
 
@@ -162,8 +163,8 @@ private:
     static QStringList versions(Start* page)
     {
         QStringList out;
-        for (int i = 0; i < page->versionMenu->count(); ++i)
-            out << page->versionMenu->itemText(i);
+        for (int i = 0; i < input<QComboBox>(page, QStringLiteral("Version:"))->count(); ++i)
+            out << input<QComboBox>(page, QStringLiteral("Version:"))->itemText(i);
         // The folders come in file system order; the test does not rest on it.
         std::sort(out.begin() + 1, out.end());
         return out;

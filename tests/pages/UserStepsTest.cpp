@@ -56,16 +56,26 @@ private:
     }
     UserSteps* page() { return qobject_cast<UserSteps*>(fx->page()); }
     QString stored(const QString& key) { return storedValue(fx->state(), key); }
+    // The step entries in the order of the profile, "step1" on.
+    static QList<QLineEdit*> steps(QWidget* p)
+    {
+        QList<QLineEdit*> out;
+        const auto count = named(p, "stepLines")->findChildren<QLineEdit*>().size();
+        for (qsizetype i = 1; i <= count; ++i)
+            out << named<QLineEdit>(p, ("step" + QByteArray::number(i)).constData());
+        return out;
+    }
     void enterSteps(UserSteps* p, const QStringList& depths)
     {
-        for (int i = 0; i < p->wStepPos.size(); ++i)
-            PageFixture::type(p->wStepPos[i], depths.value(i));
+        const auto entries = steps(p);
+        for (int i = 0; i < entries.size(); ++i)
+            PageFixture::type(entries[i], depths.value(i));
     }
     QStringList entries(UserSteps* p, int count)
     {
         QStringList out;
-        for (int i = 0; i < count; ++i)
-            out << p->wStepPos[i]->text();
+        for (auto* e : steps(p).mid(0, count))
+            out << e->text();
         return out;
     }
     // Answers in order: "ok", "cancel", "choice:<i>", "closed".
@@ -97,18 +107,18 @@ private slots:
         QVERIFY(p);
         QCOMPARE(fx->state().pages.currpage, Pages::UserSteps);
         QCOMPARE(entries(p, 5), (QStringList{"10", "7.5", "abc", "10.0", ""}));
-        QCOMPARE(p->wStepPos.size(), 50);
+        QCOMPARE(steps(p).size(), 50);
         QStringList captions;
-        for (auto* l : p->wStepPos[49]->parentWidget()->findChildren<QLabel*>())
-            if (l->buddy() == p->wStepPos[49])
+        for (auto* l : steps(p)[49]->parentWidget()->findChildren<QLabel*>())
+            if (l->buddy() == steps(p)[49])
                 captions << l->text();
         QCOMPARE(captions, QStringList{u"Step 50"_s});
-        QCOMPARE(p->profsEntry->text(), u"6"_s);
-        QCOMPARE(p->deltaEntry->text(), u"0.0"_s);
-        QVERIFY(p->deltaGroup->isVisibleTo(p));
-        QVERIFY(p->trackingGroup->isVisibleTo(p));
-        QCOMPARE(p->diagram->pictureName(), u"images/fixedref_usrdef.png"_s);
-        QCOMPARE(p->stepArea->height(), 150);
+        QCOMPARE(entry(p, u"Profiles per Day (1-24)"_s)->text(), u"6"_s);
+        QCOMPARE(entry(p, u"Reference sonde delta:"_s)->text(), u"0.0"_s);
+        QVERIFY(named<QGroupBox>(p, "referenceDelta")->isVisibleTo(p));
+        QVERIFY(named<QGroupBox>(p, "bottomTracking")->isVisibleTo(p));
+        QCOMPARE(named<PictureLabel>(p, "stepDiagram")->pictureName(), u"images/fixedref_usrdef.png"_s);
+        QCOMPARE(named<QScrollArea>(p, "stepList")->height(), 150);
         checkInputsNamed(p);
         // The walk judges the stored text it could not read.
         fx->next();
@@ -231,7 +241,7 @@ private slots:
     {
         auto* p = open(0, 0, 0, u"waterCol=12.0"_s);
         enterSteps(p, {"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"});
-        PageFixture::type(p->wStepPos[4], QString());
+        PageFixture::type(steps(p)[4], QString());
         fx->next();
         compareBoxes(*fx, {u"Invalid Depth List: Step 5 is empty: the steps after it (6 to 10) would not be used. "
                            u"Fill in step 5 or clear the steps after it."_s});
@@ -240,7 +250,7 @@ private slots:
         QCOMPARE(stored(u"stepNum"_s), u"39"_s);
         QCOMPARE(entries(p, 10), (QStringList{"10", "9", "8", "7", "", "5", "4", "3", "2", "1"}));
 
-        PageFixture::type(p->wStepPos[4], u"6"_s);
+        PageFixture::type(steps(p)[4], u"6"_s);
         fx->next();
         QVERIFY(fx->prompter.take().isEmpty());
         QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
@@ -256,7 +266,7 @@ private slots:
             depths << QString::number(i);
         enterSteps(p, depths);
         fx->prompter.answer(u"Profile Duration Conflict"_s, true);  // 50 wake-ups and 49 m take longer than a minute
-        PageFixture::type(p->profsEntry, u"1440"_s);
+        PageFixture::type(entry(p, u"Profiles per Day (1-24)"_s), u"1440"_s);
         fx->next();
         QCOMPARE(fx->prompter.take().size(), 1);
         QCOMPARE(stored(u"stepNum"_s), u"50"_s);
@@ -269,20 +279,20 @@ private slots:
     void refreshRules()
     {
         auto* p = open(0, 0, 0);
-        PageFixture::type(p->wStepPos[0], u"8"_s);
-        PageFixture::type(p->profsEntry, u"12"_s);
-        QVERIFY(!p->deltaGroup->isVisibleTo(p));
+        PageFixture::type(steps(p)[0], u"8"_s);
+        PageFixture::type(entry(p, u"Profiles per Day (1-24)"_s), u"12"_s);
+        QVERIFY(!named<QGroupBox>(p, "referenceDelta")->isVisibleTo(p));
         fx->state().vars.BotDepthType = 2;
         fx->state().PROFILERDEFS.set("PFL_FixedRefSonde_Delta", "0.5");
         fx->state().pages.updateparams = true;
         fx->state().pages.nextpage = halverd::Pages::UserSteps;
         fx->app->show_frame<UserSteps>();
-        QVERIFY(p->deltaGroup->isVisibleTo(p));
-        QVERIFY(p->trackingGroup->isVisibleTo(p));
-        QCOMPARE(p->deltaEntry->text(), u"0.5"_s);
-        QCOMPARE(p->diagram->pictureName(), u"images/fixedref_usrdef.png"_s);
-        QCOMPARE(p->wStepPos[0]->text(), u"8"_s);
-        QCOMPARE(p->profsEntry->text(), u"12"_s);
+        QVERIFY(named<QGroupBox>(p, "referenceDelta")->isVisibleTo(p));
+        QVERIFY(named<QGroupBox>(p, "bottomTracking")->isVisibleTo(p));
+        QCOMPARE(entry(p, u"Reference sonde delta:"_s)->text(), u"0.5"_s);
+        QCOMPARE(named<PictureLabel>(p, "stepDiagram")->pictureName(), u"images/fixedref_usrdef.png"_s);
+        QCOMPARE(steps(p)[0]->text(), u"8"_s);
+        QCOMPARE(entry(p, u"Profiles per Day (1-24)"_s)->text(), u"12"_s);
         QVERIFY(!fx->state().pages.updateparams);
     }
 
@@ -315,24 +325,24 @@ private slots:
         auto* p = open(0, 0, 0);
         fx->app->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx->app.get(), kWindowTimeout));
-        QCOMPARE(QApplication::focusWidget(), p->profsEntry);
+        QCOMPARE(QApplication::focusWidget(), entry(p, u"Profiles per Day (1-24)"_s));
         typeIntoFocus(u"4"_s);
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), p->offsetEntry);
+        QCOMPARE(QApplication::focusWidget(), entry(p, u"Interval Offset"_s));
         typeIntoFocus(u"10"_s);
         int presses = 0;
-        for (; presses < 10 && QApplication::focusWidget() != p->wStepPos[0]; ++presses)
+        for (; presses < 10 && QApplication::focusWidget() != steps(p)[0]; ++presses)
             pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), p->wStepPos[0]);
+        QCOMPARE(QApplication::focusWidget(), steps(p)[0]);
         QVERIFY2(presses <= 3, "only the delta and the percentage stand between the offset and the steps");
         typeIntoFocus(u"9"_s);
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), p->wStepPos[1]);
+        QCOMPARE(QApplication::focusWidget(), steps(p)[1]);
         typeIntoFocus(u"4"_s);
-        p->wStepPos.back()->setFocus();
+        steps(p).back()->setFocus();
         pressKey(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), p->btn_back);
-        p->wStepPos[1]->setFocus();
+        QCOMPARE(QApplication::focusWidget(), fx->backButton());
+        steps(p)[1]->setFocus();
         pressKey(Qt::Key_Return);
         QCOMPARE(fx->state().pages.currpage, Pages::SondeParams);
         QCOMPARE(stored(u"depthList"_s), u"9,4"_s);

@@ -5,6 +5,7 @@
 #include "app/PathQt.h"
 #include "pages/PageCatalog.h"
 #include "pages/Review.h"
+#include "support/PageInputs.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestHalverdApp.h"
 
@@ -94,6 +95,11 @@ struct PageFixture {
     PageFrm* page() { return app->currentFrame(); }
     void next() { page()->btn_next->click(); }
     void back() { page()->btn_back->click(); }
+    // The navigation buttons of the page shown ("Next >" reads "Finish" on
+    // the last page).
+    QPushButton* nextButton() { return page()->btn_next; }
+    QPushButton* backButton() { return page()->btn_back; }
+    QPushButton* cancelButton() { return page()->btn_cancel; }
     // Presses "Finish" on the Review page and waits until its files are
     // written, failed or cancelled (they are written on a thread of their
     // own). False when it did not end in time.
