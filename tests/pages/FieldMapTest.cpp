@@ -74,6 +74,7 @@ private slots:
         expectEntries(open<Depth>(Pages::Depth), {fieldId(DepthField::CableLength)});
         // The reference sonde and the radar each bring fields of their own.
         for (const int type : {2, 3}) {
+            fx.reset();
             fx = std::make_unique<PageFixture>();
             PageFrm* page = open<Movement>(Pages::Movement, [type](WizState& s) {
                 s.PROFILERDEFS.set("PFL_BottomDepthType", std::to_string(type));
@@ -100,6 +101,7 @@ private slots:
                       {fieldId(ConstStepsField::StartDepth), fieldId(ConstStepsField::EndDepth),
                        fieldId(ConstStepsField::StepDistance), fieldId(IntervalField::ProfilesPerDay),
                        fieldId(IntervalField::Offset), fieldId(StepsField::PercentCheckDepth)});
+        fx.reset();
         fx = std::make_unique<PageFixture>();
         expectEntries(open<UserSteps>(Pages::UserSteps, referenceSonde),
                       {fieldId(IntervalField::ProfilesPerDay), fieldId(IntervalField::Offset),
