@@ -18,13 +18,10 @@
 // Checks every page test can use: what a screen reader announces, the
 // keyboard, and the desktop font.
 
-// The text a label shows: with a buddy, "&&" shows as "&" and a single "&"
-// marks a mnemonic and is not shown.
-inline QString shownText(const QLabel* label)
+// A caption or button text as shown: a single "&" marks a mnemonic and is not
+// shown, "&&" shows as "&".
+inline QString withoutMnemonic(const QString& text)
 {
-    const QString text = label->text();
-    if (!label->buddy())
-        return text;
     QString shown;
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] == u'&' && i + 1 < text.size())
@@ -34,6 +31,12 @@ inline QString shownText(const QLabel* label)
         shown += text[i];
     }
     return shown;
+}
+
+// The text a label shows: with a buddy, its mnemonic is not shown.
+inline QString shownText(const QLabel* label)
+{
+    return label->buddy() ? withoutMnemonic(label->text()) : label->text();
 }
 
 // Every visible input of the page (entry, menu, list, text box) has a name a

@@ -28,20 +28,6 @@
 
 namespace pageinputs {
 
-// A button's text as shown: a single "&" marks a mnemonic, "&&" shows as "&".
-inline QString withoutMnemonic(const QString& text)
-{
-    QString shown;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        else if (text[i] == u'&')
-            continue;
-        shown += text[i];
-    }
-    return shown;
-}
-
 inline QString describe(const QWidget* w)
 {
     const QString type = QString::fromLatin1(w->metaObject()->className());
@@ -188,5 +174,5 @@ inline QAbstractButton* checkedChoice(QWidget* scope)
 inline QString checkedText(QWidget* scope)
 {
     const QAbstractButton* b = checkedChoice(scope);
-    return b ? pageinputs::withoutMnemonic(b->text()) : QString();
+    return b ? ::withoutMnemonic(b->text()) : QString();
 }

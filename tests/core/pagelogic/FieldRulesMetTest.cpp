@@ -18,34 +18,7 @@ using namespace halverd::pagelogic;
 
 namespace {
 
-class FocusBoxes final : public pagelogic::Boxes {
-public:
-    void error(const std::string& title, const std::string& message) override
-    {
-        shown.push_back(title + ": " + message);
-    }
-    void warning(const std::string& title, const std::string& message) override { error(title, message); }
-    bool askOkCancel(const std::string& title, const std::string& message) override
-    {
-        error(title, message);
-        return false;
-    }
-    bool askYesNo(const std::string& title, const std::string& message) override
-    {
-        error(title, message);
-        return false;
-    }
-    std::optional<int> askChoice(const std::string& title, const std::string& message,
-                                 const std::vector<std::string>&) override
-    {
-        error(title, message);
-        return std::nullopt;
-    }
-    void fault(FieldId field) override { faults.push_back(field); }
-
-    std::vector<std::string> shown;
-    std::vector<FieldId> faults;
-};
+using FocusBoxes = halverd::testing::RecordingBoxes;
 
 struct DecimalRuleCase {
     const char* name;

@@ -1,4 +1,5 @@
 #include "pagelogic/FieldRules.h"
+#include "core/pagelogic/RecordingBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,31 +12,7 @@ using namespace halverd::pagelogic;
 
 namespace {
 
-// The boxes of one check, and the entries named for the focus.
-class FocusBoxes final : public pagelogic::Boxes {
-public:
-    void error(const std::string& title, const std::string& message) override
-    {
-        shown.push_back(title + ": " + message);
-    }
-    void warning(const std::string& title, const std::string& message) override { error(title, message); }
-    bool askOkCancel(const std::string& title, const std::string& message) override
-    {
-        error(title, message);
-        return false;
-    }
-    bool askYesNo(const std::string& title, const std::string& message) override { return askOkCancel(title, message); }
-    std::optional<int> askChoice(const std::string& title, const std::string& message,
-                                 const std::vector<std::string>&) override
-    {
-        error(title, message);
-        return std::nullopt;
-    }
-    void fault(FieldId field) override { faults.push_back(field.value); }
-
-    std::vector<std::string> shown;
-    std::vector<int> faults;
-};
+using FocusBoxes = halverd::testing::RecordingBoxes;
 
 constexpr FieldId kField{42};
 constexpr RuleBox kNoNumber{"Invalid Entry", "Not a number"};
@@ -142,7 +119,7 @@ TEST(FieldRulesTest, WholeRangeBoxesAndStore)
             EXPECT_EQ(result, Check::Failed) << r.text;
             EXPECT_EQ(state.text(key), "before") << r.text;
             EXPECT_EQ(boxes.shown, std::vector<std::string>{r.box}) << r.text;
-            EXPECT_EQ(boxes.faults, std::vector<int>{kField.value}) << r.text;
+            EXPECT_EQ(boxes.faults, std::vector<FieldId>{kField}) << r.text;
         }
     }
 }
@@ -202,7 +179,7 @@ TEST(FieldRulesTest, BoxQuotesTheEntry)
     EXPECT_EQ(boxes.shown, (std::vector<std::string>{"Invalid Delta: Delta x1 is not valid",
                                                      "Invalid Delta: Delta 0,5 is not valid" + kHint,
                                                      "Invalid Delta: Delta 12.0 is not valid"}));
-    EXPECT_EQ(boxes.faults, (std::vector<int>{kField.value, kField.value, 7}));
+    EXPECT_EQ(boxes.faults, (std::vector<FieldId>{kField, kField, FieldId{7}}));
 }
 
 }  // namespace

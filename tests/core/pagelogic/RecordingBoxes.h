@@ -14,7 +14,7 @@ namespace halverd::testing {
 // queued an answer for is answered "Cancel"/"No" (or closed), listed in
 // `unanswered` and marked in `shown`, so that a box nobody expected fails the
 // test's comparison instead of passing silently; `pending()` tells answers
-// nobody used.
+// nobody used. The entries a box names for the focus are kept in `faults`.
 class RecordingBoxes final : public pagelogic::Boxes {
 public:
     RecordingBoxes() = default;
@@ -38,6 +38,7 @@ public:
     void warning(const std::string& title, const std::string& message) override { record(title, message); }
     bool askOkCancel(const std::string& title, const std::string& message) override { return ask(title, message); }
     bool askYesNo(const std::string& title, const std::string& message) override { return ask(title, message); }
+    void fault(pagelogic::FieldId field) override { faults.push_back(field); }
     std::optional<int> askChoice(const std::string& title, const std::string& message,
                                  const std::vector<std::string>&) override
     {
@@ -49,8 +50,9 @@ public:
         return button;
     }
 
-    std::vector<std::string> shown;       // every box, in order
-    std::vector<std::string> unanswered;  // questions that found no answer
+    std::vector<std::string> shown;          // every box, in order
+    std::vector<std::string> unanswered;     // questions that found no answer
+    std::vector<pagelogic::FieldId> faults;  // the entries named for the focus, in order
     std::deque<bool> answers;
     std::deque<std::optional<int>> choices;
 
