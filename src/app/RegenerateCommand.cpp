@@ -64,8 +64,8 @@ int runRegenerate(const QStringList& arguments)
         "DIR");
     const QCommandLineOption out("out", "Write the files into DIR instead of beside each station file.", "DIR");
     const QCommandLineOption version("profile-version",
-                                     "The profile code version (default: the station's own when the library holds it, "
-                                     "else the library's only version).",
+                                     "The profile code version (default: the station's own, which the library must "
+                                     "hold; for a station that records none, the library's only version).",
                                      "V");
     const QCommandLineOption map("map", "Also write the register map (PDF and CSV) of Modbus stations.");
     const QCommandLineOption overview("overview", "Also write the overview text.");

@@ -43,9 +43,10 @@ struct StationResult {
 
 // The profile code version for a loaded station: the one asked for, which
 // must be in the library; else the version the station was last finished
-// with (codeid) or the ProgVersion the station file holds, when that version
-// is in the library; else the library's only version. Throws
-// WizardError listing the library's versions otherwise.
+// with (codeid), or else the ProgVersion the station file holds, which must
+// be in the library (moving a station to another version is never done
+// unasked); else, for a station that records no version, the library's only
+// version. Throws WizardError naming the versions otherwise.
 std::string chooseProfileVersion(const WizState& loaded, const std::optional<std::string>& requested);
 
 // What Finish would do by `plan`, as `--check` reports it: one entry per file
