@@ -12,6 +12,7 @@
 #include "text/NumText.h"
 #include "text/PathText.h"
 #include "text/TemplateLine.h"
+#include "text/TextFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -219,6 +220,70 @@ std::optional<std::string> changedSincePlan(const FinishPlan& plan, const Finish
     return std::nullopt;
 }
 
+// The word the history records for what writing a file did.
+const char* historyChange(PlannedChange::Kind kind)
+{
+    switch (kind) {
+    case PlannedChange::Kind::New:
+        return "new";
+    case PlannedChange::Kind::Unchanged:
+        return "unchanged";
+    default:
+        return "changed";
+    }
+}
+
+// Appends the entry of this run to the plan's history: the answers that
+// changed (when the station file was written), each file written with its
+// digest as it is on disk now, and the tables the change erases. Turns
+// `result` into a failure when the entry cannot be added.
+void recordHistory(const FinishPlan& plan, const FinishRequest& request, FinishResult& result)
+{
+    const PlannedHistory& h = plan.history;
+    if (!h.context || result.written.empty())
+        return;
+    try {
+        const history::Context& c = *h.context;
+        history::Entry entry;
+        entry.time = c.utcNow ? c.utcNow() : std::string();
+        entry.user = c.user;
+        entry.computer = c.computer;
+        entry.program = c.program;
+        entry.version = c.version;
+        entry.writtenBy = c.writtenBy;
+        entry.profileVersion = h.profileVersion;
+        entry.metRevision = h.metRevision;
+        entry.reason = request.reason;
+        if (std::find(result.written.begin(), result.written.end(), plan.stationFile) != result.written.end())
+            entry.items = h.answers;
+        for (const auto& target : result.written) {
+            history::Item item;
+            item.kind = history::Item::Kind::File;
+            item.name = pathtext::toUtf8(target.filename());
+            for (const auto& f : plan.files)
+                if (f.output.target == target && !f.output.history)
+                    item.change = historyChange(f.change.kind);
+            item.sha256 = c.digest ? c.digest(readWholeFile(target, "written file")) : std::string();
+            entry.items.push_back(std::move(item));
+        }
+        entry.items.insert(entry.items.end(), h.erasedTables.begin(), h.erasedTables.end());
+        const history::Writer write =
+            request.writeHistory ? request.writeHistory
+                                 : history::Writer([](const fs::path& f, std::string_view b) { writeFileAtomically(f, b); });
+        result.written.push_back(history::append(h.basePath, std::move(entry), write));
+    } catch (const std::exception& e) {
+        if (result.finished()) {
+            result.outcome = FinishResult::Outcome::WriteFailed;
+            result.message = std::string("The files were written, but their entry could not be added to the "
+                                         "station's history: ")
+                             + e.what();
+        } else {
+            result.message += std::string(" Their entry could not be added to the station's history either: ")
+                              + e.what();
+        }
+    }
+}
+
 }  // namespace
 
 FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request)
@@ -244,7 +309,7 @@ FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request)
 
     std::vector<const PlannedOutput*> outputs;
     for (const auto& f : plan.files)
-        if (plan.writes(f, request.saveOverview))
+        if (plan.writes(f, request.saveOverview) && !f.output.history)
             outputs.push_back(&f.output);
     std::string time;
     try {
@@ -263,6 +328,7 @@ FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request)
             result.outcome = FinishResult::Outcome::Cancelled;
             result.message = "Finish was cancelled before \"" + pathtext::forMessage(output.target)
                              + "\"; it and the files after it were not written.";
+            recordHistory(plan, request, result);
             return result;
         }
         MapWriteOutcome outcome;
@@ -295,8 +361,10 @@ FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request)
                                  ? "The file \"" + pathtext::forMessage(output.target) + "\" could not be written."
                                  : outcome.message;
         }
+        recordHistory(plan, request, result);
         return result;
     }
+    recordHistory(plan, request, result);
     return result;
 }
 

@@ -86,6 +86,11 @@ struct FinishRequest {
     // true stops the sequence there. Called on the thread that writes, so it
     // must be safe to call from any thread. Without one, nothing stops it.
     std::function<bool()> cancelled;
+    // The reason for the change, for the history's entry (when the plan
+    // keeps a history).
+    std::string reason;
+    // Writes the history file; tests pass one that fails part way.
+    history::Writer writeHistory;
 };
 
 struct FinishResult {
@@ -139,7 +144,9 @@ std::optional<FinishResult> confirmFinish(WizState& state, const FinishRequest& 
 // `request.cancelled` between files. Writes nothing when the plan refuses a
 // file it would write (NotComposed, with the plan's reason) or when a file
 // it would write, or a library it would copy, is no longer as the plan saw it
-// (ChangedOnDisk, naming the file). Asks nothing and changes no store, so it
+// (ChangedOnDisk, naming the file). When the plan keeps a history, an entry
+// recording the files written is appended to it last, also after a failure
+// or a stop that left some files written. Asks nothing and changes no store, so it
 // may run on a thread of its own. Never throws.
 FinishResult carryOutPlan(const FinishPlan& plan, const FinishRequest& request);
 

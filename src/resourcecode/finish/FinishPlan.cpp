@@ -271,6 +271,67 @@ void planKeptOverview(FinishPlan& plan, const fs::path& file, const std::functio
     plan.files.push_back(std::move(f));
 }
 
+// The history's row, the station file's changed answers, and the files on
+// disk that are neither what the history last recorded nor what Finish
+// composes now.
+void planHistory(FinishPlan& plan)
+{
+    PlannedHistory& h = plan.history;
+    const history::Found found = history::findHistory(h.basePath);
+    h.unreadable = found.unreadable;
+    const history::Digest& digest = h.context->digest;
+    for (auto& f : plan.files) {
+        const auto kind = f.change.kind;
+        if (!f.change.written() || f.change.target.empty()
+            || (kind != PlannedChange::Kind::Changed && kind != PlannedChange::Kind::Redrawn))
+            continue;
+        if (f.output.target == plan.stationFile) {
+            if (auto disk = readWhole(f.output.target))
+                h.answers = history::changedAnswers(*disk, f.output.bytes);
+        }
+        if (!digest)
+            continue;
+        const auto last = history::lastWrite(found.entries, pathtext::toUtf8(f.change.target.filename()));
+        if (!last)
+            continue;
+        std::optional<std::string> disk = f.change.showsLines() ? std::optional(f.change.onDisk)
+                                                                : readWhole(f.change.target);
+        if (disk && digest(*disk) != last->sha256)
+            f.change.editedSince = last->time;
+    }
+    bool stationListed = false;
+    for (const auto& f : plan.files)
+        stationListed = stationListed || (f.output.target == plan.stationFile && f.change.written());
+    if (stationListed && h.answers.empty()) {
+        // A new station: every answer is recorded as set.
+        for (const auto& f : plan.files)
+            if (f.output.target == plan.stationFile && f.change.kind == PlannedChange::Kind::New)
+                h.answers = history::changedAnswers("", f.output.bytes);
+    }
+
+    PlannedFile f;
+    f.output.kind = PlannedOutput::Kind::Text;
+    f.output.history = true;
+    f.output.target = found.current;
+    f.output.bytes = found.bytes;
+    f.change.target = found.current;
+    f.change.what = "history";
+    f.change.history = true;
+    f.change.kind = found.currentExists ? PlannedChange::Kind::Changed : PlannedChange::Kind::New;
+    if (auto why = writeRefusal(found.current, true)) {
+        f.change = refused(found.current, *why);
+        f.change.what = "history";
+        f.change.history = true;
+    } else if (!h.unreadable.empty()) {
+        for (const auto& why : h.unreadable)
+            f.change.reason += why + " ";
+        f.change.reason += "It is kept as it is, and a new history is started in \""
+                           + pathtext::forMessage(found.current.filename()) + "\".";
+    }
+    f.seen = seeFile(found.current);
+    plan.files.push_back(std::move(f));
+}
+
 }  // namespace
 
 const std::string& creationTimeMarker()
@@ -327,12 +388,19 @@ const char* rowMark(const PlannedChange& change, bool planRefuses)
 {
     if (planRefuses && change.written() && change.kind != PlannedChange::Kind::Refused)
         return "not written";
+    if (change.history && change.kind == PlannedChange::Kind::Changed)
+        return "entry added";
     return changeMark(change.kind);
 }
 
 std::string nothingWrittenNotice(const std::string& refusal)
 {
     return refusal.empty() ? std::string() : "Finish will write nothing: " + refusal;
+}
+
+std::string editedNotice(const PlannedChange& change)
+{
+    return change.editedSince.empty() ? std::string() : "edited outside Halverd since " + change.editedSince;
 }
 
 PlannedChange classifyOutput(const PlannedOutput& output, const std::string& marker)
@@ -427,6 +495,7 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
     planner.add(PlannedOutput::Kind::Library, versionSafe ? profileLibraryCopyPath(base, version) : fs::path(),
                 "profile library", [&](PlannedOutput& o) { o.source = profileLibraryPath(s, version); });
 
+    std::function<std::string()> metRevision;
     std::optional<std::string> suite;
     const std::string suiteWhy = reasonOf([&] { suite = metSuiteName(s); });
     if (suite || !suiteWhy.empty()) {
@@ -435,6 +504,7 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
         if (metWhy.empty())
             metWhy = reasonOf([&] { metExt = loggerExtension(s, keys::wizard::metloggertype); });
         std::optional<MetProgram> met;
+        metRevision = [&met] { return met ? met->revision : std::string(); };
         planner.add(PlannedOutput::Kind::Text, metExt ? metProgramPath(base, *metExt) : fs::path(),
                     "met and communications program", [&](PlannedOutput& o) {
                         if (!metWhy.empty())
@@ -505,6 +575,14 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
             // A map that cannot even be looked at is no file Finish writes.
         }
     }
+    if (request.history) {
+        plan.history.context = request.history;
+        plan.history.basePath = base;
+        plan.history.profileVersion = version;
+        if (metRevision)
+            plan.history.metRevision = metRevision();
+        planHistory(plan);
+    }
     return plan;
 }
 
@@ -526,6 +604,15 @@ std::string FinishPlan::refusal(bool saveOverview) const
         if (writes(f, saveOverview) && f.change.kind == PlannedChange::Kind::Refused)
             return f.change.reason;
     return {};
+}
+
+std::vector<const PlannedFile*> FinishPlan::edited(bool saveOverview) const
+{
+    std::vector<const PlannedFile*> out;
+    for (const auto& f : files)
+        if (writes(f, saveOverview) && !f.change.editedSince.empty())
+            out.push_back(&f);
+    return out;
 }
 
 std::vector<PlannedChange> FinishPlan::changes() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finish/History.h"
 #include "reports/ScadaMap.h"
 #include "store/WizDefs.h"
 #include "text/LineDiff.h"
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ struct PlannedOutput {
     std::filesystem::path source;
     std::shared_ptr<const SCADAMap> map;
     bool overview = false;  // written only when "Save Overview file?" is ticked
+    // The station's history: `bytes` is the history as the plan read it; the
+    // entry is composed and appended once the other files are written.
+    bool history = false;
 };
 
 // Stands for the creation time while the files are composed; it cannot occur
@@ -84,6 +89,11 @@ struct PlannedChange {
     // The overview file on disk that Finish leaves as it is when "Save
     // Overview file?" is clear (KeptCurrent or KeptOutOfDate).
     bool keptOverview = false;
+    bool history = false;  // the station's history, to which Finish adds an entry
+    // The time of the history's last entry for this file, when the file on
+    // disk is neither what that entry recorded nor what Finish composes now:
+    // it was edited outside Halverd since. Empty otherwise.
+    std::string editedSince;
 
     // True when the change can be shown line by line (changedLines).
     bool showsLines() const { return kind == Kind::Changed && text && reason.empty(); }
@@ -103,6 +113,10 @@ const char* rowMark(const PlannedChange& change, bool planRefuses);
 // nothing, and `refusal`, the reason in Finish's words; empty without one.
 std::string nothingWrittenNotice(const std::string& refusal);
 
+// "edited outside Halverd since {time}" for a file edited by hand since
+// Halverd last wrote it; empty otherwise.
+std::string editedNotice(const PlannedChange& change);
+
 // One file of the plan.
 struct PlannedFile {
     PlannedOutput output;  // what Finish writes (nothing for a kept file)
@@ -121,6 +135,24 @@ struct PlanRequest {
     std::string overviewText;
     // The time the shown overview carries; empty: the time of Finish.
     std::string overviewTime;
+    // Plan the station's history too (an entry added by this writer), and
+    // tell the files edited outside Halverd since it last wrote them.
+    std::optional<history::Context> history;
+};
+
+// What the history's entry will record besides the files written.
+struct PlannedHistory {
+    std::optional<history::Context> context;  // none: no history is kept
+    std::filesystem::path basePath;
+    std::string profileVersion;
+    std::string metRevision;
+    std::vector<history::Item> answers;  // the station file's answers that change
+    // The data tables a new program erases, as Table items (section: the
+    // program's file name, name: the table, newValue: why). Filled by the
+    // table comparison where it has one.
+    std::vector<history::Item> erasedTables;
+    // "{file}: {why}" for a history that cannot be read and is kept as it is.
+    std::vector<std::string> unreadable;
 };
 
 struct FinishPlan {
@@ -131,6 +163,7 @@ struct FinishPlan {
     // creation-time line), each naming the program, the line and the key.
     // Finish still writes the programs.
     std::vector<std::string> warnings;
+    PlannedHistory history;
 
     // The files Finish writes, the overview only when `saveOverview`.
     bool writes(const PlannedFile& file, bool saveOverview) const
@@ -149,6 +182,8 @@ struct FinishPlan {
     // first refused file that it would write; empty when it writes them all.
     std::string refusal(bool saveOverview) const;
     std::vector<PlannedChange> changes() const;
+    // The files Finish would write over edits made outside Halverd.
+    std::vector<const PlannedFile*> edited(bool saveOverview) const;
 };
 
 // The plan of "Finish" for the store as it stands: composes on a copy of the

@@ -33,6 +33,23 @@ void addProgramWarnings(StationResult& result, const fs::path& stationFile, cons
         result.warnings.push_back(pathtext::forMessage(stationFile) + ": " + w);
 }
 
+// The files the plan would write over edits made outside Halverd, and a
+// history that cannot be read, which is kept while a new one is started.
+std::vector<std::string> editedFiles(const FinishPlan& plan, bool overview)
+{
+    std::vector<std::string> out;
+    for (const PlannedFile* f : plan.edited(overview))
+        out.push_back(pathtext::forMessage(f->change.target.filename()) + " (since " + f->change.editedSince + ")");
+    return out;
+}
+
+void addHistoryWarnings(StationResult& result, const fs::path& stationFile, const FinishPlan& plan)
+{
+    for (const auto& why : plan.history.unreadable)
+        result.warnings.push_back(pathtext::forMessage(stationFile) + ": " + why
+                                  + " It is kept as it is, and a new history is started beside it.");
+}
+
 }  // namespace
 
 std::string chooseProfileVersion(const WizState& loaded, const std::optional<std::string>& requested)
@@ -89,7 +106,7 @@ std::vector<std::string> compareWithDisk(const FinishPlan& plan, bool overview)
     std::vector<std::string> out;
     for (const auto& f : plan.files) {
         // The overview file: written with --overview, else kept as it is.
-        if (!plan.lists(f, overview))
+        if (!plan.lists(f, overview) || f.change.history)
             continue;
         const PlannedChange& change = f.change;
         switch (change.kind) {
@@ -177,9 +194,12 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
                 return fail("the profile does not fit into its profiling interval (--strict).");
             PlanRequest planned;
             planned.overview = options.overview;
+            planned.history = options.history;
             const FinishPlan plan = prepareFinish(state, planned);
             addProgramWarnings(result, stationFile, plan);
             result.differences = compareWithDisk(plan, options.overview);
+            for (const PlannedFile* f : plan.edited(options.overview))
+                result.differences.push_back("edited: " + pathtext::forMessage(f->change.target));
             result.status =
                 result.differences.empty() ? StationResult::Status::Current : StationResult::Status::Differs;
             return result;
@@ -192,8 +212,17 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
         }
         PlanRequest planned;
         planned.overview = options.overview;
+        planned.history = options.history;
         const FinishPlan plan = prepareFinish(state, planned);
         addProgramWarnings(result, stationFile, plan);
+        addHistoryWarnings(result, stationFile, plan);
+        if (const auto edited = editedFiles(plan, options.overview); !edited.empty() && !options.replaceEdited) {
+            std::string list;
+            for (const auto& e : edited)
+                list += (list.empty() ? "" : ", ") + e;
+            return fail("left alone: these files were edited outside Halverd since it last wrote them: " + list
+                        + ". Regenerate with --replace-edited to replace the edits.");
+        }
         for (const auto& f : plan.files)
             if (plan.lists(f, options.overview) && f.change.kind == PlannedChange::Kind::KeptOutOfDate)
                 result.warnings.push_back(pathtext::forMessage(f.change.target) + ": kept, out of date; "

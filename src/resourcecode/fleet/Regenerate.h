@@ -25,6 +25,12 @@ struct Options {
     bool check = false;                            // compare only
     bool strict = false;                           // a profile that does not fit its interval fails
     SharedLibraryCopies* libraryCopies = nullptr;  // the run's shared library copies (several stations at once)
+    // Keep the station's history (an entry per station written) and tell the
+    // files edited outside Halverd since it last wrote them.
+    std::optional<history::Context> history;
+    // Write over files edited outside Halverd; without it such a station is
+    // left alone and fails, naming the files.
+    bool replaceEdited = false;
 };
 
 struct StationResult {
@@ -37,7 +43,9 @@ struct StationResult {
     Status status = Status::Written;
     std::string error;
     std::vector<std::string> warnings;
-    std::vector<std::string> differences;  // "missing: {file}", "differs: {file}" or "out of date: {file}"
+    // "missing: {file}", "differs: {file}", "out of date: {file}" or
+    // "edited: {file}" (edited outside Halverd since it last wrote it)
+    std::vector<std::string> differences;
     std::vector<std::filesystem::path> written;
 };
 
@@ -55,7 +63,7 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
 // map document is not compared: its CSV, composed from the same rows, stands
 // for it. The overview is compared as written with `overview`, else as kept
 // (when the folder holds one). Throws WizardError with the reason of a file
-// Finish would refuse.
+// Finish would refuse. The history's row is no file to compare.
 std::vector<std::string> compareWithDisk(const FinishPlan& plan, bool overview);
 
 // Regenerates (or checks) one station. Never throws: every failure is in the

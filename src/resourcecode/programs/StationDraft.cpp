@@ -236,6 +236,7 @@ std::vector<std::string> draftLines(const WizState& state, Kind kind)
     add("StepStabilize", v.StepStabilize ? "1" : "0");
     add("ParamNames", v.ParamNames);
     add("telemetrytimes", v.telemetrytimes);
+    add("changeReason", v.changeReason);
     add("sondeCatalogue", state.SONDEPARAMS.empty() ? "0" : "1");
     addStoreEntries(out, state);
 
@@ -310,6 +311,9 @@ Draft readDraft(std::string_view text, const std::string& name, const WizState& 
     v.StepStabilize = flag(block, "StepStabilize", name);
     v.ParamNames = need(block, "ParamNames", name);
     v.telemetrytimes = need(block, "telemetrytimes", name);
+    // Drafts written before the reason was kept have none.
+    if (auto reason = block.values.find("changeReason"); reason != block.values.end())
+        v.changeReason = reason->second;
     if (flag(block, "sondeCatalogue", name))
         s.SONDEPARAMS.assign(wizdefs::TAVROPARAMS.begin(), wizdefs::TAVROPARAMS.end());
     return d;

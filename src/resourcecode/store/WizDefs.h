@@ -217,6 +217,9 @@ struct Vars {
     bool StepStabilize = false;
     std::string ParamNames;
     std::string telemetrytimes;
+    // The reason for the change typed on the Review page, recorded in the
+    // station's history by Finish; kept in the draft, never in the station file.
+    std::string changeReason;
 };
 
 // Page numbers and the navigation history.

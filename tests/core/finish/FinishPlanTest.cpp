@@ -153,7 +153,7 @@ TEST_F(PlanOfFinish, MissingTemplateRefusesTheFilesMadeFromItAndFinishWritesNoth
     const fs::path tpl = lib() / "Profiler" / "V35.0" / "Flt1000.dlt";
     fs::remove(tpl);
 
-    const halverd::FinishPlan plan = prepareFinish(state, PlanRequest{true, {}, {}});
+    const halverd::FinishPlan plan = prepareFinish(state, PlanRequest{true, {}, {}, {}});
     // Every file is still listed under the name Finish would give it.
     EXPECT_EQ(targets(plan.changes()), composed);
     std::string reason;
@@ -285,7 +285,7 @@ TEST_P(FinishRefusal, PlanShowsTheReasonFinishGivesAndNothingIsWritten)
     const auto before = namesUnder(root);
 
     halverd::testing::AccessRefused refuse;
-    const halverd::FinishPlan plan = prepareFinish(state, PlanRequest{true, {}, {}});
+    const halverd::FinishPlan plan = prepareFinish(state, PlanRequest{true, {}, {}, {}});
     const PlannedChange* row = nullptr;
     for (const auto& f : plan.files)
         if (f.change.kind == Kind::Refused && !row)
@@ -415,7 +415,7 @@ class FinishAfterDiskChange : public PlanOfFinish, public ::testing::WithParamIn
 TEST_P(FinishAfterDiskChange, WritesNothingAndNamesTheFile)
 {
     finishOnDisk();
-    const halverd::FinishPlan plan = prepareFinish(state, PlanRequest{true, {}, {}});
+    const halverd::FinishPlan plan = prepareFinish(state, PlanRequest{true, {}, {}, {}});
     GetParam().change(lib(), out);
     std::map<std::string, std::string> before;
     for (const auto& e : fs::directory_iterator(out))
@@ -438,7 +438,7 @@ TEST_P(FinishAfterDiskChange, WritesNothingAndNamesTheFile)
     EXPECT_EQ(after, before);
 
     // A plan made again sees the files as they are now and is carried out.
-    const FinishResult again = carryOutPlan(prepareFinish(state, PlanRequest{true, {}, {}}), r);
+    const FinishResult again = carryOutPlan(prepareFinish(state, PlanRequest{true, {}, {}, {}}), r);
     EXPECT_TRUE(again.finished()) << again.report();
 }
 
