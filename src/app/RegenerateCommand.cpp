@@ -3,6 +3,7 @@
 #include "app/LibraryFolder.h"
 #include "app/PathQt.h"
 #include "app/ScadaMapPdf.h"
+#include "app/StationHistory.h"
 #include "text/FileWriter.h"
 #include "text/PathText.h"
 
@@ -49,7 +50,8 @@ int runRegenerate(const QStringList& arguments)
     parser.setApplicationDescription(
         "Writes the logger programs, library copies and station file of each station again, exactly as \"Finish\" "
         "writes them when the station is opened with \"Modify existing station\" and every page is passed without "
-        "a change. With --check nothing is written: each file that is missing or differs is printed.\n\n"
+        "a change, and adds an entry to each station's history ({station}_History.csv). With --check nothing is "
+        "written: each file that is missing, differs or was edited outside Halverd is printed.\n\n"
         "Exit status: 0 all written (or all current), 1 --check found differences, 2 a station failed.");
     parser.addHelpOption();
     parser.addPositionalArgument("regenerate", "The command.", "regenerate");
@@ -69,10 +71,15 @@ int runRegenerate(const QStringList& arguments)
                                      "V");
     const QCommandLineOption map("map", "Also write the register map (PDF and CSV) of Modbus stations.");
     const QCommandLineOption overview("overview", "Also write the overview text.");
-    const QCommandLineOption check("check", "Write nothing; print each file that is missing or differs.");
+    const QCommandLineOption check("check",
+                                   "Write nothing; print each file that is missing, differs or was edited outside "
+                                   "Halverd since it last wrote it.");
+    const QCommandLineOption replaceEdited(
+        "replace-edited", "Replace files edited outside Halverd since it last wrote them (without it, such a station "
+                          "is left alone and fails).");
     const QCommandLineOption strict("strict", "A station whose profile does not fit its interval fails.");
     const QCommandLineOption jobs("jobs", "Stations regenerated at once (default: the number of cores).", "N");
-    parser.addOptions({library, out, version, map, overview, check, strict, jobs});
+    parser.addOptions({library, out, version, map, overview, check, replaceEdited, strict, jobs});
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     // Qt's own options do not apply to the command: --help-all is --help.
@@ -112,6 +119,8 @@ int runRegenerate(const QStringList& arguments)
     options.overview = parser.isSet(overview);
     options.check = parser.isSet(check);
     options.strict = parser.isSet(strict);
+    options.replaceEdited = parser.isSet(replaceEdited);
+    options.history = stationhistory::context("regenerate");
     int jobCount = QThread::idealThreadCount();
     if (parser.isSet(jobs)) {
         bool ok = false;

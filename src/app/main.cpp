@@ -3,6 +3,7 @@
 #include "app/Product.h"
 #include "app/Prompter.h"
 #include "app/RegenerateCommand.h"
+#include "app/StationHistory.h"
 #include "pagelogic/PageOrder.h"
 #include "pages/PageCatalog.h"
 
@@ -73,7 +74,8 @@ int answerTopLevel(int argc, char** argv)
             "working folder when there is one, else the user's library %1, made from the installed copy %2 the "
             "first time it is needed.\n\nCommands:\n"
             "  regenerate STATION.hvd...  write the stations' files again without a window\n"
-            "                             (see 'halverd regenerate --help')")
+            "                             (see 'halverd regenerate --help')\n"
+            "  history STATION.hvd        print the station's history (see 'halverd history --help')")
             .arg(QDir::toNativeSeparators(places.userData + QStringLiteral("/roredidezovo")),
                  QDir::toNativeSeparators(places.packaged)));
     const QCommandLineOption help = parser.addHelpOption();
@@ -131,6 +133,12 @@ int main(int argc, char** argv)
         QGuiApplication app(argc, argv);
         nameTheProgram();
         return runRegenerate(QCoreApplication::arguments());
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "history") == 0) {
+        attachConsole();
+        QCoreApplication app(argc, argv);
+        nameTheProgram();
+        return stationhistory::runHistory(QCoreApplication::arguments());
     }
     if (argc >= 2 && isOneOf(argv[1], {"--help", "-h", "-?", "--help-all", "--version", "-v"})) {
         attachConsole();

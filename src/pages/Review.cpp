@@ -4,9 +4,11 @@
 #include "app/FileManager.h"
 #include "app/FinishTask.h"
 #include "app/HalverdApp.h"
+#include "app/HistoryDialog.h"
 #include "app/PathQt.h"
 #include "app/Progress.h"
 #include "app/Prompter.h"
+#include "app/StationHistory.h"
 #include "app/UiText.h"
 #include "finish/Finish.h"
 #include "finish/FinishPlan.h"
@@ -24,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -265,6 +268,33 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     warnings->setTextFormat(Qt::PlainText);
     warnings->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(warnings);
+    historyNotice = new QLabel(pg_frm);
+    historyNotice->setObjectName(QStringLiteral("historyNotice"));
+    historyNotice->setWordWrap(true);
+    historyNotice->setTextFormat(Qt::PlainText);
+    historyNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    historyNotice->setVisible(false);
+    layout->addWidget(historyNotice);
+
+    // The reason goes into the station's history with the entry Finish adds.
+    auto* reasonRow = new QHBoxLayout;
+    reasonCaption = new QLabel(QStringLiteral("&Reason for the change:"), pg_frm);
+    reasonCaption->setObjectName(QStringLiteral("reasonCaption"));
+    reason = new QLineEdit(pg_frm);
+    reason->setObjectName(QStringLiteral("reason"));
+    reasonCaption->setBuddy(reason);
+    reason->setAccessibleName(QStringLiteral("Reason for the change:"));
+    reason->setText(QString::fromStdString(state().vars.changeReason));
+    connect(reason, &QLineEdit::textEdited, this,
+            [this](const QString& text) { state().vars.changeReason = text.toStdString(); });
+    historyButton = new QPushButton(QStringLiteral("&History..."), pg_frm);
+    historyButton->setObjectName(QStringLiteral("historyButton"));
+    historyButton->setAccessibleDescription(QStringLiteral("Shows the station's history, newest entry first"));
+    connect(historyButton, &QPushButton::clicked, this, [this] { showHistory(); });
+    reasonRow->addWidget(reasonCaption);
+    reasonRow->addWidget(reason, 1);
+    reasonRow->addWidget(historyButton);
+    layout->addLayout(reasonRow);
 
     viewsummary();
     setfileoptions();
@@ -281,7 +311,7 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     connect(saveOverview, &QCheckBox::toggled, this, [this] { showOverviewRow(); });
     viewplan();
 
-    setFieldOrder({summary, files, showChanges, saveOverview});
+    setFieldOrder({summary, files, showChanges, reason, historyButton, saveOverview});
     nav();
 }
 
@@ -325,6 +355,7 @@ void Review::viewplan()
     request.overview = true;
     request.overviewText = overviewMarked_;
     request.overviewTime = overviewTime_;
+    request.history = stationhistory::context("Finish");
     plan_ = halverd::prepareFinish(state(), request);
     files->clear();
     for (std::size_t k = 0; k < plan_.files.size(); ++k) {
@@ -342,6 +373,29 @@ void Review::viewplan()
     files->setCurrentRow(0);
     showReason();
     showWarnings();
+    QString notice;
+    for (const auto& why : plan_.history.unreadable)
+        notice += uitext::fromLocal(why) + QStringLiteral(" ");
+    for (const auto& f : plan_.files)
+        if (f.change.history && !plan_.history.unreadable.empty())
+            notice += QStringLiteral("It is kept as it is, and Finish starts a new history in \"%1\".")
+                          .arg(fileName(f.change));
+    historyNotice->setText(notice);
+    historyNotice->setVisible(!notice.isEmpty());
+}
+
+void Review::showHistory()
+{
+    const halverd::history::Found found = halverd::history::findHistory(state().vars.path);
+    QString notice;
+    for (const auto& why : found.unreadable)
+        notice += uitext::fromLocal(why) + QStringLiteral(" ");
+    if (found.entries.empty())
+        notice += QStringLiteral("The station has no history yet: Finish starts it.");
+    auto* dialog = new HistoryDialog(this, found.entries, notice.trimmed());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    dialog->activateWindow();
 }
 
 void Review::showWarnings()
@@ -365,7 +419,9 @@ void Review::showMarks()
     for (int row = 0; row < files->count(); ++row) {
         QListWidgetItem* item = files->item(row);
         const auto& change = plan_.files[std::size_t(item->data(kPlanIndexRole).toInt())].change;
-        const QString mark = QString::fromLatin1(halverd::rowMark(change, !why.empty()));
+        QString mark = QString::fromLatin1(halverd::rowMark(change, !why.empty()));
+        if (const std::string edited = halverd::editedNotice(change); !edited.empty() && why.empty())
+            mark += QStringLiteral("; ") + QString::fromStdString(edited);
         const QString reason = uitext::fromLocal(change.reason);
         item->setText(item->data(kNameRole).toString() + QStringLiteral(": ") + mark);
         item->setData(kMarkRole, mark);
@@ -455,8 +511,24 @@ void Review::NextPage()
         return;
     }
 
+    // Edits made outside Halverd are replaced only when the engineer says so.
+    if (const auto edited = plan_.edited(saveOverview->isChecked()); !edited.empty()) {
+        QString list;
+        for (const auto* f : edited)
+            list += QStringLiteral("\n  ") + fileName(f->change) + QStringLiteral(" (")
+                    + QString::fromStdString(halverd::editedNotice(f->change)) + QStringLiteral(")");
+        if (!prompter().askOkCancel(this, QStringLiteral("Files Edited Outside Halverd"),
+                                    QStringLiteral("These files were edited outside Halverd since it last wrote them; "
+                                                   "Finish replaces those edits:")
+                                        + list
+                                        + QStringLiteral("\n\nPress \"OK\" to replace them, or \"Cancel\" to keep "
+                                                         "them (use \"Show Changes...\" to see the edits).")))
+            return;
+    }
+
     FinishRequest request;
     request.saveOverview = saveOverview->isChecked();
+    request.reason = state().vars.changeReason;
     request.overviewText = overview_;
     request.askDuration = [this](const std::string& title, const std::string& message) {
         return prompter().askOkCancel(this, uitext::fromLocal(title), uitext::fromLocal(message));
@@ -508,6 +580,7 @@ void Review::setFinishing(bool on)
     btn_back->setEnabled(!on);
     btn_next->setEnabled(!on);
     saveOverview->setEnabled(!on);
+    reason->setEnabled(!on);
     if (on) {
         // The window going away stops the work (its end waits for it).
         controller.installEventFilter(this);

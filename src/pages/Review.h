@@ -17,6 +17,7 @@ class FinishTask;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -72,6 +73,7 @@ private:
     void showMarks();
     void showReason();
     void showWarnings();
+    void showHistory();
     const halverd::PlannedChange* changeAt(int row) const;
 
     void setFinishing(bool on);
@@ -94,6 +96,12 @@ private:
     // Below that: the lines of the programs a logger would not accept, one
     // a line; hidden when there are none. Finish still writes the programs.
     QLabel* warnings = nullptr;
+    // A history that cannot be read, kept while a new one is started.
+    QLabel* historyNotice = nullptr;
+    // The reason for the change, recorded in the station's history.
+    QLabel* reasonCaption = nullptr;
+    QLineEdit* reason = nullptr;
+    QPushButton* historyButton = nullptr;
     // The view of the changed lines last opened (closed: null).
     QPointer<ChangesDialog> changesView;
 

@@ -119,7 +119,11 @@ grep -q "south_SCADAMap.pdf: kept, out of date; regenerate with --map" err.txt |
 # the checks above; once it no longer describes the station (here edited by
 # hand; the core tests change an answer), --check names it out of date without
 # --overview, and regenerating leaves it and warns.
+# The data file was edited by hand since regenerate wrote it: replacing it is asked for.
 run --map mapped/south.hvd
+expect_rc $? 2 "register map data edited by hand"
+grep -q "edited outside Halverd.*south_SCADAMap.csv" err.txt || fail "the edited map data is not named: $(cat err.txt)"
+run --map --replace-edited mapped/south.hvd
 expect_rc $? 0 "register map drawn again"
 printf 'A line of another configuration\r\n' >>mapped/south_Overview.txt
 run --check mapped/south.hvd
@@ -130,6 +134,46 @@ run mapped/south.hvd
 expect_rc $? 0 "regenerate with the overview kept"
 grep -q "south_Overview.txt: kept, out of date; regenerate with --overview" err.txt || fail "no warning: $(cat err.txt)"
 [[ $(md5sum <mapped/south_Overview.txt) == "$overview_before" ]] || fail "the kept overview was changed"
+
+# A program edited by hand after regenerate wrote it: --check names it, regenerate
+# leaves the station alone (exit 2, naming the file), --replace-edited writes it,
+# and the history's digests are those of the files written.
+mkdir -p hand
+cp fleet/north.hvd hand/
+run hand/north.hvd
+expect_rc $? 0 "regenerate a station for the history"
+echo "' an extra sensor line" >>hand/north.cr6
+edited=$(md5sum <hand/north.cr6)
+run --check hand/north.hvd
+expect_rc $? 1 "check of a program edited by hand"
+grep -qx "edited: .*hand/north.cr6" out.txt || fail "the edited program is not named: $(cat out.txt)"
+run hand/north.hvd
+expect_rc $? 2 "regenerate over a program edited by hand"
+grep -q "north.cr6 (since " err.txt || fail "the edited program is not named: $(cat err.txt)"
+[[ $(md5sum <hand/north.cr6) == "$edited" ]] || fail "the edited program was replaced"
+run --replace-edited hand/north.hvd
+expect_rc $? 0 "regenerate with --replace-edited"
+[[ $(md5sum <hand/north.cr6) == "$edited" ]] && fail "the edited program was not replaced"
+[[ $(head -1 hand/north_History.csv) == "Entry,Time (UTC),User,Computer,"* ]] || fail "history header: $(head -1 hand/north_History.csv)"
+# The last entry's file rows (entry 2): name and digest.
+rows=$(awk -F, '$1 == 2 && $11 == "file written" { print $13 " " $16 }' hand/north_History.csv)
+[[ -n $rows ]] || fail "no file rows in the history: $(cat hand/north_History.csv)"
+while read -r name digest; do
+  [[ $(sha256sum <"hand/$name" | cut -d' ' -f1) == "$digest" ]] || fail "digest of $name in the history is not sha256sum's"
+done <<<"$rows"
+grep -q "hand/north.cr6" <<<"$(awk -F, '$1 == 2' hand/north_History.csv)" && fail "a row names a path"
+"$halverd" history hand/north.hvd >out.txt 2>err.txt
+expect_rc $? 0 "halverd history"
+[[ $(head -1 out.txt) == "Entry 2, "*": regenerate by "* ]] || fail "history prints: $(cat out.txt)"
+grep -q "file north.cr6: changed, SHA-256 $(sha256sum <hand/north.cr6 | cut -d' ' -f1)" out.txt || fail "history lacks the digest: $(cat out.txt)"
+# A history damaged by hand is kept; the next entry starts a new one beside it.
+printf '3,cut short' >>hand/north_History.csv
+damaged=$(md5sum <hand/north_History.csv)
+run hand/north.hvd
+expect_rc $? 0 "regenerate with a damaged history"
+grep -q "north_History.csv.*cannot be read" err.txt || fail "the damaged history is not said: $(cat err.txt)"
+[[ $(md5sum <hand/north_History.csv) == "$damaged" ]] || fail "the damaged history was changed"
+[[ $(awk -F, '$1 == 1' hand/north_History-2.csv | wc -l) -gt 0 ]] || fail "no new history: $(ls hand)"
 
 # No version named, none in the station file and two in the library: a clear
 # error listing them.

@@ -268,8 +268,9 @@ void recordHistory(const FinishPlan& plan, const FinishRequest& request, FinishR
         }
         entry.items.insert(entry.items.end(), h.erasedTables.begin(), h.erasedTables.end());
         const history::Writer write =
-            request.writeHistory ? request.writeHistory
-                                 : history::Writer([](const fs::path& f, std::string_view b) { writeFileAtomically(f, b); });
+            request.writeHistory
+                ? request.writeHistory
+                : history::Writer([](const fs::path& f, std::string_view b) { writeFileAtomically(f, b); });
         result.written.push_back(history::append(h.basePath, std::move(entry), write));
     } catch (const std::exception& e) {
         if (result.finished()) {
@@ -278,8 +279,8 @@ void recordHistory(const FinishPlan& plan, const FinishRequest& request, FinishR
                                          "station's history: ")
                              + e.what();
         } else {
-            result.message += std::string(" Their entry could not be added to the station's history either: ")
-                              + e.what();
+            result.message +=
+                std::string(" Their entry could not be added to the station's history either: ") + e.what();
         }
     }
 }

@@ -294,8 +294,8 @@ void planHistory(FinishPlan& plan)
         const auto last = history::lastWrite(found.entries, pathtext::toUtf8(f.change.target.filename()));
         if (!last)
             continue;
-        std::optional<std::string> disk = f.change.showsLines() ? std::optional(f.change.onDisk)
-                                                                : readWhole(f.change.target);
+        std::optional<std::string> disk =
+            f.change.showsLines() ? std::optional(f.change.onDisk) : readWhole(f.change.target);
         if (disk && digest(*disk) != last->sha256)
             f.change.editedSince = last->time;
     }

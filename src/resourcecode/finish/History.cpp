@@ -18,9 +18,9 @@ namespace {
 const std::vector<std::string>& header()
 {
     static const std::vector<std::string> h{
-        "Entry",   "Time (UTC)", "User",    "Computer",  "Program",   "Version",
-        "Profile code version", "Met revision", "Written by", "Reason", "Item", "Section",
-        "Name",    "Old value",  "New value", "SHA-256", "Change"};
+        "Entry",        "Time (UTC)", "User",   "Computer", "Program", "Version", "Profile code version",
+        "Met revision", "Written by", "Reason", "Item",     "Section", "Name",    "Old value",
+        "New value",    "SHA-256",    "Change"};
     return h;
 }
 
@@ -129,7 +129,7 @@ const char* itemWord(Item::Kind kind)
     case Item::Kind::Answer:
         return "answer";
     case Item::Kind::File:
-        return "file";
+        return "file written";
     case Item::Kind::Table:
         return "table erased";
     }
@@ -309,8 +309,7 @@ fs::path append(const fs::path& basePath, Entry entry, const Writer& write)
             const auto entries = parseHistory(found.bytes, pathtext::forMessage(found.current));
             entry.number = entries.empty() ? 1 : entries.back().number + 1;
         }
-        const std::string bytes =
-            found.bytes + formatEntry(entry, !found.currentExists, kSystemLineEnd);
+        const std::string bytes = found.bytes + formatEntry(entry, !found.currentExists, kSystemLineEnd);
         std::string now;
         bool there = isThere(found.current);
         if (there) {
@@ -335,22 +334,22 @@ std::string describe(const std::vector<Entry>& entries)
     for (auto e = entries.rbegin(); e != entries.rend(); ++e) {
         out += "Entry " + std::to_string(e->number) + ", " + e->time + ": " + e->writtenBy + " by " + e->user + " on "
                + e->computer + " (" + e->program + " " + e->version + ")\n";
-        out += "  Profile code version " + (e->profileVersion.empty() ? "-" : e->profileVersion)
-               + ", met revision " + (e->metRevision.empty() ? "-" : e->metRevision) + "\n";
+        out += "  Profile code version " + (e->profileVersion.empty() ? "-" : e->profileVersion) + ", met revision "
+               + (e->metRevision.empty() ? "-" : e->metRevision) + "\n";
         if (!e->reason.empty())
             out += "  Reason: " + e->reason + "\n";
         for (const Item& i : e->items) {
             switch (i.kind) {
             case Item::Kind::Answer:
-                out += "  answer [" + i.section + "] " + i.name + ": \"" + i.oldValue + "\" -> \"" + i.newValue
-                       + "\"\n";
+                out +=
+                    "  answer [" + i.section + "] " + i.name + ": \"" + i.oldValue + "\" -> \"" + i.newValue + "\"\n";
                 break;
             case Item::Kind::File:
                 out += "  file " + i.name + ": " + i.change + ", SHA-256 " + i.sha256 + "\n";
                 break;
             case Item::Kind::Table:
-                out += "  table erased " + i.section + ": " + i.name + (i.newValue.empty() ? "" : " (" + i.newValue + ")")
-                       + "\n";
+                out += "  table erased " + i.section + ": " + i.name
+                       + (i.newValue.empty() ? "" : " (" + i.newValue + ")") + "\n";
                 break;
             }
         }

@@ -81,10 +81,10 @@ std::vector<Entry> parseHistory(std::string_view text, const std::string& name);
 
 // The station's history as found beside it.
 struct Found {
-    std::filesystem::path current;      // the file the next entry goes to
-    bool currentExists = false;         // it is there and readable
-    std::string bytes;                  // its bytes as read
-    std::vector<Entry> entries;         // of the last readable history (current, or one before it)
+    std::filesystem::path current;        // the file the next entry goes to
+    bool currentExists = false;           // it is there and readable
+    std::string bytes;                    // its bytes as read
+    std::vector<Entry> entries;           // of the last readable history (current, or one before it)
     std::vector<std::string> unreadable;  // "{file}: {why}" for each history kept as it is
 };
 // Never throws: a history that cannot be read is listed in `unreadable`.

@@ -173,7 +173,8 @@ TEST_F(History, EachFinishAppendsOneEntryWithItsAnswersFilesAndReason)
     auto e = entries(file);
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].time, "2024-05-01T07:30:00Z");
-    EXPECT_EQ(e[0].user + "|" + e[0].computer + "|" + e[0].writtenBy + "|" + e[0].profileVersion, "jo|field-pc|Finish|V35.0");
+    EXPECT_EQ(e[0].user + "|" + e[0].computer + "|" + e[0].writtenBy + "|" + e[0].profileVersion,
+              "jo|field-pc|Finish|V35.0");
     std::vector<std::string> fileRows;
     for (const auto& item : e[0].items)
         if (item.kind == history::Item::Kind::File) {
@@ -201,8 +202,8 @@ TEST_F(History, EachFinishAppendsOneEntryWithItsAnswersFilesAndReason)
             fileRows.push_back(item.name + " " + item.change);
     }
     EXPECT_EQ(answers, (std::vector<std::string>{"profiler PFL_INTVL_Time 60 120"}));
-    EXPECT_EQ(fileRows,
-              (std::vector<std::string>{"lake1.cr6 changed", "lake1.hvd changed", "Vantrel_Quarn_V35.0.dld unchanged"}));
+    EXPECT_EQ(fileRows, (std::vector<std::string>{"lake1.cr6 changed", "lake1.hvd changed",
+                                                  "Vantrel_Quarn_V35.0.dld unchanged"}));
 }
 
 TEST_F(History, FileEditedByHandSinceTheLastEntryIsToldAndNoOtherIs)
