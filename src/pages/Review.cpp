@@ -254,7 +254,9 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     showChanges = new QPushButton(QStringLiteral("Show &Changes..."), pg_frm);
     showChanges->setObjectName(QStringLiteral("showChanges"));
     showChanges->setAccessibleDescription(QStringLiteral("Shows the lines Finish changes in the selected file"));
-    filesRow->addWidget(showChanges, 0, Qt::AlignTop);
+    auto* filesButtons = new QVBoxLayout;
+    filesButtons->addWidget(showChanges);
+    filesRow->addLayout(filesButtons);
     layout->addLayout(filesRow);
     refusal = new QLabel(pg_frm);
     refusal->setObjectName(QStringLiteral("refusal"));
@@ -291,14 +293,17 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     historyButton->setObjectName(QStringLiteral("historyButton"));
     historyButton->setAccessibleDescription(QStringLiteral("Shows the station's history, newest entry first"));
     connect(historyButton, &QPushButton::clicked, this, [this] { showHistory(); });
-    reasonRow->addWidget(reasonCaption);
-    reasonRow->addWidget(reason, 1);
-    reasonRow->addWidget(historyButton);
-    layout->addLayout(reasonRow);
+    filesButtons->addWidget(historyButton);
+    filesButtons->addStretch(1);
 
     viewsummary();
     setfileoptions();
-    layout->addWidget(saveOverview);
+    // The tick and the reason share a line, so that the page is no taller.
+    reasonRow->addWidget(saveOverview);
+    reasonRow->addSpacing(12);
+    reasonRow->addWidget(reasonCaption);
+    reasonRow->addWidget(reason, 1);
+    layout->addLayout(reasonRow);
 
     connect(files, &QListWidget::currentRowChanged, this, [this](int row) {
         const halverd::PlannedChange* change = changeAt(row);
@@ -311,7 +316,7 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     connect(saveOverview, &QCheckBox::toggled, this, [this] { showOverviewRow(); });
     viewplan();
 
-    setFieldOrder({summary, files, showChanges, reason, historyButton, saveOverview});
+    setFieldOrder({summary, files, showChanges, historyButton, saveOverview, reason});
     nav();
 }
 

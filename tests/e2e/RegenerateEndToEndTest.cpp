@@ -1,5 +1,6 @@
 #include "app/PathQt.h"
 #include "app/ScadaMapPdf.h"
+#include "app/StationHistory.h"
 #include "e2e/WizardRun.h"
 #include "fleet/Regenerate.h"
 #include "support/PageTestMain.h"
@@ -183,10 +184,14 @@ private slots:
             why += "\n" + d;
         QVERIFY2(checked.status == rg::StationResult::Status::Current, why.c_str());
 
-        // Every file but the station file removed, then regenerated.
+        // Every file but the station file and its history removed, then
+        // regenerated; the history gains the entry of the regenerate.
+        const fs::path historyFile = halverd::history::historyPath(station.parent_path() / station.stem());
+        QVERIFY2(fs::exists(historyFile), historyFile.string().c_str());
+        o.history = stationhistory::context("regenerate");
         std::map<std::string, std::string> before;
         for (const auto& e : fs::directory_iterator(dir))
-            if (e.is_regular_file() && e.path() != station) {
+            if (e.is_regular_file() && e.path() != station && e.path() != historyFile) {
                 before[e.path().filename().string()] = readFile(e.path());
                 fs::remove(e.path());
             }
@@ -199,6 +204,20 @@ private slots:
                 continue;  // the document carries its own creation date; its CSV stands for it
             QVERIFY2(halverd::sameApartFromTime(bytes, readFile(dir / file), kClock), file.c_str());
         }
+        const auto entries = halverd::history::parseHistory(readFile(historyFile), historyFile.string());
+        QCOMPARE(entries.size(), std::size_t(2));
+        QCOMPARE(entries[0].writtenBy, std::string("Finish"));
+        QCOMPARE(entries[1].writtenBy, std::string("regenerate"));
+        // Every file but the station file was missing, so each is recorded
+        // as new, and each with its SHA-256.
+        std::size_t files = 0;
+        for (const auto& item : entries[1].items)
+            if (item.kind == halverd::history::Item::Kind::File) {
+                ++files;
+                QCOMPARE(item.change, std::string(item.name == station.filename().string() ? "unchanged" : "new"));
+                QCOMPARE(item.sha256, stationhistory::sha256(readFile(dir / item.name)));
+            }
+        QCOMPARE(files, before.size() + 1);
     }
 };
 

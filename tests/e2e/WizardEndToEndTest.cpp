@@ -191,6 +191,7 @@ QStringList expectedFiles(const Station& s, const QString& metLibrary)
     if (s.comms == 1 && s.scadaMap)
         out << base + u"_SCADAMap.pdf"_s;
     out << base + u"_Overview.txt"_s;
+    out << base + u"_History.csv"_s;  // the station's history, its first entry
     return out;
 }
 
@@ -505,7 +506,8 @@ private slots:
         reread.replaceInStrings(again->dir.path(), fx->dir.path());
         QCOMPARE(reread, written);
         for (const auto& f : want) {
-            if (f.endsWith(u".pdf"_s) || f.endsWith(u".dld"_s))
+            // The history records each run's own time and answers.
+            if (f.endsWith(u".pdf"_s) || f.endsWith(u".dld"_s) || f.endsWith(u"_History.csv"_s))
                 continue;
             QCOMPARE(portableLines(again->path(f), again->dir.path(), base),
                      portableLines(fx->path(f), fx->dir.path(), base));

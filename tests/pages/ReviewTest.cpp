@@ -235,7 +235,8 @@ private slots:
     {
         QTest::addColumn<bool>("save");
         QTest::addColumn<QStringList>("expected");
-        const QStringList three{"lake1.cr6", "lake1.hvd", "Vantrel_Quarn_V35.0.dld"};
+        // The station's history gains its first entry with them.
+        const QStringList three{"lake1.cr6", "lake1.hvd", "Vantrel_Quarn_V35.0.dld", "lake1_History.csv"};
         QTest::newRow("overview not ticked") << false << three;
         QTest::newRow("overview ticked") << true << three + QStringList{"lake1_Overview.txt"};
     }
@@ -458,7 +459,8 @@ private slots:
             std::map<QString, QString> rows{{u"lake1.cr6"_s, u"will be refused"_s},
                                             {u"lake1.hvd"_s, u"will be refused"_s},
                                             {u"Vantrel_Quarn_V35.0.dld"_s, u"not written"_s},
-                                            {u"lake1_Overview.txt"_s, u"kept, still current"_s}};
+                                            {u"lake1_Overview.txt"_s, u"kept, still current"_s},
+                                            {u"lake1_History.csv"_s, u"not written"_s}};
             if (ticked)
                 rows[u"lake1_Overview.txt"_s] = u"not written"_s;
             QCOMPARE(fileRows(page), rows);
@@ -652,7 +654,10 @@ private slots:
     // The files a large-map station has before its map, all of them whole.
     std::set<std::string> beforeTheMap() const
     {
-        return {"lake1.cr6", "lake1.hvd", "Vantrel_Quarn_V35.0.dld", "lake1_MET.cr6", "Vantrel_MET_SpComms_2.3.dld"};
+        // The history records the files written before the stop.
+        return {
+            "lake1.cr6",        "lake1.hvd", "Vantrel_Quarn_V35.0.dld", "lake1_MET.cr6", "Vantrel_MET_SpComms_2.3.dld",
+            "lake1_History.csv"};
     }
     Review* pressFinishOnLargeMap()
     {
@@ -761,6 +766,8 @@ private slots:
         // "Show Changes..." has nothing to show for a new station: skipped.
         QVERIFY(!button(page, u"Show Changes..."_s)->isEnabled());
         pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button(page, u"History..."_s));
+        pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), button(page, u"Save Overview file?"_s));
         pressKey(Qt::Key_Space);
         QVERIFY(button(page, u"Save Overview file?"_s)->isChecked());
@@ -857,7 +864,10 @@ private slots:
     {
         Review* page = show();
         using Rows = std::map<QString, QString>;
-        Rows rows{{u"lake1.cr6"_s, u"new"_s}, {u"lake1.hvd"_s, u"new"_s}, {u"Vantrel_Quarn_V35.0.dld"_s, u"new"_s}};
+        Rows rows{{u"lake1.cr6"_s, u"new"_s},
+                  {u"lake1.hvd"_s, u"new"_s},
+                  {u"Vantrel_Quarn_V35.0.dld"_s, u"new"_s},
+                  {u"lake1_History.csv"_s, u"new"_s}};
         QCOMPARE(fileRows(page), rows);
         button(page, u"Save Overview file?"_s)->setChecked(true);
         rows[u"lake1_Overview.txt"_s] = u"new"_s;
@@ -887,7 +897,8 @@ private slots:
         const std::map<QString, QString> rows{{u"lake1.cr6"_s, u"unchanged apart from the creation time"_s},
                                               {u"lake1.hvd"_s, u"unchanged"_s},
                                               {u"Vantrel_Quarn_V35.0.dld"_s, u"unchanged"_s},
-                                              {u"lake1_Overview.txt"_s, u"unchanged apart from the creation time"_s}};
+                                              {u"lake1_Overview.txt"_s, u"unchanged apart from the creation time"_s},
+                                              {u"lake1_History.csv"_s, u"new"_s}};
         QCOMPARE(fileRows(page), rows);
         QVERIFY(!button(page, u"Show Changes..."_s)->isEnabled());
     }
@@ -905,7 +916,8 @@ private slots:
         QVERIFY(page != first);
         const std::map<QString, QString> rows{{u"lake1.cr6"_s, u"changed"_s},
                                               {u"lake1.hvd"_s, u"changed"_s},
-                                              {u"Vantrel_Quarn_V35.0.dld"_s, u"unchanged"_s}};
+                                              {u"Vantrel_Quarn_V35.0.dld"_s, u"unchanged"_s},
+                                              {u"lake1_History.csv"_s, u"new"_s}};
         QCOMPARE(fileRows(page), rows);
 
         fx->app->activateWindow();
