@@ -1,9 +1,11 @@
 #include "pages/Review.h"
 #include "app/ChangesDialog.h"
 #include "app/FileManager.h"
+#include "app/HistoryDialog.h"
 #include "app/PathQt.h"
 #include "app/Progress.h"
 #include "app/ScadaMapPdf.h"
+#include "app/StationHistory.h"
 #include "app/UiText.h"
 #include "core/finish/FinishStation.h"
 #include "finish/Finish.h"
@@ -23,11 +25,13 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -196,6 +200,83 @@ private slots:
         fx->app->setClock([this] { return std::string("T").append(std::to_string(++ticks)); });
     }
     void cleanup() { fx.reset(); }
+
+    // A program edited by hand after Finish: Review names the edit, Finish
+    // asks once before replacing it ("Cancel" writes nothing), and the entry
+    // it adds carries the reason typed on the page; "History..." shows the
+    // entries newest first.
+    void programEditedByHandIsNamedAndAskedAbout()
+    {
+        {
+            halverd::WizState copy = fx->state();
+            halverd::applyFinishWrites(copy);
+            halverd::PlanRequest planned;
+            planned.history = stationhistory::context("Finish");
+            halverd::FinishRequest r;
+            r.now = [] { return "2024/05/01 07:30:00"s; };
+            const halverd::FinishResult done = halverd::carryOutPlan(halverd::prepareFinish(copy, planned), r);
+            QVERIFY2(done.finished(), done.report().c_str());
+        }
+        const fs::path program = out() / "lake1.cr6";
+        halverd::writeFileAtomically(program, readFile(program) + "' an extra sensor line\n");
+        const std::string edited = readFile(program);
+        const fs::path history = out() / "lake1_History.csv";
+        const auto first = halverd::history::parseHistory(readFile(history), "history");
+        QCOMPARE(first.size(), std::size_t(1));
+
+        Review* page = show();
+        const QString mark = fileRows(page)[u"lake1.cr6"_s];
+        QCOMPARE(mark, u"changed; edited outside Halverd since "_s + QString::fromStdString(first[0].time));
+        QCOMPARE(fileRows(page)[u"lake1_History.csv"_s], u"entry added"_s);
+        QLineEdit* reason = entry(page, u"Reason for the change:"_s);
+        QTest::keyClicks(reason, u"Second sonde"_s);
+        QCOMPARE(fx->state().vars.changeReason, "Second sonde"s);
+
+        fx->prompter.answer(u"Files Edited Outside Halverd"_s, false);
+        QVERIFY(fx->finish());
+        QStringList boxes = fx->prompter.take();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].contains(u"lake1.cr6 (edited outside Halverd since"_s), qPrintable(boxes[0]));
+        QCOMPARE(readFile(program), edited);
+        QVERIFY(!ended());
+
+        fx->prompter.answer(u"Files Edited Outside Halverd"_s, true);
+        QVERIFY(fx->finish());
+        QCOMPARE(fx->prompter.take().size(), 1);
+        QVERIFY(readFile(program) != edited);
+        const auto entries = halverd::history::parseHistory(readFile(history), "history");
+        QCOMPARE(entries.size(), std::size_t(2));
+        QCOMPARE(entries[1].reason, "Second sonde"s);
+        QCOMPARE(entries[1].writtenBy, "Finish"s);
+        for (const auto& item : entries[1].items)
+            if (item.kind == halverd::history::Item::Kind::File)
+                QCOMPARE(item.sha256, stationhistory::sha256(readFile(out() / item.name)));
+    }
+
+    void historyDialogListsNewestFirstFromTheKeyboard()
+    {
+        std::vector<halverd::history::Entry> entries(2);
+        for (int k = 0; k < 2; ++k) {
+            entries[std::size_t(k)].number = k + 1;
+            entries[std::size_t(k)].time = "2024-05-0" + std::to_string(k + 1) + "T07:30:00Z";
+            halverd::history::Item item;
+            item.name = "lake1.cr6";
+            item.sha256 = "ab";
+            entries[std::size_t(k)].items = {item};
+        }
+        HistoryDialog dialog(nullptr, entries, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTableWidget* table = dialog.table();
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 1)->text(), u"2024-05-02T07:30:00Z"_s);
+        QCOMPARE(QApplication::focusWidget(), table);
+        QCOMPARE(table->item(0, 9)->data(Qt::AccessibleTextRole).toString(), u"Name: lake1.cr6"_s);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentRow(), 1);
+        QTest::keyClick(table, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog.isVisible());
+    }
 
     // What the page shows: the overview of the store as it stands, in a box
     // that cannot be edited and does not wrap, and "Finish" for "Next >".
