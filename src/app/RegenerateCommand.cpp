@@ -69,7 +69,10 @@ int runRegenerate(const QStringList& arguments)
                                      "V");
     const QCommandLineOption map("map", "Also write the register map (PDF and CSV) of Modbus stations.");
     const QCommandLineOption overview("overview", "Also write the overview text.");
-    const QCommandLineOption check("check", "Write nothing; print each file that is missing or differs.");
+    const QCommandLineOption check("check",
+                                   "Write nothing; print each file that is missing or differs, the answers that "
+                                   "change in each station file, and the data tables each changed program erases "
+                                   "on the logger (\"erases tables: NAME: TABLE, ...\").");
     const QCommandLineOption strict("strict", "A station whose profile does not fit its interval fails.");
     const QCommandLineOption jobs("jobs", "Stations regenerated at once (default: the number of cores).", "N");
     parser.addOptions({library, out, version, map, overview, check, strict, jobs});
