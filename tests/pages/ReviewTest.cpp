@@ -960,7 +960,9 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("marked");
-        const QString arrow = QChar(0x2192), dots = QChar(0x2026);
+        // In the system's encoding, as the page shows the core's words.
+        const QString arrow = uitext::fromLocal(halverd::datatables::arrow()).trimmed();
+        const QString dots = uitext::fromLocal(halverd::datatables::ellipsis());
         QTest::newRow("one more sonde parameter")
             << u"SDI_Output_Num"_s << u"4"_s
             << (u"Sending lake1.cr6 to the logger erases the data stored in its tables Profile and Parked (their "

@@ -228,12 +228,6 @@ std::string glyph(std::string_view utf8, const char* fallback)
     return local.empty() || local.find('?') != std::string::npos ? std::string(fallback) : local;
 }
 
-const std::string& ellipsis()
-{
-    static const std::string e = glyph("\xe2\x80\xa6", "...");
-    return e;
-}
-
 std::string asWritten(const Output& o)
 {
     return o.written.empty() ? o.processing : o.processing + " (" + joined(o.written, ",") + ")";
@@ -521,6 +515,12 @@ std::vector<TableChange> compareTables(const std::vector<std::string>& oldLines,
                                        const std::vector<std::string>& newLines)
 {
     return compareTables(readProgram(oldLines), readProgram(newLines));
+}
+
+const std::string& ellipsis()
+{
+    static const std::string e = glyph("\xe2\x80\xa6", "...");
+    return e;
 }
 
 const std::string& arrow()

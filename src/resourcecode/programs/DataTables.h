@@ -101,6 +101,10 @@ std::string erasedTablesLine(const std::string& programName, const std::vector<T
 // where its code page has no arrow).
 const std::string& arrow();
 
+// "…" after the first argument of an instruction named in a message, in the
+// system's encoding ("..." where its code page lacks it).
+const std::string& ellipsis();
+
 // "A", "A and B", "A, B and C".
 std::string namesInWords(const std::vector<std::string>& names);
 

@@ -159,6 +159,7 @@ TEST_P(CompareTables, NamesTheTablesAndWhatChanged)
 }
 
 const std::string arrowed = arrow();
+const std::string dots = ellipsis();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CompareTables,
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     program("5"),
                     program("6"),
                     {"Profile", "Parked"},
-                    {"Sample (SDI_Output_Num \xe2\x80\xa6): 5 values" + arrowed + "6"}},
+                    {"Sample (SDI_Output_Num " + dots + "): 5 values" + arrowed + "6"}},
         CompareCase{
             "ParkedInterval", program(), program("6", "30"), {"Parked"}, {"DataInterval 60" + arrowed + "30 Min"}},
         CompareCase{"IntervalUnits",
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                     program(),
                     replaced(program(), "Sample (1,StepNum,Long)", "Sample (1,StepNum,FP2)"),
                     {"Profile"},
-                    {"Sample (1,StepNum \xe2\x80\xa6): data type Long" + arrowed + "FP2"}},
+                    {"Sample (1,StepNum " + dots + "): data type Long" + arrowed + "FP2"}},
         CompareCase{"OutputAdded",
                     program(),
                     replaced(program(), "  Minimum (1,BattV,FP2,False,False)\n",
@@ -253,8 +254,8 @@ TEST(DataTables, NoticeInWords)
     EXPECT_EQ(erasureNotice("lake-a.cr6", both),
               "Sending lake-a.cr6 to the logger erases the data stored in its tables Profile and Parked (their "
               "definitions change): collect their data first.\n"
-              "Profile: Sample (SDI_Output_Num \xe2\x80\xa6): 5 values"
-                  + a + "6.\nParked: Sample (SDI_Output_Num \xe2\x80\xa6): 5 values" + a + "6.");
+              "Profile: Sample (SDI_Output_Num "
+                  + dots + "): 5 values" + a + "6.\nParked: Sample (SDI_Output_Num " + dots + "): 5 values" + a + "6.");
     EXPECT_EQ(erasedTablesLine("lake-a.cr6", both), "erases tables: lake-a.cr6: Profile, Parked");
 
     const auto one = compareTables(lines(program()), lines(program("6", "30")));
