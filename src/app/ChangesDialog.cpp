@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ChangesDialog::ChangesDialog(QWidget* parent, const QString& fileName, const QStringList& lines) : QDialog(parent)
+ChangesDialog::ChangesDialog(QWidget* parent, const QString& fileName, const QStringList& lines, const QString& note)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("changesDialog"));
     setWindowTitle(QStringLiteral("Changes to %1").arg(fileName));
@@ -16,7 +17,8 @@ ChangesDialog::ChangesDialog(QWidget* parent, const QString& fileName, const QSt
 
     auto* layout = new QVBoxLayout(this);
     legend = new QLabel(QStringLiteral("Lines marked \"-\" are in the file now; lines marked \"+\" are what Finish "
-                                       "writes in their place. Unchanged lines around each change are indented."),
+                                       "writes in their place. Unchanged lines around each change are indented.")
+                            + (note.isEmpty() ? QString() : QStringLiteral(" ") + note),
                         this);
     legend->setObjectName(QStringLiteral("legend"));
     legend->setWordWrap(true);

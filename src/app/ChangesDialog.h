@@ -13,8 +13,9 @@ class ChangesDialog : public QDialog {
     Q_OBJECT
 public:
     // `fileName` names the file in the title; `lines` are the diff's lines
-    // as text (linediff::diffText), in the system's encoding.
-    ChangesDialog(QWidget* parent, const QString& fileName, const QStringList& lines);
+    // as text (linediff::diffText), in the system's encoding; `note`, when
+    // given, follows the legend (what a further mark on the lines means).
+    ChangesDialog(QWidget* parent, const QString& fileName, const QStringList& lines, const QString& note = {});
 
     QLabel* legend = nullptr;
     QPlainTextEdit* changes = nullptr;

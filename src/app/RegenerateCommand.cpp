@@ -73,7 +73,9 @@ int runRegenerate(const QStringList& arguments)
     const QCommandLineOption overview("overview", "Also write the overview text.");
     const QCommandLineOption check("check",
                                    "Write nothing; print each file that is missing, differs or was edited outside "
-                                   "Halverd since it last wrote it.");
+                                   "Halverd since it last wrote it, the answers that change in each station file, and "
+                                   "the data tables each changed program erases on the logger (\"erases tables: NAME: "
+                                   "TABLE, ...\").");
     const QCommandLineOption replaceEdited(
         "replace-edited", "Replace files edited outside Halverd since it last wrote them (without it, such a station "
                           "is left alone and fails).");

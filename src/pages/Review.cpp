@@ -264,6 +264,13 @@ Review::Review(QWidget* parent, HalverdApp& controller_) : PageFrm(parent, contr
     refusal->setTextFormat(Qt::PlainText);
     refusal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(refusal);
+    erasures = new QLabel(pg_frm);
+    erasures->setObjectName(QStringLiteral("erasures"));
+    erasures->setWordWrap(true);
+    erasures->setTextFormat(Qt::PlainText);
+    erasures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    erasures->setVisible(false);
+    layout->addWidget(erasures);
     warnings = new QLabel(pg_frm);
     warnings->setObjectName(QStringLiteral("warnings"));
     warnings->setWordWrap(true);
@@ -377,6 +384,7 @@ void Review::viewplan()
     showOverviewRow();
     files->setCurrentRow(0);
     showReason();
+    showErasures();
     showWarnings();
     QString notice;
     for (const auto& why : plan_.history.unreadable)
@@ -401,6 +409,19 @@ void Review::showHistory()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
     dialog->activateWindow();
+}
+
+void Review::showErasures()
+{
+    // The records a new program costs on the logger, before Finish is pressed.
+    QStringList notices;
+    for (const auto& f : plan_.files)
+        if (const std::string notice = halverd::erasureNotice(f.change); !notice.empty())
+            notices << uitext::fromLocal(notice);
+    const QString text = notices.join(QStringLiteral("\n\n"));
+    erasures->setText(text);
+    erasures->setAccessibleName(text);
+    erasures->setVisible(!text.isEmpty());
 }
 
 void Review::showWarnings()
@@ -481,11 +502,16 @@ void Review::showChangesOf(int row)
     if (!change.showsLines())
         return;
     QStringList lines;
-    for (const auto& line : halverd::linediff::diffText(halverd::changedLines(change)))
+    for (const auto& line : halverd::changedLinesText(change))
         lines << uitext::fromLocal(line);
     if (changesView)
         changesView->close();
-    changesView = new ChangesDialog(this, fileName(change), lines);
+    QString note;
+    if (!change.erasedTables.empty())
+        note = QStringLiteral("Lines marked \"[erases table %1]\" belong to a data table whose stored data the "
+                              "logger erases when it is sent this program.")
+                   .arg(QChar(0x2026));
+    changesView = new ChangesDialog(this, fileName(change), lines, note);
     changesView->setAttribute(Qt::WA_DeleteOnClose);
     changesView->open();
     // Opened from the keyboard, the view takes it: Escape closes it at once.

@@ -79,6 +79,7 @@ private:
     void setFinishing(bool on);
     void finishDone();
     void showFinishResult(const halverd::FinishResult& result);
+    void showErasures();
 
     // At the top of the page when Finish will refuse: that it will write
     // nothing, and why (hidden otherwise).
@@ -93,6 +94,9 @@ private:
     QPushButton* showChanges = nullptr;
     // Under the list: why the selected file is refused or kept out of date.
     QLabel* refusal = nullptr;
+    // Below that: for each program sent to the logger, the data tables whose
+    // records it erases, and what changed in each; hidden when none do.
+    QLabel* erasures = nullptr;
     // Below that: the lines of the programs a logger would not accept, one
     // a line; hidden when there are none. Finish still writes the programs.
     QLabel* warnings = nullptr;

@@ -83,6 +83,40 @@ expect_rc $? 0 "regenerate after the template change"
 run --check fleet/north.hvd fleet/south.hvd
 expect_rc $? 0 "check after regenerating"
 
+# A station changed after a visit: --check names the data tables each changed
+# program erases on the logger and the station file's answers that change;
+# writing warns of the same tables. A change that alters no table names none.
+mkdir -p field
+cp fleet/north.hvd field/north.hvd
+run field/north.hvd
+expect_rc $? 0 "the field station written"
+cp field/north.hvd field/north.visit
+answer() { sed -E "s/^$1=.*/$1=$2/" field/north.visit >field/north.hvd; }
+answer ProfileOrder 1,4,22,5
+run --check field/north.hvd
+expect_rc $? 1 "check with one more sonde parameter"
+grep -qx "erases tables: north.cr6: Profile, Parked" out.txt || fail "the sonde tables are not named: $(cat out.txt)"
+grep -q "^differs: .*field/north.hvd (.*SDI_Output_Num 3 → 4" out.txt \
+  || fail "the sonde count is not named: $(cat out.txt)"
+answer SDI_HR_INTVL_Time 120
+run --check field/north.hvd
+grep -qx "erases tables: north.cr6: Parked" out.txt || fail "the parked table is not named: $(cat out.txt)"
+[[ $(grep -c "^erases tables" out.txt) -eq 1 ]] || fail "more than one program erases tables: $(cat out.txt)"
+answer PFL_Step_Distance 0.5
+run --check field/north.hvd
+expect_rc $? 1 "check with another step distance"
+grep -qx "differs: .*field/north.cr6" out.txt || fail "north.cr6 is not named: $(cat out.txt)"
+grep -q "^erases tables" out.txt && fail "a step distance erases tables: $(cat out.txt)"
+answer DF_MaxWaterDepth 25.0
+run --check field/north.hvd
+grep -q "^differs: .*field/north.hvd (DF_MaxWaterDepth 25.0 → " out.txt \
+  || fail "the derived answer edited by hand is not named: $(cat out.txt)"
+answer SDI_HR_INTVL_Time 120
+run field/north.hvd
+expect_rc $? 0 "regenerate with another parked interval"
+grep -qx "warning: .*field/north.hvd: erases tables: north.cr6: Parked" err.txt \
+  || fail "no warning of the erased table: $(cat err.txt)"
+
 # The register map, PDF and CSV, into another folder; the map counts in --check.
 run --map --overview --out mapped fleet/south.hvd
 expect_rc $? 0 "register map"

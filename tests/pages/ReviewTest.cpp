@@ -1043,6 +1043,80 @@ private slots:
         QCOMPARE(readFile(out() / "lake1.cr6").find("120"), std::string::npos);  // nothing written
     }
 
+    // A station changed after a visit: the data tables the new profile
+    // program erases on the logger are named before Finish, with what changed
+    // in each, and the change view marks their lines. A change that alters
+    // no table says nothing.
+    void erasedTablesNamed_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("marked");
+        // In the system's encoding, as the page shows the core's words.
+        const QString arrow = uitext::fromLocal(halverd::datatables::arrow()).trimmed();
+        const QString dots = uitext::fromLocal(halverd::datatables::ellipsis());
+        QTest::newRow("one more sonde parameter")
+            << u"SDI_Output_Num"_s << u"4"_s
+            << (u"Sending lake1.cr6 to the logger erases the data stored in its tables Profile and Parked (their "
+                "definitions change): collect their data first.\nProfile: Sample (SDI_Output_Num %1): 3 values %2 "
+                "4.\nParked: Sample (SDI_Output_Num %1): 3 values %2 4."_s)
+                   .arg(dots, arrow)
+            << u"[erases tables Profile and Parked]"_s;
+        QTest::newRow("parked interval")
+            << u"SDI_HR_INTVL_Time"_s << u"120"_s
+            << (u"Sending lake1.cr6 to the logger erases the data stored in its table Parked (its definition "
+                "changes): collect its data first.\nParked: DataInterval 60 %1 120 Min."_s)
+                   .arg(arrow)
+            << u"[erases table Parked]"_s;
+        QTest::newRow("step distance") << u"PFL_Step_Distance"_s << u"0.5"_s << QString() << QString();
+    }
+    void erasedTablesNamed()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, notice);
+        QFETCH(QString, marked);
+        finishOnDisk(false);
+        QVERIFY(!named<QLabel>(show(), "erasures")->isVisibleTo(fx->page()));
+        if (key == u"SDI_Output_Num"_s) {
+            fx->state().LABVIEWDEFS.set("ProfileOrder", "1,18,22,4");
+            fx->state().vars.ParamNames += ",Turb_FNU";
+        }
+        fx->state().PROFILERDEFS.set(key.toStdString(), value.toStdString());
+        Review* page = show();
+        QCOMPARE(fileRows(page)[u"lake1.cr6"_s], u"changed"_s);
+        auto* label = named<QLabel>(page, "erasures");
+        QCOMPARE(label->isVisibleTo(page), !notice.isEmpty());
+        QCOMPARE(label->text(), notice);
+        if (notice.isEmpty())
+            return;
+        QCOMPARE(label->accessibleName(), notice);
+        QVERIFY(label->wordWrap());
+        QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        // Above the buttons, under the list: seen before Finish.
+        QVERIFY(label->mapTo(page, QPoint()).y() > fileList(page)->mapTo(page, QPoint()).y());
+        checkFitsOnPage(page);
+
+        fileList(page)->setCurrentRow(rowOf(page, u"lake1.cr6"_s));
+        button(page, u"Show Changes..."_s)->click();
+        QTRY_VERIFY(changesView(page) && changesView(page)->isVisible());
+        ChangesDialog* view = changesView(page);
+        QVERIFY2(view->legend->text().contains(u"[erases table %1]"_s.arg(QChar(0x2026))),
+                 qPrintable(view->legend->text()));
+        const QStringList lines = view->changes->toPlainText().split(u'\n');
+        // The changed constant's lines carry the mark; the unchanged context
+        // lines around them do not.
+        const QStringList withMark = lines.filter(marked);
+        QCOMPARE(withMark.size(), 2);
+        QVERIFY2(withMark[0].startsWith(u"- Const "_s + key) && withMark[1].startsWith(u"+ Const "_s + key),
+                 qPrintable(lines.join(u'\n')));
+        for (const QString& line : lines)
+            QVERIFY2(!line.startsWith(u"  "_s) || !line.contains(u"[erases"_s), qPrintable(line));
+        view->close();
+        QTRY_VERIFY(!changesView(page));
+    }
+
     // With changed files listed and one file's changes open, at 9 and 11 pt:
     // the page and the view fit, and the view shows the changed lines.
     void changeListAndViewFit_data()
@@ -1063,9 +1137,12 @@ private slots:
         halverd::testing::withModbusMap(fx->state());
         finishOnDisk(true);
         fx->state().PROFILERDEFS.set("PFL_INTVL_Time", "120");
+        // The tables a change erases are named on the page as well.
+        fx->state().PROFILERDEFS.set("SDI_HR_INTVL_Time", "120");
         Review* page = show();
         button(page, u"Save Overview file?"_s)->setChecked(true);
         QCOMPARE(fileRows(page)[u"lake1.cr6"_s], u"changed"_s);
+        QVERIFY(named<QLabel>(page, "erasures")->isVisibleTo(page));
         checkFitsOnPage(page);
         saveScreenshot(fx->app.get(), u"review-changes"_s, family, points);
         fileList(page)->setCurrentRow(rowOf(page, u"lake1.cr6"_s));

@@ -17,6 +17,7 @@
 #include "text/TemplateLine.h"
 #include "text/TextFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -169,6 +170,16 @@ private:
     std::map<fs::path, bool> probed_;
 };
 
+// The data tables a changed program erases, from the texts the plan already
+// holds: nothing is read again.
+void findErasedTables(PlannedChange& change)
+{
+    if (!change.showsLines())
+        return;
+    change.erasedTables =
+        datatables::compareTables(linediff::splitLines(change.onDisk), linediff::splitLines(change.composed));
+}
+
 // Adds what a logger would not accept in a composed program to the plan's
 // warnings.
 void programChecks(FinishPlan& plan, const TemplateText& tpl, const std::vector<std::string>& lines,
@@ -289,6 +300,18 @@ void planHistory(FinishPlan& plan)
             if (auto disk = readWhole(f.output.target))
                 h.answers = history::changedAnswers(*disk, f.output.bytes);
         }
+        // The tables whose records the logger erases when it is sent the new program.
+        for (const auto& t : f.change.erasedTables) {
+            history::Item item;
+            item.kind = history::Item::Kind::Table;
+            item.section = pathtext::toUtf8(f.change.target.filename());
+            item.name = t.table;
+            for (const auto& why : t.what)
+                item.newValue += (item.newValue.empty() ? "" : "; ") + why;
+            if (t.removed && item.newValue.empty())
+                item.newValue = "no longer in the program";
+            h.erasedTables.push_back(std::move(item));
+        }
         if (!digest)
             continue;
         const auto last = history::lastWrite(found.entries, pathtext::toUtf8(f.change.target.filename()));
@@ -359,6 +382,18 @@ bool sameApartFromTime(const std::string& composed, const std::string& disk, con
         c += marker.size();
         d += 19;
     }
+}
+
+std::string erasureNotice(const PlannedChange& change)
+{
+    return datatables::erasureNotice(pathtext::forMessage(change.target.filename()), change.erasedTables);
+}
+
+std::string erasedTablesLine(const PlannedChange& change)
+{
+    if (change.erasedTables.empty())
+        return {};
+    return datatables::erasedTablesLine(pathtext::forMessage(change.target.filename()), change.erasedTables);
 }
 
 const char* changeMark(PlannedChange::Kind kind)
@@ -482,14 +517,17 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
 
     std::optional<std::string> ext;
     const std::string extWhy = reasonOf([&] { ext = loggerExtension(s, keys::wizard::loggertype); });
-    planner.add(PlannedOutput::Kind::Text, ext ? profileProgramPath(base, *ext) : fs::path(), "profile program",
-                [&](PlannedOutput& o) {
-                    if (!ext)
-                        throw WizardError(extWhy);
-                    const auto lines = createsettingsfile(s, version, vars, markerClock);
-                    o.bytes = textWithSystemLineEnds(lines);
-                    programChecks(plan, readTemplate(profileTemplatePath(s, version)), lines, o.target, true);
-                });
+    findErasedTables(
+        planner
+            .add(PlannedOutput::Kind::Text, ext ? profileProgramPath(base, *ext) : fs::path(), "profile program",
+                 [&](PlannedOutput& o) {
+                     if (!ext)
+                         throw WizardError(extWhy);
+                     const auto lines = createsettingsfile(s, version, vars, markerClock);
+                     o.bytes = textWithSystemLineEnds(lines);
+                     programChecks(plan, readTemplate(profileTemplatePath(s, version)), lines, o.target, true);
+                 })
+            .change);
     planner.add(PlannedOutput::Kind::Text, vars.fileloc, "station file",
                 [&](PlannedOutput& o) { o.bytes = textWithSystemLineEnds(createhvdfile(s, version)); });
     planner.add(PlannedOutput::Kind::Library, versionSafe ? profileLibraryCopyPath(base, version) : fs::path(),
@@ -505,18 +543,19 @@ FinishPlan prepareFinish(const WizState& state, const PlanRequest& request)
             metWhy = reasonOf([&] { metExt = loggerExtension(s, keys::wizard::metloggertype); });
         std::optional<MetProgram> met;
         metRevision = [&met] { return met ? met->revision : std::string(); };
-        planner.add(PlannedOutput::Kind::Text, metExt ? metProgramPath(base, *metExt) : fs::path(),
-                    "met and communications program", [&](PlannedOutput& o) {
-                        if (!metWhy.empty())
-                            throw WizardError(metWhy);
-                        met = createmetsettingsfile(s, *suite, vars);
-                        o.bytes = textWithSystemLineEnds(met->lines);
-                        // The met writer makes no creation-time line: the
-                        // template's own passes through (none on a CR1000).
-                        programChecks(
-                            plan, readTemplate(firstEntryEndingWith(codelibrary::showmetversion(s, *suite), ".dlt")),
-                            met->lines, o.target, false);
-                    });
+        PlannedFile& metRow = planner.add(
+            PlannedOutput::Kind::Text, metExt ? metProgramPath(base, *metExt) : fs::path(),
+            "met and communications program", [&](PlannedOutput& o) {
+                if (!metWhy.empty())
+                    throw WizardError(metWhy);
+                met = createmetsettingsfile(s, *suite, vars);
+                o.bytes = textWithSystemLineEnds(met->lines);
+                // The met writer makes no creation-time line: the
+                // template's own passes through (none on a CR1000).
+                programChecks(plan, readTemplate(firstEntryEndingWith(codelibrary::showmetversion(s, *suite), ".dlt")),
+                              met->lines, o.target, false);
+            });
+        findErasedTables(metRow.change);
         // The library's name carries the revision the met template gives.
         planner.add(PlannedOutput::Kind::Library,
                     met ? folderOf(base) / metLibraryName(*suite, met->revision) : fs::path(),
@@ -680,6 +719,33 @@ std::vector<linediff::DiffLine> changedLines(const PlannedChange& change, std::s
             line.text.replace(at, marker.size(), "(time of Finish)");
     }
     return shown;
+}
+
+std::string erasedTableMark(const std::vector<std::string>& tables)
+{
+    return std::string("   [erases table") + (tables.size() == 1 ? " " : "s ") + datatables::namesInWords(tables) + "]";
+}
+
+std::vector<std::string> changedLinesText(const PlannedChange& change, std::size_t context)
+{
+    const auto lines = changedLines(change, context);
+    auto text = linediff::diffText(lines);
+    if (change.erasedTables.empty())
+        return text;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const auto& line = lines[k];
+        std::vector<std::string> tables;
+        for (const auto& t : change.erasedTables) {
+            const auto& own = line.kind == linediff::DiffLine::Kind::Added ? t.newLines : t.oldLines;
+            const std::size_t at = line.kind == linediff::DiffLine::Kind::Added ? line.newLine : line.oldLine;
+            if (line.kind != linediff::DiffLine::Kind::Same && line.kind != linediff::DiffLine::Kind::Skipped
+                && std::binary_search(own.begin(), own.end(), at))
+                tables.push_back(t.table);
+        }
+        if (!tables.empty())
+            text[k] += erasedTableMark(tables);
+    }
+    return text;
 }
 
 }  // namespace halverd

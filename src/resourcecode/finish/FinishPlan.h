@@ -1,6 +1,7 @@
 #pragma once
 
 #include "finish/History.h"
+#include "programs/DataTables.h"
 #include "reports/ScadaMap.h"
 #include "store/WizDefs.h"
 #include "text/LineDiff.h"
@@ -94,12 +95,25 @@ struct PlannedChange {
     // disk is neither what that entry recorded nor what Finish composes now:
     // it was edited outside Halverd since. Empty otherwise.
     std::string editedSince;
+    // A changed logger program (the profile program, the met and
+    // communications program): the data tables of the program on disk whose
+    // records the logger erases when it is sent the new one.
+    std::vector<datatables::TableChange> erasedTables;
 
     // True when the change can be shown line by line (changedLines).
     bool showsLines() const { return kind == Kind::Changed && text && reason.empty(); }
     // False for a file that Finish leaves as it is.
     bool written() const { return kind != Kind::KeptCurrent && kind != Kind::KeptOutOfDate; }
 };
+
+// What the Review page says for a program that erases data tables
+// (datatables::erasureNotice), naming the file as the page lists it; empty
+// for every other file.
+std::string erasureNotice(const PlannedChange& change);
+
+// The line `regenerate` prints for it ("erases tables: lake-a.cr6: Profile,
+// Parked"); empty for every other file.
+std::string erasedTablesLine(const PlannedChange& change);
 
 // Short words for each kind, as the Review page lists them.
 const char* changeMark(PlannedChange::Kind kind);
@@ -212,5 +226,13 @@ PlannedChange classifyOutput(const PlannedOutput& output, const std::string& mar
 // around each change. A line that differs only by the creation time counts as
 // unchanged; an added line shows "(time of Finish)" for the creation time.
 std::vector<linediff::DiffLine> changedLines(const PlannedChange& change, std::size_t context = 3);
+
+// The changed lines as text (linediff::diffText), each line that belongs to
+// a data table the change erases marked at its end with the table's name:
+// "+   Sample (SDI_Output_Num,SondeData(),IEEE4)   [erases table Profile]".
+std::vector<std::string> changedLinesText(const PlannedChange& change, std::size_t context = 3);
+
+// The mark changedLinesText puts after a line of `tables`.
+std::string erasedTableMark(const std::vector<std::string>& tables);
 
 }  // namespace halverd

@@ -3,6 +3,7 @@
 #include "fleet/PagePass.h"
 #include "library/CodeLibrary.h"
 #include "pagelogic/PageOrder.h"
+#include "programs/DataTables.h"
 #include "programs/StationFile.h"
 #include "reports/Overview.h"
 #include "text/Errors.h"
@@ -26,11 +27,46 @@ std::string versionList(const std::vector<std::string>& versions)
     return out.empty() ? std::string("none") : out;
 }
 
-// The lines of the composed programs a logger would not accept.
+// The lines of the composed programs a logger would not accept, and the
+// data tables the changed programs erase on the logger.
 void addProgramWarnings(StationResult& result, const fs::path& stationFile, const FinishPlan& plan)
 {
     for (const auto& w : plan.warnings)
         result.warnings.push_back(pathtext::forMessage(stationFile) + ": " + w);
+    for (const auto& f : plan.files)
+        if (auto line = erasedTablesLine(f.change); !line.empty())
+            result.warnings.push_back(pathtext::forMessage(stationFile) + ": " + line);
+}
+
+std::string shownValue(const std::optional<std::string>& value)
+{
+    if (!value)
+        return "(none)";
+    return value->empty() ? "\"\"" : *value;
+}
+
+// The answers that differ in a changed station file, key by key:
+// " (DF_MaxWaterDepth 30.0 → 25.0, ...)"; nothing when the file on disk
+// cannot be read as a station file.
+std::string answersInWords(const PlannedChange& change)
+{
+    std::vector<AnswerChange> changes;
+    try {
+        changes = answerChanges(change.onDisk, change.composed);
+    } catch (const std::exception&) {
+        return {};
+    }
+    if (changes.empty())
+        return {};
+    std::string out;
+    for (const auto& c : changes) {
+        // A key that more than one section holds is named with its section.
+        const bool shared =
+            std::count_if(changes.begin(), changes.end(), [&](const AnswerChange& o) { return o.key == c.key; }) > 1;
+        out += (out.empty() ? "" : ", ") + c.key + (shared ? " of [" + c.section + "]" : "") + " "
+               + shownValue(c.oldValue) + datatables::arrow() + shownValue(c.newValue);
+    }
+    return " (" + out + ")";
 }
 
 // The files the plan would write over edits made outside Halverd, and a
@@ -114,7 +150,11 @@ std::vector<std::string> compareWithDisk(const FinishPlan& plan, bool overview)
             out.push_back("missing: " + pathtext::forMessage(change.target));
             break;
         case PlannedChange::Kind::Changed:
-            out.push_back("differs: " + pathtext::forMessage(change.target));
+            out.push_back(
+                "differs: " + pathtext::forMessage(change.target)
+                + (change.showsLines() && change.target == plan.stationFile ? answersInWords(change) : std::string()));
+            if (auto erased = erasedTablesLine(change); !erased.empty())
+                out.push_back(std::move(erased));
             break;
         case PlannedChange::Kind::KeptOutOfDate:
             out.push_back("out of date: " + pathtext::forMessage(change.target));
@@ -196,7 +236,8 @@ StationResult regenerateStation(const fs::path& stationFile, const Options& opti
             planned.overview = options.overview;
             planned.history = options.history;
             const FinishPlan plan = prepareFinish(state, planned);
-            addProgramWarnings(result, stationFile, plan);
+            for (const auto& w : plan.warnings)
+                result.warnings.push_back(pathtext::forMessage(stationFile) + ": " + w);
             result.differences = compareWithDisk(plan, options.overview);
             for (const PlannedFile* f : plan.edited(options.overview))
                 result.differences.push_back("edited: " + pathtext::forMessage(f->change.target));

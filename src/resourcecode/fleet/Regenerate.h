@@ -43,8 +43,9 @@ struct StationResult {
     Status status = Status::Written;
     std::string error;
     std::vector<std::string> warnings;
-    // "missing: {file}", "differs: {file}", "out of date: {file}" or
-    // "edited: {file}" (edited outside Halverd since it last wrote it)
+    // "missing: {file}", "differs: {file}", "out of date: {file}",
+    // "erases tables: {name}: {tables}" or "edited: {file}" (edited outside
+    // Halverd since it last wrote it)
     std::vector<std::string> differences;
     std::vector<std::filesystem::path> written;
 };
@@ -59,7 +60,11 @@ std::string chooseProfileVersion(const WizState& loaded, const std::optional<std
 
 // What Finish would do by `plan`, as `--check` reports it: one entry per file
 // missing ("missing: {file}"), different ("differs: {file}"), or a register
-// map or overview file kept out of date ("out of date: {file}"). The register
+// map or overview file kept out of date ("out of date: {file}"). A differing
+// station file names the answers that change ("differs: {file}
+// (DF_MaxWaterDepth 30.0 → 25.0, ...)"); a differing program whose new
+// version erases data tables on the logger is followed by "erases tables:
+// {name}: {table}, ...". The register
 // map document is not compared: its CSV, composed from the same rows, stands
 // for it. The overview is compared as written with `overview`, else as kept
 // (when the folder holds one). Throws WizardError with the reason of a file

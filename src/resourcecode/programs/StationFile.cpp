@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -339,6 +340,42 @@ std::vector<StepDepth> parsedepth(std::string_view depthList)
 std::vector<StepDepth> parsedepth(const WizState& state)
 {
     return parsedepth(state.text(keys::profiler::depthList));
+}
+
+std::vector<AnswerChange> answerChanges(std::string_view oldText, std::string_view newText)
+{
+    const StationFileContents before = parseStationText(oldText, "the station file on disk");
+    const StationFileContents after = parseStationText(newText, "the station file composed");
+    std::vector<AnswerChange> out;
+    const std::pair<const char*, const std::vector<OrderedDict::Entry> StationFileContents::*> sections[] = {
+        {"wizard", &StationFileContents::wizard},
+        {"profiler", &StationFileContents::profiler},
+        {"labview", &StationFileContents::labview}};
+    for (const auto& [name, member] : sections) {
+        auto lastValues = [](const std::vector<OrderedDict::Entry>& entries) {
+            std::map<std::string, std::string> values;
+            for (const auto& [k, v] : entries)
+                values[k] = v;
+            return values;
+        };
+        const auto oldValues = lastValues(before.*member);
+        const auto newValues = lastValues(after.*member);
+        std::set<std::string> done;
+        for (const auto& [key, ignored] : after.*member) {
+            if (!done.insert(key).second)
+                continue;
+            const std::string& value = newValues.at(key);
+            auto was = oldValues.find(key);
+            if (was == oldValues.end())
+                out.push_back({name, key, std::nullopt, value});
+            else if (was->second != value)
+                out.push_back({name, key, was->second, value});
+        }
+        for (const auto& [key, ignored] : before.*member)
+            if (!newValues.count(key) && done.insert(key).second)
+                out.push_back({name, key, oldValues.at(key), std::nullopt});
+    }
+    return out;
 }
 
 }  // namespace halverd

@@ -4,6 +4,7 @@
 #include "store/WizDefs.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,20 @@ struct StationFileContents {
 // split at its first "=", so a value may itself hold "=". Throws WizardError
 // naming `fileName`, the line number, the line and what is wrong with it.
 StationFileContents parseStationText(std::string_view text, const std::string& fileName);
+
+// One answer that differs between two station files.
+struct AnswerChange {
+    std::string section;  // "wizard", "profiler" or "labview"
+    std::string key;
+    std::optional<std::string> oldValue, newValue;  // nothing where that file has no such key
+    bool operator==(const AnswerChange&) const = default;
+};
+
+// The answers of `newText` that differ from those of `oldText`, section and
+// key by key (a key given twice counts by its last value, as loading reads
+// it), in the new file's order, then the keys only the old file has. Throws
+// WizardError when either text is no station file.
+std::vector<AnswerChange> answerChanges(std::string_view oldText, std::string_view newText);
 
 // Checks the location and loads the file into the store. A location that is
 // not a file or not a ".hvd" gives a Status whose msg says so, with the store

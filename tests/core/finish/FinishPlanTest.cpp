@@ -146,6 +146,44 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"lake1.hvd", "lake1_MET.cr6", "lake1_Overview.txt"}}),
     halverd::testing::CaseName{});
 
+// A changed program names the data tables it erases on the logger, from the
+// texts the plan compared; a new station and an unchanged program name none.
+// The change view marks the changed lines of those tables.
+TEST_F(PlanOfFinish, ChangedProgramNamesTheTablesItErasesAndMarksTheirLines)
+{
+    PlanRequest request;
+    for (const auto& f : prepareFinish(state, request).files)
+        EXPECT_TRUE(f.change.erasedTables.empty()) << f.change.target;
+    finishOnDisk();
+    for (const auto& f : prepareFinish(state, request).files)
+        EXPECT_TRUE(f.change.erasedTables.empty()) << f.change.target;
+
+    state.PROFILERDEFS.set("SDI_Output_Num", "4");
+    state.LABVIEWDEFS.set("ProfileOrder", "1,18,22,4");
+    state.vars.ParamNames += ",Turb_FNU";
+    const FinishPlan plan = prepareFinish(state, request);
+    const PlannedChange& program = plan.files.front().change;
+    ASSERT_EQ(program.target.filename(), "lake1.cr6");
+    ASSERT_EQ(program.kind, Kind::Changed) << program.reason;
+    ASSERT_EQ(program.erasedTables.size(), 2u);
+    EXPECT_EQ(program.erasedTables[0].table, "Profile");
+    EXPECT_EQ(program.erasedTables[1].table, "Parked");
+    EXPECT_EQ(erasedTablesLine(program), "erases tables: lake1.cr6: Profile, Parked");
+    EXPECT_EQ(erasureNotice(program).rfind("Sending lake1.cr6 to the logger erases the data stored in its tables "
+                                           "Profile and Parked",
+                                           0),
+              0u);
+    std::vector<std::string> marked;
+    for (const auto& line : changedLinesText(program))
+        if (line.find(erasedTableMark({"Profile", "Parked"})) != std::string::npos)
+            marked.push_back(line);
+    EXPECT_EQ(marked, (std::vector<std::string>{"- Const SDI_Output_Num = 3   [erases tables Profile and Parked]",
+                                                "+ Const SDI_Output_Num = 4   [erases tables Profile and Parked]"}));
+    // Every other file names none.
+    for (std::size_t k = 1; k < plan.files.size(); ++k)
+        EXPECT_EQ(erasedTablesLine(plan.files[k].change), "") << plan.files[k].change.target;
+}
+
 TEST_F(PlanOfFinish, MissingTemplateRefusesTheFilesMadeFromItAndFinishWritesNothing)
 {
     withModbusMap(state);

@@ -206,6 +206,24 @@ TEST_F(History, EachFinishAppendsOneEntryWithItsAnswersFilesAndReason)
                                                   "Vantrel_Quarn_V35.0.dld unchanged"}));
 }
 
+// The tables a new program erases on the logger are part of the entry that
+// sends it: a changed parked interval erases Parked, nothing else.
+TEST_F(History, EntryRecordsTheTablesTheNewProgramErases)
+{
+    const fs::path file = out / "lake1_History.csv";
+    ASSERT_TRUE(finish().finished());
+    state.PROFILERDEFS.set("SDI_HR_INTVL_Time", "120");
+    ASSERT_TRUE(finish("Parked readings every two hours").finished());
+    const auto e = entries(file);
+    ASSERT_EQ(e.size(), 2u);
+    std::vector<std::string> tables;
+    for (const auto& entry : e)
+        for (const auto& item : entry.items)
+            if (item.kind == history::Item::Kind::Table)
+                tables.push_back(std::to_string(entry.number) + " " + item.section + " " + item.name);
+    EXPECT_EQ(tables, (std::vector<std::string>{"2 lake1.cr6 Parked"}));
+}
+
 TEST_F(History, FileEditedByHandSinceTheLastEntryIsToldAndNoOtherIs)
 {
     // No history yet: no claim, whatever is on disk.

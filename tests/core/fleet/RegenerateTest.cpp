@@ -2,6 +2,7 @@
 #include "core/CoreFixture.h"
 #include "finish/Finish.h"
 #include "fleet/PagePass.h"
+#include "programs/DataTables.h"
 #include "programs/StationFile.h"
 #include "reports/Overview.h"
 #include "text/Errors.h"
@@ -203,6 +204,60 @@ TEST_F(Regenerate, CheckNamesTheFilesATemplateChangeOrADeletionMakesStale)
     EXPECT_FALSE(fs::exists(dir / "Vantrel_MET_SpComms_2.3.dld"));
 }
 
+// What a changed answer does to the tables of the program on the logger:
+// --check names the tables each changed program erases and the answers that
+// differ in the station file; writing warns of the same tables.
+TEST_F(Regenerate, CheckNamesTheTablesAProgramErasesAndTheAnswersThatChange)
+{
+    const fs::path dir = root / "site";
+    ASSERT_TRUE(finishNew(plainStation, dir).finished());
+    const std::string station = read(dir / "lake.hvd");
+    const std::string cr6 = "differs: " + pathtext::forMessage(dir / "lake.cr6");
+    const std::string hvd = "differs: " + pathtext::forMessage(dir / "lake.hvd");
+    const std::string a = datatables::arrow();
+    // A key of the station file set to `value` by hand.
+    auto setAnswer = [&](const fs::path& file, const std::string& key, const std::string& value) {
+        std::string out;
+        for (const auto& line : halverd::testing::splitLines(read(file)))
+            out += (line.rfind(key + "=", 0) == 0 ? key + "=" + value : line) + "\n";
+        write(file, out);
+    };
+    auto check = [&](const std::string& key, const std::string& value) {
+        write(dir / "lake.hvd", station);
+        setAnswer(dir / "lake.hvd", key, value);
+        return rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf());
+    };
+    // One more sonde parameter sizes both sonde tables.
+    rg::StationResult more = check("ProfileOrder", "1,4,22,5");
+    EXPECT_EQ(more.status, rg::StationResult::Status::Differs) << more.error;
+    ASSERT_GE(more.differences.size(), 3u);
+    EXPECT_EQ(more.differences[0], cr6);
+    EXPECT_EQ(more.differences[1], "erases tables: lake.cr6: Profile, Parked");
+    EXPECT_EQ(more.differences[2].rfind(hvd + " (SDI_Output_Num 3" + a + "4", 0), 0u) << more.differences[2];
+    // A changed parked interval: the parked table alone.
+    rg::StationResult parked = check("SDI_HR_INTVL_Time", "120");
+    EXPECT_EQ(parked.differences, (std::vector<std::string>{cr6, "erases tables: lake.cr6: Parked"})) << parked.error;
+    // A changed step distance changes no table (the pages derive the number
+    // of steps from it).
+    rg::StationResult step = check("PFL_Step_Distance", "0.5");
+    EXPECT_EQ(step.differences, (std::vector<std::string>{cr6, hvd + " (stepNum 10" + a + "20, stepDist 1.0" + a
+                                                                   + "0.5, PFL_MaxStepNum 10" + a + "20)"}))
+        << step.error;
+    // A value the pages derive from another answer, edited by hand, is put
+    // back and named.
+    rg::StationResult derived = check("DF_MaxWaterDepth", "25.0");
+    EXPECT_EQ(derived.differences.back().rfind(hvd + " (DF_MaxWaterDepth 25.0" + a, 0), 0u)
+        << derived.differences.back();
+
+    // Writing warns of the tables, once for the station.
+    write(dir / "lake.hvd", station);
+    setAnswer(dir / "lake.hvd", "SDI_HR_INTVL_Time", "120");
+    rg::StationResult written = rg::regenerateStation(dir / "lake.hvd", options(), fakePdf());
+    EXPECT_EQ(written.status, rg::StationResult::Status::Written) << written.error;
+    EXPECT_EQ(written.warnings,
+              std::vector<std::string>{pathtext::forMessage(dir / "lake.hvd") + ": erases tables: lake.cr6: Parked"});
+}
+
 // A program line a logger would not accept is a warning naming the station,
 // the program line and the key, in a check and when writing; the files are
 // still written.
@@ -373,12 +428,17 @@ TEST_F(Regenerate, StationMovedToAVersionThatMarksFewAndBack)
         return text;
     };
     const std::string first = program();
-    for (const char* version : {"V30.0", "V35.0"}) {
+    // The versions' programs have other tables: each move erases the
+    // tables of the program it replaces, and says so.
+    for (const auto& [version, erased] :
+         {std::pair{"V30.0", "Profile, Parked, Status"}, std::pair{"V35.0", "Profile, Hourly"}}) {
         rg::Options o = options();
         o.profileVersion = version;
         const auto result = rg::regenerateStation(dir / "lake.hvd", o, fakePdf());
         EXPECT_EQ(result.status, rg::StationResult::Status::Written) << version << ": " << result.error;
-        EXPECT_TRUE(result.warnings.empty()) << version << ": " << result.warnings.front();
+        EXPECT_EQ(result.warnings, std::vector<std::string>{pathtext::forMessage(dir / "lake.hvd")
+                                                            + ": erases tables: lake.cr6: " + erased})
+            << version;
     }
     EXPECT_EQ(program(), first);
 }

@@ -288,6 +288,23 @@ TEST_F(StationReader, LastOccurrenceWinsAndNewKeysAppendInFileOrder)
     EXPECT_EQ(state.PROFILERDEFS.keys(), WizState{}.PROFILERDEFS.keys());
 }
 
+// The answers two station files differ in, section and key by key, each
+// key by its last value.
+TEST(StationFileAnswers, DifferKeyByKeyInTheNewFilesOrder)
+{
+    const std::string before = "[wizard]\ncodeid=V35.0\nloggertype=.cr6\n[profiler]\nDF_MaxWaterDepth=30.0\n"
+                               "PFL_Direction=1\nold=1\nfile=a\nfile=b\n[labview]\nfile=b\n";
+    const std::string after = "[wizard]\ncodeid=V35.0\nloggertype=.cr6\n[profiler]\nadded=2\n"
+                              "DF_MaxWaterDepth=25.0\nPFL_Direction=1\nfile=b\n[labview]\nfile=c\n";
+    using A = halverd::AnswerChange;
+    EXPECT_EQ(answerChanges(before, after), (std::vector<A>{{"profiler", "added", std::nullopt, "2"},
+                                                            {"profiler", "DF_MaxWaterDepth", "30.0", "25.0"},
+                                                            {"profiler", "old", "1", std::nullopt},
+                                                            {"labview", "file", "b", "c"}}));
+    EXPECT_TRUE(answerChanges(after, after).empty());
+    EXPECT_THROW(answerChanges("no station", after), WizardError);
+}
+
 TEST_F(StationReader, ProfilerKeysAreRoutedByName)
 {
     load(stationText("", "MET_NewSensor=1\nMB_NewReg=2\nGOES_NewSat=3\nCOM_Mode=&H0012\nMETMB=4\nPFL_New=5\n"));
