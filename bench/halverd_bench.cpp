@@ -18,6 +18,7 @@
 #include "app/PathQt.h"
 #include "app/Progress.h"
 #include "app/ScadaMapPdf.h"
+#include "app/StationHistory.h"
 #include "finish/Finish.h"
 #include "finish/FinishPlan.h"
 #include "reports/Overview.h"
@@ -179,7 +180,17 @@ void benchFinish(const QString& folder)
     QElapsedTimer timer;
     timer.start();
     const double cpu0 = cpuSeconds();
-    FinishResult r = finishStation(s, request);
+    // As the Review page finishes: the plan keeps the station's history
+    // (SHA-256 of every file written, an entry appended).
+    PlanRequest finishPlan;
+    finishPlan.overview = true;
+    finishPlan.overviewText = request.overviewText;
+    finishPlan.history = stationhistory::context("Finish");
+    FinishResult r;
+    if (auto ended = confirmFinish(s, request))
+        r = *ended;
+    else
+        r = carryOutPlan(prepareFinish(s, finishPlan), request);
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpu0;
     std::printf("finish sequence, 50 user steps, 59 parameters, met, Modbus map: %zu files  %7.3f s (cpu %6.3f s)  "
@@ -192,7 +203,12 @@ void benchFinish(const QString& folder)
         s.PROFILERDEFS.set("PFL_MaxStepNum", steps);
         timer.restart();
         const double planCpu0 = cpuSeconds();
-        const auto plan = planFinish(s, true);
+        // As the Review page plans: with the history, which tells the files
+        // edited outside Halverd by their SHA-256.
+        PlanRequest review;
+        review.overview = true;
+        review.history = stationhistory::context("Finish");
+        const auto plan = prepareFinish(s, review).changes();
         std::size_t same = 0;
         for (const auto& c : plan)
             same += c.kind == PlannedChange::Kind::Unchanged || c.kind == PlannedChange::Kind::SameApartFromTime;

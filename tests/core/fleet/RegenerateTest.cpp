@@ -1,6 +1,7 @@
 #include "fleet/Regenerate.h"
 #include "core/CoreFixture.h"
 #include "finish/Finish.h"
+#include "finish/History.h"
 #include "fleet/PagePass.h"
 #include "programs/DataTables.h"
 #include "programs/StationFile.h"
@@ -480,6 +481,86 @@ TEST_F(Regenerate, OverviewLeftOutOfDateIsReportedWithoutOverview)
     EXPECT_NE(read(dir / "lake_Overview.txt"), overview);
     EXPECT_EQ(rg::regenerateStation(dir / "lake.hvd", options(true), fakePdf()).status,
               rg::StationResult::Status::Current);
+}
+
+// A station created, reopened and changed with a reason, then regenerated:
+// three entries in its history, each with its own rows.
+TEST_F(Regenerate, HistoryOfAStationCreatedChangedAndRegenerated)
+{
+    const fs::path dir = root / "site";
+    fs::create_directories(dir);
+    const fs::path station = dir / "lake.hvd";
+    int clock = 0;
+    auto context = [&clock](const char* writtenBy) {
+        history::Context c;
+        c.user = "jo";
+        c.computer = "field-pc";
+        c.program = "Vantrel Halverd";
+        c.version = "9.9";
+        c.writtenBy = writtenBy;
+        // The digests of the files as their lengths: enough to tell them apart here.
+        c.digest = [](const std::string& bytes) { return std::to_string(bytes.size()); };
+        c.utcNow = [&clock] { return "2026-12-0" + std::to_string(++clock) + "T08:00:00Z"; };
+        return c;
+    };
+    // "Finish" after every page was passed, the reason typed on Review.
+    auto finish = [&](WizState& s, const std::string& reason) {
+        pagepass::passPages(s, pagepass::PassOptions{station.generic_string(), "V35.0", false},
+                            [](const pagepass::Notice&) {});
+        FinishRequest r;
+        r.askDuration = [](const std::string&, const std::string&) { return true; };
+        r.reason = reason;
+        ASSERT_FALSE(confirmFinish(s, r));
+        PlanRequest planned;
+        planned.history = context("Finish");
+        const FinishResult done = carryOutPlan(prepareFinish(s, planned), r);
+        ASSERT_TRUE(done.finished()) << done.report();
+    };
+
+    WizState created;
+    created.workdir = root;
+    plainStation(created);
+    finish(created, "");
+    WizState reopened;
+    reopened.workdir = root;
+    ASSERT_EQ(loadfile(reopened, station).msg, "");
+    reopened.PROFILERDEFS.set("SDI_HR_INTVL_Time", "120");
+    finish(reopened, "Parked readings every two hours");
+    rg::Options o = options();
+    o.history = context("regenerate");
+    const rg::StationResult regenerated = rg::regenerateStation(station, o, fakePdf());
+    ASSERT_EQ(regenerated.status, rg::StationResult::Status::Written) << regenerated.error;
+
+    const fs::path file = history::historyPath(dir / "lake");
+    const auto entries = history::parseHistory(read(file), file.string());
+    ASSERT_EQ(entries.size(), 3u);
+    auto rows = [](const history::Entry& e, history::Item::Kind kind) {
+        std::vector<std::string> out;
+        for (const auto& item : e.items)
+            if (item.kind == kind)
+                out.push_back(item.name + (kind == history::Item::Kind::Answer ? " " + item.newValue : "")
+                              + (kind == history::Item::Kind::File ? " " + item.change : ""));
+        return out;
+    };
+    using Kind = history::Item::Kind;
+    EXPECT_EQ(entries[0].writtenBy + "," + entries[1].writtenBy + "," + entries[2].writtenBy,
+              "Finish,Finish,regenerate");
+    EXPECT_EQ(entries[1].reason, "Parked readings every two hours");
+    // Created: every answer set, every file new.
+    EXPECT_GT(rows(entries[0], Kind::Answer).size(), 50u);
+    EXPECT_EQ(rows(entries[0], Kind::File),
+              (std::vector<std::string>{"lake.cr6 new", "lake.hvd new", "Vantrel_Quarn_V35.0.dld new"}));
+    // Changed: the one answer, the program and the station file, and the
+    // table the new program erases on the logger.
+    EXPECT_EQ(rows(entries[1], Kind::Answer), (std::vector<std::string>{"SDI_HR_INTVL_Time 120"}));
+    EXPECT_EQ(rows(entries[1], Kind::File),
+              (std::vector<std::string>{"lake.cr6 changed", "lake.hvd changed", "Vantrel_Quarn_V35.0.dld unchanged"}));
+    EXPECT_EQ(rows(entries[1], Kind::Table), (std::vector<std::string>{"Parked"}));
+    // Regenerated: nothing changes but the program's creation time.
+    EXPECT_TRUE(rows(entries[2], Kind::Answer).empty());
+    EXPECT_TRUE(rows(entries[2], Kind::Table).empty());
+    for (const auto& f : rows(entries[2], Kind::File))
+        EXPECT_EQ(f.find(" new"), std::string::npos) << f;
 }
 
 TEST_F(Regenerate, ProfileVersionChoice)

@@ -41,6 +41,7 @@ WizState midRun()
     s.vars.ProfDir = 1;
     s.vars.hasModbus = true;
     s.vars.ParamNames = "Temp_C,pH";
+    s.vars.changeReason = "Second sonde, \"spare\" = 2, é";
     s.SONDEPARAMS.assign(wizdefs::TAVROPARAMS.begin(), wizdefs::TAVROPARAMS.end());
     s.pages.currpage = Pages::SondeParams;
     s.pages.prevpage = {Pages::Start, Pages::Depth, Pages::Movement, Pages::UserSteps};
@@ -76,6 +77,7 @@ TEST(StationDraft, EveryAnswerPageAndHistoryComeBack)
     EXPECT_EQ(d.state.vars.ProfDir, 1);
     EXPECT_TRUE(d.state.vars.hasModbus);
     EXPECT_EQ(d.state.vars.ParamNames, "Temp_C,pH");
+    EXPECT_EQ(d.state.vars.changeReason, s.vars.changeReason);  // the reason typed on Review
     EXPECT_EQ(d.state.SONDEPARAMS.size(), wizdefs::TAVROPARAMS.size());
     EXPECT_EQ(d.state.pages.currpage, Pages::SondeParams);
     EXPECT_EQ(d.state.pages.prevpage, s.pages.prevpage);
