@@ -124,16 +124,7 @@ std::optional<std::string> declaredValue(std::string_view line)
     auto eq = line.find('=');
     if (eq == std::string_view::npos)
         return std::nullopt;
-    std::string_view rest = line.substr(eq + 1);
-    bool quoted = false;
-    std::size_t end = 0;
-    for (; end < rest.size(); ++end) {
-        if (rest[end] == '"')
-            quoted = !quoted;
-        else if (rest[end] == '\'' && !quoted)
-            break;
-    }
-    return std::string(trimBlanks(rest.substr(0, end)));
+    return std::string(trimBlanks(beforeComment(line.substr(eq + 1))));
 }
 
 std::string declaredName(std::string_view line)

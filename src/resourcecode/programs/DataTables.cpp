@@ -1,5 +1,7 @@
 #include "programs/DataTables.h"
 
+#include "text/TemplateLine.h"
+
 #include "text/LineDiff.h"
 #include "text/NumText.h"
 #include "text/PathText.h"
@@ -38,15 +40,7 @@ std::string lower(std::string_view s)
 // cut at both ends.
 std::string_view code(std::string_view line)
 {
-    bool quoted = false;
-    std::size_t end = 0;
-    for (; end < line.size(); ++end) {
-        if (line[end] == '"')
-            quoted = !quoted;
-        else if (line[end] == '\'' && !quoted)
-            break;
-    }
-    return trimBlanks(line.substr(0, end));
+    return trimBlanks(beforeComment(line));
 }
 
 // The name at the start of `text`; empty when it starts with none.

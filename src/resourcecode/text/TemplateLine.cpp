@@ -188,4 +188,16 @@ std::vector<std::string> fillTemplate(const TemplateText& tpl, const TemplateFil
     return out.take();
 }
 
+std::string_view beforeComment(std::string_view line)
+{
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == '\'' && !quoted)
+            return line.substr(0, i);
+    }
+    return line;
+}
+
 }  // namespace halverd

@@ -52,6 +52,10 @@ std::optional<std::string> constantValue(std::string_view line);
 // (the whole line when it has none). The template's own value stays.
 std::string withoutMarker(std::string_view line);
 
+// The part of a logger program line before its comment: everything up to the
+// first apostrophe outside double quotes (the whole line when it has none).
+std::string_view beforeComment(std::string_view line);
+
 // True when the line contains the text.
 inline bool has(std::string_view line, std::string_view text)
 {

@@ -93,4 +93,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, TemplateSplit,
                                            SplitCase{"EmptyText", "", {}, true}),
                          halverd::testing::CaseName());
 
+// A program line's comment starts at an apostrophe outside double quotes.
+TEST(TemplateComment, EndsTheCodeAtTheFirstApostropheOutsideQuotes)
+{
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"Const A = 1 'a comment", "Const A = 1 "},
+        {"Const T = \"it's\" 'said", "Const T = \"it's\" "},
+        {"Sample (1,PanelT,FP2)", "Sample (1,PanelT,FP2)"},
+        {"'only a comment", ""},
+        {"Const Q = \"unclosed 'quote", "Const Q = \"unclosed 'quote"},
+    };
+    for (const auto& [line, code] : rows)
+        EXPECT_EQ(beforeComment(line), code) << line;
+}
+
 }  // namespace
