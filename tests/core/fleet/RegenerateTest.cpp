@@ -216,11 +216,17 @@ TEST_F(Regenerate, CheckNamesTheTablesAProgramErasesAndTheAnswersThatChange)
     const std::string cr6 = "differs: " + pathtext::forMessage(dir / "lake.cr6");
     const std::string hvd = "differs: " + pathtext::forMessage(dir / "lake.hvd");
     const std::string a = datatables::arrow();
-    // A key of the station file set to `value` by hand.
+    // A key of the station file set to `value` by hand, the file's own line
+    // ends kept (CR LF on Windows).
     auto setAnswer = [&](const fs::path& file, const std::string& key, const std::string& value) {
         std::string out;
-        for (const auto& line : halverd::testing::splitLines(read(file)))
-            out += (line.rfind(key + "=", 0) == 0 ? key + "=" + value : line) + "\n";
+        for (const auto& line : halverd::testing::splitLines(read(file))) {
+            if (line.rfind(key + "=", 0) == 0)
+                out += key + "=" + value + (line.ends_with('\r') ? "\r" : "");
+            else
+                out += line;
+            out += "\n";
+        }
         write(file, out);
     };
     auto check = [&](const std::string& key, const std::string& value) {
